@@ -29,6 +29,18 @@ void swap_at(platform::CowList<T>& list, std::size_t i, std::size_t j) {
     list.swap_at(i, j);
 }
 
+// Removes the elements `gone` picks, keeping the others in order (swapped forward, the
+// rest cut off); answers how many went.
+template <class T, class Pred>
+std::size_t erase_where(platform::CowList<T>& list, Pred gone) {
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < list.size(); ++i)
+        if (!gone(list[i])) list.swap_at(kept++, i);
+    const std::size_t count = list.size() - kept;
+    list.erase(list.begin() + static_cast<std::ptrdiff_t>(kept), list.end());
+    return count;
+}
+
 // Whether element i of `a` and element j of `b` are known to be the same record: an
 // edit that left it alone. False means it may have changed.
 template <class T>

@@ -15,15 +15,19 @@ struct EditableLayer {
     animation::Refusal refusal = animation::Refusal::Done;
 };
 
-// NoComp, NoLayer or Locked, in that order, else the layer, ready for writing. A refusal
-// leaves the compositions untouched.
-inline EditableLayer find_editable_layer(model::Comps& comps, std::uint64_t comp_id, std::uint64_t layer_id) {
+// Whether a locked layer may be changed.
+enum class WhenLocked : std::uint8_t { Refuse, Allow };
+
+// NoComp, NoLayer or Locked (unless `locked` allows it), in that order, else the layer,
+// ready for writing. A refusal leaves the compositions untouched.
+inline EditableLayer find_editable_layer(model::Comps& comps, std::uint64_t comp_id, std::uint64_t layer_id,
+                                         WhenLocked locked = WhenLocked::Refuse) {
     const std::size_t c = model::position_of(comps, comp_id);
     if (c == comps.size()) return {nullptr, animation::Refusal::NoComp};
     const model::Layers& layers = comps[c].layers;
     const std::size_t l = model::position_of(layers, layer_id);
     if (l == layers.size()) return {nullptr, animation::Refusal::NoLayer};
-    if (layers[l].locked) return {nullptr, animation::Refusal::Locked};
+    if (layers[l].locked && locked == WhenLocked::Refuse) return {nullptr, animation::Refusal::Locked};
     return {&model::mut(model::mut(comps, c).layers, l), animation::Refusal::Done};
 }
 

@@ -25,9 +25,7 @@ void edit_effect(Editor& editor, EditorHost& host, UiRow label, const EffectCont
                              [&](model::Layer& layer, const document::DocumentSession& session) -> Change {
                                  const std::optional<std::size_t> at = effect_position(layer, effect);
                                  if (!at) return refuse(Refusal::Nothing);
-                                 const Refusal changed = change(layer, *at, session);
-                                 if (changed != Refusal::Done) return refuse(changed);
-                                 return document::clone_selection(session.selection);
+                                 return kept_selection_unless(change(layer, *at, session), session);
                              });
 }
 

@@ -45,9 +45,7 @@ void edit_control_comp(Editor& editor, EditorHost& host, UiRow label, const Laye
                       [&](model::Project& copy, const document::DocumentSession& session) -> Change {
                           const std::size_t c = model::position_of(copy.comps, control.comp);
                           if (c == copy.comps.size()) return refuse(Refusal::NoComp);
-                          const Refusal changed = change(copy.comps, model::mut(copy.comps, c));
-                          if (changed != Refusal::Done) return refuse(changed);
-                          return document::clone_selection(session.selection);
+                          return kept_selection_unless(change(copy.comps, model::mut(copy.comps, c)), session);
                       });
 }
 
@@ -112,8 +110,7 @@ void toggle_channel_expression(Editor& editor, EditorHost& host, const LayerCont
                       [&](model::Project& copy, const document::DocumentSession& session) -> Change {
                           const Refusal switched = document::set_property_expression(
                               copy.comps, layer.comp, layer.layer, path, kind, document::SwitchExpression{});
-                          if (switched != Refusal::Done) return refuse(switched);
-                          return document::clone_selection(session.selection);
+                          return kept_selection_unless(switched, session);
                       });
 }
 

@@ -1,24 +1,27 @@
 #include "editor/commands/mask_edits.hpp"
 
 #include <cstddef>
+#include <optional>
+#include <utility>
 #include <variant>
 
 #include "document/sessions/session_view.hpp"
-#include "editor/commands/layer_in_view_edit.hpp"
 #include "model/ui_rows.hpp"
 
 namespace editor::commands {
 
 namespace {
 
-// Hands mask `mask` of the layer to `change(layer, mask)` as one "Change mask" step.
+// Hands mask `mask` of the layer to `change(layer, mask, selection)` as one "Change mask"
+// step; `selection` is the document's own, kept unless the change alters it.
 template <class F>
-void edit_mask(Editor& editor, EditorHost& host, std::uint64_t layer, std::uint32_t mask, F change) {
-    (void)edit_layer_in_view(editor, host, ui_text(model::UiRow::StepChangeMask), layer, WhenLocked::Refuse,
-                             [&](model::Layer& found) {
-                                 if (mask >= found.masks.size()) return Refusal::Nothing;
-                                 change(found, mask);
-                                 return Refusal::Done;
+void edit_mask(Editor& editor, EditorHost& host, const LayerControl& control, std::uint32_t mask, F change) {
+    (void)edit_control_layer(editor, host, ui_text(model::UiRow::StepChangeMask), control,
+                             [&](model::Layer& found, const document::DocumentSession& session) -> Change {
+                                 if (mask >= found.masks.size()) return refuse(Refusal::Nothing);
+                                 document::Selection selection = document::clone_selection(session.selection);
+                                 change(found, mask, selection);
+                                 return selection;
                              });
 }
 
@@ -34,31 +37,51 @@ void follow_removed_mask(model::Layer& layer, std::uint32_t removed) {
     }
 }
 
+// A focus on the removed mask of that layer goes; one on a later mask follows it to its
+// new index.
+void focus_after_removed_mask(std::optional<document::MaskFocus>& focus, std::uint64_t layer,
+                              std::uint32_t removed) {
+    if (!focus || focus->layer != layer) return;
+    if (focus->mask == removed) {
+        focus.reset();
+    } else if (focus->mask > removed) {
+        --focus->mask;
+    }
+}
+
 }  // namespace
 
-void choose_mask_mode(Editor& editor, EditorHost& host, std::uint64_t layer, std::uint32_t mask, model::MaskMode mode) {
-    edit_mask(editor, host, layer, mask, [mode](model::Layer& found, std::size_t i) { found.masks[i].mode = mode; });
-}
-
-void set_mask_inverted(Editor& editor, EditorHost& host, std::uint64_t layer, std::uint32_t mask, bool inverted) {
+void choose_mask_mode(Editor& editor, EditorHost& host, const LayerControl& layer, std::uint32_t mask,
+                      model::MaskMode mode) {
     edit_mask(editor, host, layer, mask,
-              [inverted](model::Layer& found, std::size_t i) { found.masks[i].inverted = inverted; });
+              [mode](model::Layer& found, std::size_t i, document::Selection&) { found.masks[i].mode = mode; });
 }
 
-void delete_mask(Editor& editor, EditorHost& host, std::uint64_t layer, std::uint32_t mask) {
-    edit_mask(editor, host, layer, mask, [mask](model::Layer& found, std::size_t i) {
-        found.masks.erase(found.masks.begin() + static_cast<std::ptrdiff_t>(i));
-        follow_removed_mask(found, mask);
+void set_mask_inverted(Editor& editor, EditorHost& host, const LayerControl& layer, std::uint32_t mask,
+                       bool inverted) {
+    edit_mask(editor, host, layer, mask, [inverted](model::Layer& found, std::size_t i, document::Selection&) {
+        found.masks[i].inverted = inverted;
     });
 }
 
-void toggle_mask_point_editing(Editor& editor, EditorHost& host, std::uint64_t layer, std::uint32_t mask,
+void delete_mask(Editor& editor, EditorHost& host, const LayerControl& layer, std::uint32_t mask) {
+    edit_mask(editor, host, layer, mask, [&](model::Layer& found, std::size_t i, document::Selection& selection) {
+        found.masks.erase(found.masks.begin() + static_cast<std::ptrdiff_t>(i));
+        follow_removed_mask(found, mask);
+        const document::DocumentSession* session = document::find_session(editor.documents, layer.session_number);
+        if (session->comp_in_view == layer.comp) focus_after_removed_mask(selection.focus, layer.layer, mask);
+    });
+}
+
+void toggle_mask_point_editing(Editor& editor, EditorHost& host, const LayerControl& layer, std::uint32_t mask,
                                bool focused) {
+    const document::DocumentSession* live = current_session(editor);
+    if (!live || live->session_number != layer.session_number || live->comp_in_view != layer.comp) return;
     document::Selection selection = live_selection(editor);
     if (focused) {
         selection.focus.reset();
     } else {
-        selection.focus = document::MaskFocus{layer, mask};
+        selection.focus = document::MaskFocus{layer.layer, mask};
     }
     selection.shape_item.reset();
     document::set_selection(editor.documents, host, std::move(selection));

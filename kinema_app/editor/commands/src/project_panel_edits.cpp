@@ -13,6 +13,7 @@
 #include "document/layer_builders.hpp"
 #include "document/ops/comp_reaches.hpp"
 #include "editor/commands/edit_frame.hpp"
+#include "editor/commands/free_ids.hpp"
 #include "editor/commands/relink_results.hpp"
 #include "editor/commands/removed_layers.hpp"
 #include "import/import_file.hpp"
@@ -68,10 +69,11 @@ void add_composition_layer(Editor& editor, EditorHost& host, std::uint64_t comp)
                        model::Composition* target = comp_in_view(copy, session);
                        if (shown == copy.comps.size() || !target) return refuse(Refusal::NoComp);
                        model::Layer layer = document::new_precomp_layer(*target, copy.comps[shown]);
-                       layer.id = model::next_id(target->layers);
-                       const std::uint64_t id = layer.id;
+                       const std::optional<std::uint64_t> id = next_free_id(target->layers);
+                       if (!id) return refuse(Refusal::Invalid);
+                       layer.id = *id;
                        target->layers.push_back(std::move(layer));
-                       return only_layer(id);
+                       return only_layer(*id);
                    });
 }
 
@@ -80,8 +82,10 @@ void duplicate_composition(Editor& editor, EditorHost& host, std::uint64_t comp)
                    [&](model::Project& copy, const document::DocumentSession& session) -> Change {
                        const std::size_t at = model::position_of(copy.comps, comp);
                        if (at == copy.comps.size()) return refuse(Refusal::NoComp);
+                       const std::optional<std::uint64_t> id = next_free_id(copy.comps);
+                       if (!id) return refuse(Refusal::Invalid);
                        model::Composition duplicate = model::clone_comp(copy.comps[at]);
-                       duplicate.id = model::next_id(copy.comps);
+                       duplicate.id = *id;
                        duplicate.name = platform::fill_placeholders(ui_text(model::UiRow::CompositionCopy),
                                                                     {{"name", copy.comps[at].name}});
                        copy.comps.push_back(std::move(duplicate));
@@ -95,12 +99,7 @@ void delete_composition(Editor& editor, EditorHost& host, std::uint64_t comp) {
                        model::Comps& comps = copy.comps;
                        if (comps.size() < 2) return refuse(Refusal::Invalid);
                        if (model::position_of(comps, comp) == comps.size()) return refuse(Refusal::NoComp);
-                       // The kept compositions are swapped forward in order and the rest cut off.
-                       std::size_t kept = 0;
-                       for (std::size_t c = 0; c < comps.size(); ++c)
-                           if (comps[c].id != comp) model::swap_at(comps, kept++, c);
-                       if (kept == 0) return refuse(Refusal::Invalid);
-                       comps.erase(comps.begin() + static_cast<std::ptrdiff_t>(kept), comps.end());
+                       model::erase_where(comps, [&](const model::Composition& c) { return c.id == comp; });
                        remove_layers_everywhere(comps,
                                                 [&](const model::Layer& layer) { return shows_comp(layer, comp); });
                        if (copy.main == comp) copy.main = comps[0].id;

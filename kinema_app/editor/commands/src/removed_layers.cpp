@@ -31,18 +31,12 @@ void let_go_of(model::Composition& comp, const IdSet& removed) {
 }  // namespace
 
 std::size_t remove_layers(model::Composition& comp, const std::function<bool(const model::Layer&)>& gone) {
-    // The kept layers are swapped forward in order and the rest cut off.
     IdSet removed;
-    std::size_t kept = 0;
-    for (std::size_t i = 0; i < comp.layers.size(); ++i) {
-        if (gone(comp.layers[i])) {
-            removed.insert(comp.layers[i].id);
-        } else {
-            model::swap_at(comp.layers, kept++, i);
-        }
-    }
-    const std::size_t count = comp.layers.size() - kept;
-    comp.layers.erase(comp.layers.begin() + static_cast<std::ptrdiff_t>(kept), comp.layers.end());
+    const std::size_t count = model::erase_where(comp.layers, [&](const model::Layer& layer) {
+        if (!gone(layer)) return false;
+        removed.insert(layer.id);
+        return true;
+    });
     let_go_of(comp, removed);
     return count;
 }

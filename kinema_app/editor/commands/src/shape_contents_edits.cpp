@@ -3,10 +3,8 @@
 #include <variant>
 #include <vector>
 
-#include "document/editable_layer.hpp"
 #include "document/sessions/session_view.hpp"
 #include "document/shape_item_edits.hpp"
-#include "editor/commands/edit_frame.hpp"
 
 namespace editor::commands {
 
@@ -41,43 +39,33 @@ std::vector<model::ShapeItem>& list_for_new_item(model::content::Shape& shape) {
 
 }  // namespace
 
-void add_shape_item(Editor& editor, EditorHost& host, std::uint64_t layer, NewShapeItem kind) {
-    const EditOutcome outcome = run_edit(editor, host, ui_text(model::UiRow::StepChangeShape),
-                                         [&](model::Project& copy, const document::DocumentSession& session) -> Change {
-                                             const document::EditableLayer found =
-                                                 document::find_editable_layer(copy.comps, session.comp_in_view, layer);
-                                             if (!found.layer) return refuse(found.refusal);
-                                             auto* shape = std::get_if<model::content::Shape>(&found.layer->content);
-                                             if (!shape) return refuse(Refusal::NotShape);
-                                             list_for_new_item(*shape).push_back(new_item(kind));
-                                             return document::clone_selection(session.selection);
-                                         });
+void add_shape_item(Editor& editor, EditorHost& host, const LayerControl& layer, NewShapeItem kind) {
+    const EditOutcome outcome =
+        change_control_layer(editor, host, ui_text(model::UiRow::StepChangeShape), layer, [&](model::Layer& found) {
+            auto* shape = std::get_if<model::content::Shape>(&found.content);
+            if (!shape) return Refusal::NotShape;
+            list_for_new_item(*shape).push_back(new_item(kind));
+            return Refusal::Done;
+        });
     if (outcome != EditOutcome::Done) return;
-    document::DocumentSession* session = current_session(editor);
-    session->unfolded_rows.insert({session->comp_in_view, layer});
+    document::DocumentSession* session = document::find_session(editor.documents, layer.session_number);
+    session->unfolded_rows.insert({layer.comp, layer.layer});
     document::advance_tour(editor.documents, host, "modifier");
 }
 
-void choose_shape_paint(Editor& editor, EditorHost& host, std::uint64_t layer, std::span<const std::size_t> path,
+void choose_shape_paint(Editor& editor, EditorHost& host, const LayerControl& layer, std::span<const std::size_t> path,
                         std::optional<document::PaintKind> paint, std::optional<model::LineCap> cap) {
-    (void)run_edit(editor, host, ui_text(model::UiRow::StepChangeShape),
-                   [&](model::Project& copy, const document::DocumentSession& session) -> Change {
-                       const Refusal done = document::set_shape_paint_style(copy.comps, session.comp_in_view, layer,
-                                                                            path, paint, cap, std::nullopt);
-                       if (done != Refusal::Done) return refuse(done);
-                       return document::clone_selection(session.selection);
-                   });
+    (void)change_control_comps(editor, host, ui_text(model::UiRow::StepChangeShape), layer, [&](model::Comps& comps) {
+        return document::set_shape_paint_style(comps, layer.comp, layer.layer, path, paint, cap, std::nullopt);
+    });
 }
 
-void scrub_stroke_dashes(Editor& editor, EditorHost& host, std::uint64_t layer, std::span<const std::size_t> path,
-                         double value) {
-    (void)run_gesture_edit(editor, host, ui_text(model::UiRow::StepChangeShape),
-                           [&](model::Project& copy, const document::DocumentSession& session) -> GestureChange {
-                               const Refusal done = document::set_shape_paint_style(
-                                   copy.comps, session.comp_in_view, layer, path, std::nullopt, std::nullopt, value);
-                               if (done != Refusal::Done) return refuse(done);
-                               return {};
-                           });
+void scrub_stroke_dashes(Editor& editor, EditorHost& host, const LayerControl& layer,
+                         std::span<const std::size_t> path, double value) {
+    (void)scrub_control_comps(editor, host, ui_text(model::UiRow::StepChangeShape), layer, [&](model::Comps& comps) {
+        return document::set_shape_paint_style(comps, layer.comp, layer.layer, path, std::nullopt, std::nullopt,
+                                               value);
+    });
 }
 
 }  // namespace editor::commands

@@ -29,9 +29,8 @@ void edit_text(Editor& editor, EditorHost& host, UiRow label, const LayerControl
                              [&](model::Layer& layer, const document::DocumentSession& session) -> Change {
                                  auto* text = std::get_if<model::TextLayer>(&layer.content);
                                  if (!text) return refuse(Refusal::NotText);
-                                 const Refusal changed = change(*text, std::as_const(layer), session);
-                                 if (changed != Refusal::Done) return refuse(changed);
-                                 return document::clone_selection(session.selection);
+                                 return kept_selection_unless(change(*text, std::as_const(layer), session),
+                                                              session);
                              });
 }
 

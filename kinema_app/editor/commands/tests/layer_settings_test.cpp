@@ -16,10 +16,12 @@
 #include "command_feedback.hpp"
 #include "editor/commands/layer_settings.hpp"
 #include "editor/commands/testing/editor_fixture.hpp"
+#include "control_in_view.hpp"
 
 namespace editor::commands {
 namespace {
 
+using testing::control_in_view;
 using testing::direct_toast;
 using testing::EditorFixture;
 using testing::feedback_of;
@@ -63,28 +65,28 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         SettingCase{
             "Blend",
-            [](Editor& e, EditorHost& h, std::uint64_t id) { choose_blend_mode(e, h, id, model::BlendMode::Screen); },
+            [](Editor& e, EditorHost& h, std::uint64_t id) { choose_blend_mode(e, h, control_in_view(e, id), model::BlendMode::Screen); },
             [](const model::Layer& l) { return l.blend == model::BlendMode::Screen; }, "Blend"},
         SettingCase{
             "Label",
-            [](Editor& e, EditorHost& h, std::uint64_t id) { choose_label_colour(e, h, id, model::LabelColor::Aqua); },
+            [](Editor& e, EditorHost& h, std::uint64_t id) { choose_label_colour(e, h, control_in_view(e, id), model::LabelColor::Aqua); },
             [](const model::Layer& l) { return l.label == model::LabelColor::Aqua; }, "Label"},
         SettingCase{
-            "PlayBackwards", [](Editor& e, EditorHost& h, std::uint64_t id) { set_play_backwards(e, h, id, true); },
+            "PlayBackwards", [](Editor& e, EditorHost& h, std::uint64_t id) { set_play_backwards(e, h, control_in_view(e, id), true); },
             [](const model::Layer& l) { return l.reversed && l.in_point == 1 && l.out_point == 3; }, "Play backwards"},
-        SettingCase{"SourceTime", [](Editor& e, EditorHost& h, std::uint64_t id) { set_source_time(e, h, id, true); },
+        SettingCase{"SourceTime", [](Editor& e, EditorHost& h, std::uint64_t id) { set_source_time(e, h, control_in_view(e, id), true); },
                     [](const model::Layer& l) { return l.time_remap && l.time_remap->value.track(); }, "Source time"},
         SettingCase{"MatteOfTheLayerAbove",
-                    [](Editor& e, EditorHost& h, std::uint64_t id) { choose_matte(e, h, id, model::MatteMode::Luma); },
+                    [](Editor& e, EditorHost& h, std::uint64_t id) { choose_matte(e, h, control_in_view(e, id), model::MatteMode::Luma); },
                     [](const model::Layer& l) {
                         return l.matte == model::Matte{2, model::MatteMode::Luma};
                     },
                     "Stencil"},
-        SettingCase{"Speed", [](Editor& e, EditorHost& h, std::uint64_t id) { scrub_layer_speed(e, h, id, 50); },
+        SettingCase{"Speed", [](Editor& e, EditorHost& h, std::uint64_t id) { scrub_layer_speed(e, h, control_in_view(e, id), 50); },
                     [](const model::Layer& l) { return l.stretch == 0.5; }, "Change speed"},
         SettingCase{
             "SolidWidth",
-            [](Editor& e, EditorHost& h, std::uint64_t id) { scrub_solid_size(e, h, id, SolidSide::Width, 640); },
+            [](Editor& e, EditorHost& h, std::uint64_t id) { scrub_solid_size(e, h, control_in_view(e, id), SolidSide::Width, 640); },
             [](const model::Layer& l) {
                 const auto& solid = std::get<model::content::Solid>(l.content);
                 return solid.width == 640 && solid.height == 50;
@@ -92,13 +94,13 @@ INSTANTIATE_TEST_SUITE_P(
             "Solid size"},
         SettingCase{
             "SolidHeight",
-            [](Editor& e, EditorHost& h, std::uint64_t id) { scrub_solid_size(e, h, id, SolidSide::Height, 7); },
+            [](Editor& e, EditorHost& h, std::uint64_t id) { scrub_solid_size(e, h, control_in_view(e, id), SolidSide::Height, 7); },
             [](const model::Layer& l) {
                 const auto& solid = std::get<model::content::Solid>(l.content);
                 return solid.width == 100 && solid.height == 7;
             },
             "Solid size"},
-        SettingCase{"FitSolid", [](Editor& e, EditorHost& h, std::uint64_t id) { fit_solid_to_composition(e, h, id); },
+        SettingCase{"FitSolid", [](Editor& e, EditorHost& h, std::uint64_t id) { fit_solid_to_composition(e, h, control_in_view(e, id)); },
                     [](const model::Layer& l) {
                         const auto& solid = std::get<model::content::Solid>(l.content);
                         return solid.width == 1920 && solid.height == 1080;
@@ -135,26 +137,26 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         LockedCase{
             "Label",
-            [](Editor& e, EditorHost& h, std::uint64_t id) { choose_label_colour(e, h, id, model::LabelColor::Red); },
+            [](Editor& e, EditorHost& h, std::uint64_t id) { choose_label_colour(e, h, control_in_view(e, id), model::LabelColor::Red); },
             kWorked},
         LockedCase{
             "Blend",
-            [](Editor& e, EditorHost& h, std::uint64_t id) { choose_blend_mode(e, h, id, model::BlendMode::Multiply); },
+            [](Editor& e, EditorHost& h, std::uint64_t id) { choose_blend_mode(e, h, control_in_view(e, id), model::BlendMode::Multiply); },
             frame_refusal(kLockedText)},
         LockedCase{"Matte",
-                   [](Editor& e, EditorHost& h, std::uint64_t id) { choose_matte(e, h, id, model::MatteMode::Alpha); },
+                   [](Editor& e, EditorHost& h, std::uint64_t id) { choose_matte(e, h, control_in_view(e, id), model::MatteMode::Alpha); },
                    frame_refusal(kLockedText)},
         LockedCase{"PlayBackwards",
-                   [](Editor& e, EditorHost& h, std::uint64_t id) { set_play_backwards(e, h, id, true); },
+                   [](Editor& e, EditorHost& h, std::uint64_t id) { set_play_backwards(e, h, control_in_view(e, id), true); },
                    frame_refusal(kLockedText)},
-        LockedCase{"SourceTime", [](Editor& e, EditorHost& h, std::uint64_t id) { set_source_time(e, h, id, true); },
+        LockedCase{"SourceTime", [](Editor& e, EditorHost& h, std::uint64_t id) { set_source_time(e, h, control_in_view(e, id), true); },
                    frame_refusal(kLockedText)},
-        LockedCase{"FitSolid", [](Editor& e, EditorHost& h, std::uint64_t id) { fit_solid_to_composition(e, h, id); },
+        LockedCase{"FitSolid", [](Editor& e, EditorHost& h, std::uint64_t id) { fit_solid_to_composition(e, h, control_in_view(e, id)); },
                    frame_refusal(kLockedText)},
-        LockedCase{"Speed", [](Editor& e, EditorHost& h, std::uint64_t id) { scrub_layer_speed(e, h, id, 200); },
+        LockedCase{"Speed", [](Editor& e, EditorHost& h, std::uint64_t id) { scrub_layer_speed(e, h, control_in_view(e, id), 200); },
                    direct_toast(kLockedText)},
         LockedCase{"SolidSize",
-                   [](Editor& e, EditorHost& h, std::uint64_t id) { scrub_solid_size(e, h, id, SolidSide::Width, 9); },
+                   [](Editor& e, EditorHost& h, std::uint64_t id) { scrub_solid_size(e, h, control_in_view(e, id), SolidSide::Width, 9); },
                    direct_toast(kLockedText)}),
     testing::case_name<LockedCase>);
 
@@ -163,12 +165,12 @@ struct LayerSettingsTest : EditorFixture {};
 TEST_F(LayerSettingsTest, TheTopLayerHasNoLayerAboveToStencilIt) {
     open(two_solids());
     select({1});
-    EXPECT_EQ(feedback_of(host, [&] { choose_matte(editor, host, 2, model::MatteMode::Alpha); }),
+    EXPECT_EQ(feedback_of(host, [&] { choose_matte(editor, host, control_in_view(editor, 2), model::MatteMode::Alpha); }),
               frame_refusal("Select a layer first."));
     EXPECT_FALSE(layer(2).matte);
     // Even when locked, the missing layer above is what is said.
     open(project_with({solid_layer(1), locked(solid_layer(2))}));
-    EXPECT_EQ(feedback_of(host, [&] { choose_matte(editor, host, 2, model::MatteMode::Alpha); }),
+    EXPECT_EQ(feedback_of(host, [&] { choose_matte(editor, host, control_in_view(editor, 2), model::MatteMode::Alpha); }),
               frame_refusal("Select a layer first."));
 }
 
@@ -176,9 +178,9 @@ TEST_F(LayerSettingsTest, NoMatteRemovesItAndMakesNoStepWhenThereIsNone) {
     model::Project project = project_with({solid_layer(1), solid_layer(2), solid_layer(3)});
     model::mut(model::mut(project.comps, 0).layers, 0).matte = model::Matte{3, model::MatteMode::Alpha};
     open(std::move(project));
-    choose_matte(editor, host, 2, std::nullopt);
+    choose_matte(editor, host, control_in_view(editor, 2), std::nullopt);
     EXPECT_EQ(steps(), 0u);
-    choose_matte(editor, host, 1, std::nullopt);
+    choose_matte(editor, host, control_in_view(editor, 1), std::nullopt);
     EXPECT_FALSE(layer(1).matte);
     EXPECT_EQ(steps(), 1u);
 }
@@ -187,9 +189,9 @@ TEST_F(LayerSettingsTest, SourceTimeOnAReversedLayerRunsBackwardsAndOffWithoutOn
     model::Layer reversed = spanning(solid_layer(1), 1, 3);
     reversed.reversed = true;
     open(project_with({std::move(reversed)}));
-    set_source_time(editor, host, 1, false);
+    set_source_time(editor, host, control_in_view(editor, 1), false);
     EXPECT_EQ(steps(), 0u);
-    set_source_time(editor, host, 1, true);
+    set_source_time(editor, host, control_in_view(editor, 1), true);
     ASSERT_TRUE(layer(1).time_remap && layer(1).time_remap->value.track());
     const auto& keys = layer(1).time_remap->value.track()->keys();
     ASSERT_EQ(keys.size(), 2u);
@@ -200,12 +202,12 @@ TEST_F(LayerSettingsTest, SourceTimeOnAReversedLayerRunsBackwardsAndOffWithoutOn
 TEST_F(LayerSettingsTest, SpeedScalesTheInAndOutPointsAboutTheStart) {
     model::Layer slow = spanning(solid_layer(1), 1, 3);
     open(project_with({slow, spanning(solid_layer(2), 3, 5, 2)}));
-    scrub_layer_speed(editor, host, 1, 200);
+    scrub_layer_speed(editor, host, control_in_view(editor, 1), 200);
     EXPECT_DOUBLE_EQ(layer(1).stretch, 2);
     EXPECT_DOUBLE_EQ(layer(1).in_point, 2);
     EXPECT_DOUBLE_EQ(layer(1).out_point, 6);
     host.documents.clock += std::chrono::seconds(1);
-    scrub_layer_speed(editor, host, 2, 50);
+    scrub_layer_speed(editor, host, control_in_view(editor, 2), 50);
     EXPECT_DOUBLE_EQ(layer(2).stretch, 0.5);
     EXPECT_DOUBLE_EQ(layer(2).in_point, 2.5);
     EXPECT_DOUBLE_EQ(layer(2).out_point, 3.5);
@@ -216,7 +218,7 @@ TEST_F(LayerSettingsTest, SpeedScalesTheInAndOutPointsAboutTheStart) {
 TEST_F(LayerSettingsTest, SliderEventsCloseTogetherMakeOneStep) {
     open(two_solids());
     for (const double p : {120.0, 150.0, 180.0}) {
-        scrub_layer_speed(editor, host, 1, p);
+        scrub_layer_speed(editor, host, control_in_view(editor, 1), p);
         host.documents.clock += std::chrono::milliseconds(100);
     }
     EXPECT_DOUBLE_EQ(layer(1).stretch, 1.8);
@@ -236,7 +238,7 @@ TEST_P(SolidSizeTest, RoundsRaisesAndRefuses) {
     const SizeCase& c = GetParam();
     open(project_with({solid_layer(1)}));
     const testing::Feedback said =
-        feedback_of(host, [&] { scrub_solid_size(editor, host, 1, SolidSide::Width, c.value); });
+        feedback_of(host, [&] { scrub_solid_size(editor, host, control_in_view(editor, 1), SolidSide::Width, c.value); });
     const auto& solid = std::get<model::content::Solid>(layer(1).content);
     if (c.width) {
         EXPECT_EQ(solid.width, *c.width);
@@ -282,35 +284,35 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, RefusedSettingTest,
     ::testing::Values(
         RefusedCase{"FitANonSolid", nullptr,
-                    [](Editor& e, EditorHost& h, std::uint64_t id) { fit_solid_to_composition(e, h, id); },
+                    [](Editor& e, EditorHost& h, std::uint64_t id) { fit_solid_to_composition(e, h, control_in_view(e, id)); },
                     frame_refusal(kNothingText)},
         RefusedCase{"FitWithTheCompositionGone", comp_gone,
-                    [](Editor& e, EditorHost& h, std::uint64_t id) { fit_solid_to_composition(e, h, id); },
+                    [](Editor& e, EditorHost& h, std::uint64_t id) { fit_solid_to_composition(e, h, control_in_view(e, id)); },
                     frame_refusal(kNothingText)},
         RefusedCase{
             "SizeOfANonSolid", nullptr,
-            [](Editor& e, EditorHost& h, std::uint64_t id) { scrub_solid_size(e, h, id, SolidSide::Height, 5); },
+            [](Editor& e, EditorHost& h, std::uint64_t id) { scrub_solid_size(e, h, control_in_view(e, id), SolidSide::Height, 5); },
             direct_toast(kNothingText)},
         RefusedCase{"BlendWithTheCompositionGone", comp_gone,
                     [](Editor& e, EditorHost& h, std::uint64_t id) {
-                        choose_blend_mode(e, h, id, model::BlendMode::LinearDodge);
+                        choose_blend_mode(e, h, control_in_view(e, id), model::BlendMode::LinearDodge);
                     },
                     frame_refusal("That composition is gone.")},
         RefusedCase{
             "LabelOfALayerGone", nullptr,
-            [](Editor& e, EditorHost& h, std::uint64_t) { choose_label_colour(e, h, 7, model::LabelColor::Red); },
+            [](Editor& e, EditorHost& h, std::uint64_t) { choose_label_colour(e, h, control_in_view(e, 7), model::LabelColor::Red); },
             frame_refusal("Select a layer first.")},
         RefusedCase{"SpeedOfALayerGone", nullptr,
-                    [](Editor& e, EditorHost& h, std::uint64_t) { scrub_layer_speed(e, h, 7, 100); },
+                    [](Editor& e, EditorHost& h, std::uint64_t) { scrub_layer_speed(e, h, control_in_view(e, 7), 100); },
                     direct_toast("Select a layer first.")},
         RefusedCase{"SpeedTooSlow", nullptr,
-                    [](Editor& e, EditorHost& h, std::uint64_t id) { scrub_layer_speed(e, h, id, 0.5); },
+                    [](Editor& e, EditorHost& h, std::uint64_t id) { scrub_layer_speed(e, h, control_in_view(e, id), 0.5); },
                     direct_toast(kInvalidText)},
         RefusedCase{"SpeedTooFast", nullptr,
-                    [](Editor& e, EditorHost& h, std::uint64_t id) { scrub_layer_speed(e, h, id, 20000); },
+                    [](Editor& e, EditorHost& h, std::uint64_t id) { scrub_layer_speed(e, h, control_in_view(e, id), 20000); },
                     direct_toast(kInvalidText)},
         RefusedCase{"SpeedNotANumber", nullptr,
-                    [](Editor& e, EditorHost& h, std::uint64_t id) { scrub_layer_speed(e, h, id, std::nan("")); },
+                    [](Editor& e, EditorHost& h, std::uint64_t id) { scrub_layer_speed(e, h, control_in_view(e, id), std::nan("")); },
                     direct_toast(kInvalidText)}),
     testing::case_name<RefusedCase>);
 

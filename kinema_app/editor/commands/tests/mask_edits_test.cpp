@@ -11,10 +11,12 @@
 #include "command_feedback.hpp"
 #include "editor/commands/mask_edits.hpp"
 #include "editor/commands/testing/editor_fixture.hpp"
+#include "control_in_view.hpp"
 
 namespace editor::commands {
 namespace {
 
+using testing::control_in_view;
 using testing::EditorFixture;
 using testing::feedback_of;
 using testing::frame_refusal;
@@ -59,8 +61,8 @@ struct MaskEditsTest : EditorFixture {
 
 TEST_F(MaskEditsTest, ModeAndInvertChangeThatMaskOnly) {
     open(project_with({with_masks(solid_layer(1))}));
-    choose_mask_mode(editor, host, 1, 1, model::MaskMode::Intersect);
-    set_mask_inverted(editor, host, 1, 2, true);
+    choose_mask_mode(editor, host, control_in_view(editor, 1), 1, model::MaskMode::Intersect);
+    set_mask_inverted(editor, host, control_in_view(editor, 1), 2, true);
     EXPECT_EQ(mask(1, 1).mode, model::MaskMode::Intersect);
     EXPECT_EQ(mask(1, 0).mode, model::MaskMode::Add);
     EXPECT_TRUE(mask(1, 2).inverted);
@@ -68,14 +70,14 @@ TEST_F(MaskEditsTest, ModeAndInvertChangeThatMaskOnly) {
     EXPECT_EQ(steps(), 2u);
     EXPECT_EQ(last_label(), "Change mask");
 
-    choose_mask_mode(editor, host, 1, 0, model::MaskMode::None);
+    choose_mask_mode(editor, host, control_in_view(editor, 1), 0, model::MaskMode::None);
     EXPECT_EQ(layer(1).masks.size(), 3u);
     EXPECT_EQ(mask(1, 0).mode, model::MaskMode::None);
 }
 
 TEST_F(MaskEditsTest, DeletingKeepsTheOthersInOrder) {
     open(project_with({with_masks(solid_layer(1))}));
-    delete_mask(editor, host, 1, 1);
+    delete_mask(editor, host, control_in_view(editor, 1), 1);
     EXPECT_EQ(feathers(layer(1)), (std::vector<double>{0, 2}));
     EXPECT_EQ(steps(), 1u);
     EXPECT_EQ(last_label(), "Change mask");
@@ -92,7 +94,7 @@ struct TextPathTest : MaskEditsTest, ::testing::WithParamInterface<FollowCase> {
 TEST_P(TextPathTest, TheTextKeepsItsOutline) {
     const FollowCase& c = GetParam();
     open(project_with({text_following(1, c.followed)}));
-    delete_mask(editor, host, 1, c.deleted);
+    delete_mask(editor, host, control_in_view(editor, 1), c.deleted);
     EXPECT_EQ(followed(1), c.followed_after);
 }
 
@@ -114,9 +116,9 @@ struct RefusedMaskEditTest : MaskEditsTest, ::testing::WithParamInterface<Refuse
 TEST_P(RefusedMaskEditTest, EveryEditIsRefusedAndChangesNothing) {
     const RefusedMaskEdit& c = GetParam();
     const std::vector<std::function<void()>> edits = {
-        [&] { choose_mask_mode(editor, host, c.layer, c.mask, model::MaskMode::Subtract); },
-        [&] { set_mask_inverted(editor, host, c.layer, c.mask, true); },
-        [&] { delete_mask(editor, host, c.layer, c.mask); },
+        [&] { choose_mask_mode(editor, host, control_in_view(editor, c.layer), c.mask, model::MaskMode::Subtract); },
+        [&] { set_mask_inverted(editor, host, control_in_view(editor, c.layer), c.mask, true); },
+        [&] { delete_mask(editor, host, control_in_view(editor, c.layer), c.mask); },
     };
     open(project_with({with_masks(solid_layer(1)), locked(with_masks(solid_layer(2)))}));
     const model::Project before = project();
@@ -138,21 +140,37 @@ TEST_F(MaskEditsTest, EditPointsFocusesAndUnfocusesWithoutAStep) {
     open(project_with({locked(with_masks(solid_layer(1)))}));
     select({1});
     session().selection.shape_item = document::ShapeItemRef{1, {0}};
-    toggle_mask_point_editing(editor, host, 1, 2, false);
+    toggle_mask_point_editing(editor, host, control_in_view(editor, 1), 2, false);
     EXPECT_EQ(session().selection.focus, (document::MaskFocus{1, 2}));
     EXPECT_EQ(session().selection.layers, (std::vector<std::uint64_t>{1}));
     EXPECT_FALSE(session().selection.shape_item);
 
-    toggle_mask_point_editing(editor, host, 1, 2, true);
+    toggle_mask_point_editing(editor, host, control_in_view(editor, 1), 2, true);
     EXPECT_FALSE(session().selection.focus);
     EXPECT_EQ(steps(), 0u);
 }
 
 TEST_F(MaskEditsTest, DeletingTheFocusedLastMaskDropsTheFocus) {
     open(project_with({with_masks(solid_layer(1))}));
-    toggle_mask_point_editing(editor, host, 1, 2, false);
-    delete_mask(editor, host, 1, 2);
+    toggle_mask_point_editing(editor, host, control_in_view(editor, 1), 2, false);
+    delete_mask(editor, host, control_in_view(editor, 1), 2);
     EXPECT_FALSE(session().selection.focus);
+}
+
+TEST_F(MaskEditsTest, DeletingAMaskMovesTheFocusWithTheMaskItWasOn) {
+    struct Case {
+        std::uint32_t focused;
+        std::uint32_t deleted;
+        std::optional<document::MaskFocus> after;
+    };
+    for (const Case& c : {Case{2, 0, document::MaskFocus{1, 1}}, Case{1, 1, std::nullopt},
+                          Case{0, 1, document::MaskFocus{1, 0}}}) {
+        SCOPED_TRACE(::testing::Message() << c.focused << " " << c.deleted);
+        open(project_with({with_masks(solid_layer(1))}));
+        toggle_mask_point_editing(editor, host, control_in_view(editor, 1), c.focused, false);
+        delete_mask(editor, host, control_in_view(editor, 1), c.deleted);
+        EXPECT_EQ(session().selection.focus, c.after);
+    }
 }
 
 }  // namespace

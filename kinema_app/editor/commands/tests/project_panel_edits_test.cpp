@@ -42,8 +42,8 @@ model::Composition comp_of(std::uint64_t id, std::string name, std::vector<model
 
 struct ProjectPanelTest : EditorFixture {
     // Composition 1 (main, in view) shows 2, which shows 3; 4 is empty. Asset 1 is a
-    // picture and a sound, asset 2 a movie.
-    void open_project() {
+    // picture and a sound, asset 2 a movie. `camera` is composition 1's active camera.
+    void open_project(std::optional<std::uint64_t> camera = std::nullopt) {
         model::Project p = testing::project_of({
             comp_of(1, "Main",
                     {solid_layer(3), shows(7, 2), with_links(solid_layer(5), 7, 7),
@@ -55,6 +55,7 @@ struct ProjectPanelTest : EditorFixture {
         });
         p.assets = {Asset{.id = 1, .name = "a.png", .kind = AssetKind::Image, .path = "/a.png"},
                     Asset{.id = 2, .name = "b.mov", .kind = AssetKind::Video, .path = "/b.mov"}};
+        model::mut(p.comps, 0).active_camera = camera;
         open(std::move(p));
         select({3});
     }
@@ -150,6 +151,26 @@ TEST_F(ProjectPanelTest, DeletingACompositionRemovesTheLayersShowingItAndWhatPoi
     expect_step("Delete composition");
     ASSERT_TRUE(document::undo_redo(session(), true, host.now(), false));
     EXPECT_EQ(comp_ids(), (Ids{1, 2, 3, 4}));
+}
+
+// Composition 1's layer 7 shows composition 2 and its layer 8 shows file 1.
+TEST_F(ProjectPanelTest, TheActiveCameraGoesWithItsLayerOnly) {
+    struct Case {
+        std::uint64_t camera;
+        bool delete_comp;  // else the file goes
+        std::optional<std::uint64_t> after;
+    };
+    for (const Case& c : {Case{7, true, std::nullopt}, Case{8, false, std::nullopt}, Case{3, true, 3u},
+                          Case{3, false, 3u}}) {
+        SCOPED_TRACE(::testing::Message() << c.camera << " " << c.delete_comp);
+        open_project(c.camera);
+        if (c.delete_comp) {
+            delete_composition(editor, host, 2);
+        } else {
+            remove_file(editor, host, 1);
+        }
+        EXPECT_EQ(comp(1).active_camera, c.after);
+    }
 }
 
 TEST_F(ProjectPanelTest, DeletingTheMainCompositionMakesTheFirstRemainingOneMain) {

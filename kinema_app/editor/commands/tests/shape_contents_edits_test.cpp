@@ -13,6 +13,7 @@
 #include "command_feedback.hpp"
 #include "editor/commands/shape_contents_edits.hpp"
 #include "editor/commands/testing/editor_fixture.hpp"
+#include "control_in_view.hpp"
 #include "shape_test_layers.hpp"
 
 namespace editor::commands {
@@ -20,6 +21,7 @@ namespace {
 
 using document::PaintKind;
 using model::Vec2;
+using testing::control_in_view;
 using testing::EditorFixture;
 using testing::group;
 using testing::Items;
@@ -75,7 +77,7 @@ TEST_F(ShapeContentsTest, EveryAddEntryAppendsItsItemAtTheEndOfTheTopLevelList) 
         SCOPED_TRACE(c.name);
         open_shapes();
         const std::size_t told = host.tour_steps().size();
-        add_shape_item(editor, host, 1, c.kind);
+        add_shape_item(editor, host, control_in_view(editor, 1), c.kind);
         ASSERT_EQ(items_of(layer(1)).size(), 4u);
         EXPECT_EQ(item(1, 3), c.item);
         EXPECT_EQ(steps(), 1u);
@@ -88,7 +90,7 @@ TEST_F(ShapeContentsTest, EveryAddEntryAppendsItsItemAtTheEndOfTheTopLevelList) 
 
 TEST_F(ShapeContentsTest, AddingToALayerThatStartsWithAGroupAppendsInsideTheGroup) {
     open_shapes();
-    add_shape_item(editor, host, 2, NewShapeItem::Fill);
+    add_shape_item(editor, host, control_in_view(editor, 2), NewShapeItem::Fill);
     EXPECT_EQ(items_of(layer(2)), (Items{group("G", {rect(2), white_fill()}), rect(3)}));
 }
 
@@ -107,7 +109,7 @@ TEST_F(ShapeContentsTest, AddRefusalsLeaveTheLayerFoldedAndTheTourUntold) {
         SCOPED_TRACE(c.name);
         open_shapes();
         const std::size_t told = host.tour_steps().size();
-        EXPECT_EQ(testing::feedback_of(host, [&] { add_shape_item(editor, host, c.layer, NewShapeItem::Fill); }),
+        EXPECT_EQ(testing::feedback_of(host, [&] { add_shape_item(editor, host, control_in_view(editor, c.layer), NewShapeItem::Fill); }),
                   testing::frame_refusal(c.toast));
         EXPECT_EQ(steps(), 0u);
         EXPECT_TRUE(session().unfolded_rows.empty());
@@ -117,13 +119,13 @@ TEST_F(ShapeContentsTest, AddRefusalsLeaveTheLayerFoldedAndTheTourUntold) {
 
 TEST_F(ShapeContentsTest, RingsOnAWhiteFillThenOneColourGivesTheWhiteBack) {
     open_shapes();
-    choose_shape_paint(editor, host, 1, Path{1}, PaintKind::Radial, std::nullopt);
+    choose_shape_paint(editor, host, control_in_view(editor, 1), Path{1}, PaintKind::Radial, std::nullopt);
     const auto& rings = std::get<model::Gradient>(std::get<model::FillItem>(item(1, 1).v).paint);
     EXPECT_EQ(rings, (model::Gradient{model::GradientKind::Radial,
                                       Vec2{-100, 0},
                                       Vec2{100, 0},
                                       {{0, kWhite}, {1, model::Color{0.1, 0.1, 0.15, 1}}}}));
-    choose_shape_paint(editor, host, 1, Path{1}, PaintKind::Solid, std::nullopt);
+    choose_shape_paint(editor, host, control_in_view(editor, 1), Path{1}, PaintKind::Solid, std::nullopt);
     EXPECT_EQ(item(1, 1), white_fill());
     EXPECT_EQ(steps(), 2u);
     EXPECT_EQ(last_label(), "Change shape");
@@ -131,11 +133,11 @@ TEST_F(ShapeContentsTest, RingsOnAWhiteFillThenOneColourGivesTheWhiteBack) {
 
 TEST_F(ShapeContentsTest, LineEndsChangeAStrokeAndLeaveAFillAlone) {
     open_shapes();
-    choose_shape_paint(editor, host, 1, Path{2}, std::nullopt, model::LineCap::Square);
+    choose_shape_paint(editor, host, control_in_view(editor, 1), Path{2}, std::nullopt, model::LineCap::Square);
     EXPECT_EQ(stroke().cap, model::LineCap::Square);
     EXPECT_EQ(steps(), 1u);
     EXPECT_EQ(testing::feedback_of(
-                  host, [&] { choose_shape_paint(editor, host, 1, Path{1}, std::nullopt, model::LineCap::Round); }),
+                  host, [&] { choose_shape_paint(editor, host, control_in_view(editor, 1), Path{1}, std::nullopt, model::LineCap::Round); }),
               (testing::Feedback{{}, 0, true}));
     EXPECT_EQ(steps(), 1u);
 }
@@ -143,7 +145,7 @@ TEST_F(ShapeContentsTest, LineEndsChangeAStrokeAndLeaveAFillAlone) {
 TEST_F(ShapeContentsTest, APaintMenuOnAnItemWithoutPaintIsRefused) {
     open_shapes();
     EXPECT_EQ(testing::feedback_of(
-                  host, [&] { choose_shape_paint(editor, host, 1, Path{0}, PaintKind::Linear, std::nullopt); }),
+                  host, [&] { choose_shape_paint(editor, host, control_in_view(editor, 1), Path{0}, PaintKind::Linear, std::nullopt); }),
               testing::frame_refusal("There is nothing to do here."));
     EXPECT_EQ(steps(), 0u);
 }
@@ -162,9 +164,9 @@ TEST_F(ShapeContentsTest, DashesAreEvenDashAndGapWithinTheirRange) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         open_shapes();
-        scrub_stroke_dashes(editor, host, 1, Path{2}, 20);  // dashed first, so that 0.4 changes something
+        scrub_stroke_dashes(editor, host, control_in_view(editor, 1), Path{2}, 20);  // dashed first, so that 0.4 changes something
         later(1);
-        scrub_stroke_dashes(editor, host, 1, Path{2}, c.value);
+        scrub_stroke_dashes(editor, host, control_in_view(editor, 1), Path{2}, c.value);
         std::vector<double> dashes;
         for (const model::AnimNumber& d : stroke().dashes) dashes.push_back(*d.constant());
         EXPECT_EQ(dashes, c.dashes);
@@ -175,12 +177,12 @@ TEST_F(ShapeContentsTest, DashesAreEvenDashAndGapWithinTheirRange) {
 
 TEST_F(ShapeContentsTest, ScrubsCloseTogetherMakeOneStep) {
     open_shapes();
-    scrub_stroke_dashes(editor, host, 1, Path{2}, 5);
+    scrub_stroke_dashes(editor, host, control_in_view(editor, 1), Path{2}, 5);
     later(0.3);
-    scrub_stroke_dashes(editor, host, 1, Path{2}, 8);
+    scrub_stroke_dashes(editor, host, control_in_view(editor, 1), Path{2}, 8);
     EXPECT_EQ(steps(), 1u);
     later(0.7);
-    scrub_stroke_dashes(editor, host, 1, Path{2}, 9);
+    scrub_stroke_dashes(editor, host, control_in_view(editor, 1), Path{2}, 9);
     EXPECT_EQ(steps(), 2u);
 }
 
@@ -202,7 +204,7 @@ TEST_F(ShapeContentsTest, DashRefusalsAreToastsOnly) {
         SCOPED_TRACE(c.name);
         open_shapes();
         const model::Project before = project();
-        EXPECT_EQ(testing::feedback_of(host, [&] { scrub_stroke_dashes(editor, host, c.layer, c.path, c.value); }),
+        EXPECT_EQ(testing::feedback_of(host, [&] { scrub_stroke_dashes(editor, host, control_in_view(editor, c.layer), c.path, c.value); }),
                   testing::direct_toast(c.toast));
         EXPECT_EQ(project(), before);
         EXPECT_EQ(steps(), 0u);
@@ -211,7 +213,7 @@ TEST_F(ShapeContentsTest, DashRefusalsAreToastsOnly) {
 
 TEST_F(ShapeContentsTest, DashesOnAFillChangeNothing) {
     open_shapes();
-    EXPECT_EQ(testing::feedback_of(host, [&] { scrub_stroke_dashes(editor, host, 1, Path{1}, 5); }),
+    EXPECT_EQ(testing::feedback_of(host, [&] { scrub_stroke_dashes(editor, host, control_in_view(editor, 1), Path{1}, 5); }),
               testing::Feedback{});
     EXPECT_EQ(steps(), 0u);
 }

@@ -10,11 +10,13 @@
 #include "command_feedback.hpp"
 #include "editor/commands/shape_item_commands.hpp"
 #include "editor/commands/testing/editor_fixture.hpp"
+#include "control_in_view.hpp"
 #include "shape_test_layers.hpp"
 
 namespace editor::commands {
 namespace {
 
+using testing::control_in_view;
 using testing::EditorFixture;
 using testing::ellipse;
 using testing::group;
@@ -63,8 +65,8 @@ TEST_F(ShapeItemCommandsTest, DuplicatesBeforeTheItemAndDeletesIt) {
     for (const ItemEdit& c : cases) {
         SCOPED_TRACE(c.name);
         open_shapes();
-        if (c.duplicate) duplicate_shape_item(editor, host, 1, c.path);
-        else delete_shape_item(editor, host, 1, c.path);
+        if (c.duplicate) duplicate_shape_item(editor, host, control_in_view(editor, 1), c.path);
+        else delete_shape_item(editor, host, control_in_view(editor, 1), c.path);
         EXPECT_EQ(items_of(layer(1)), c.items);
         EXPECT_EQ(steps(), 1u);
         EXPECT_EQ(last_label(), "Change shape");
@@ -98,8 +100,8 @@ TEST_F(ShapeItemCommandsTest, RefusalsChangeNothing) {
             open_shapes();
             const model::Project before = project();
             const auto edit = [&] {
-                if (duplicate) duplicate_shape_item(editor, host, c.layer, c.path);
-                else delete_shape_item(editor, host, c.layer, c.path);
+                if (duplicate) duplicate_shape_item(editor, host, control_in_view(editor, c.layer), c.path);
+                else delete_shape_item(editor, host, control_in_view(editor, c.layer), c.path);
             };
             EXPECT_EQ(testing::feedback_of(host, edit), testing::frame_refusal(c.toast));
             EXPECT_EQ(project(), before);

@@ -6,20 +6,21 @@
 #include <cstdint>
 #include <span>
 
+#include "editor/commands/layer_control.hpp"
 #include "editor/editor.hpp"
 #include "editor/editor_host.hpp"
 
 namespace editor::commands {
 
-// `path` addresses an item of shape layer `layer` in the composition in view: its first
+// `path` addresses an item of shape layer `layer`: its first
 // index counts in the layer's items, every further one in the items of the group the
 // previous one named.
 
 // Puts a copy of the item at its own index, so that the copy comes first.
-void duplicate_shape_item(Editor& editor, EditorHost& host, std::uint64_t layer, std::span<const std::size_t> path);
+void duplicate_shape_item(Editor& editor, EditorHost& host, const LayerControl& layer, std::span<const std::size_t> path);
 
 // Removes the item from its list; a group keeps its place when its last item goes.
-void delete_shape_item(Editor& editor, EditorHost& host, std::uint64_t layer, std::span<const std::size_t> path);
+void delete_shape_item(Editor& editor, EditorHost& host, const LayerControl& layer, std::span<const std::size_t> path);
 
 // Stops playback and shows composition `comp` in its tab, with nothing selected.
 void view_comp(Editor& editor, EditorHost& host, std::uint64_t comp);
