@@ -39,8 +39,7 @@ void follow_removed_mask(model::Layer& layer, std::uint32_t removed) {
 
 // A focus on the removed mask of that layer goes; one on a later mask follows it to its
 // new index.
-void focus_after_removed_mask(std::optional<document::MaskFocus>& focus, std::uint64_t layer,
-                              std::uint32_t removed) {
+void focus_after_removed_mask(std::optional<document::MaskFocus>& focus, std::uint64_t layer, std::uint32_t removed) {
     if (!focus || focus->layer != layer) return;
     if (focus->mask == removed) {
         focus.reset();
@@ -57,8 +56,7 @@ void choose_mask_mode(Editor& editor, EditorHost& host, const LayerControl& laye
               [mode](model::Layer& found, std::size_t i, document::Selection&) { found.masks[i].mode = mode; });
 }
 
-void set_mask_inverted(Editor& editor, EditorHost& host, const LayerControl& layer, std::uint32_t mask,
-                       bool inverted) {
+void set_mask_inverted(Editor& editor, EditorHost& host, const LayerControl& layer, std::uint32_t mask, bool inverted) {
     edit_mask(editor, host, layer, mask, [inverted](model::Layer& found, std::size_t i, document::Selection&) {
         found.masks[i].inverted = inverted;
     });

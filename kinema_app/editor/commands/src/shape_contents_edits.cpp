@@ -60,11 +60,10 @@ void choose_shape_paint(Editor& editor, EditorHost& host, const LayerControl& la
     });
 }
 
-void scrub_stroke_dashes(Editor& editor, EditorHost& host, const LayerControl& layer,
-                         std::span<const std::size_t> path, double value) {
+void scrub_stroke_dashes(Editor& editor, EditorHost& host, const LayerControl& layer, std::span<const std::size_t> path,
+                         double value) {
     (void)scrub_control_comps(editor, host, ui_text(model::UiRow::StepChangeShape), layer, [&](model::Comps& comps) {
-        return document::set_shape_paint_style(comps, layer.comp, layer.layer, path, std::nullopt, std::nullopt,
-                                               value);
+        return document::set_shape_paint_style(comps, layer.comp, layer.layer, path, std::nullopt, std::nullopt, value);
     });
 }
 

@@ -16,7 +16,8 @@ void change_shape_item(Editor& editor, EditorHost& host, const LayerControl& lay
 
 }  // namespace
 
-void duplicate_shape_item(Editor& editor, EditorHost& host, const LayerControl& layer, std::span<const std::size_t> path) {
+void duplicate_shape_item(Editor& editor, EditorHost& host, const LayerControl& layer,
+                          std::span<const std::size_t> path) {
     change_shape_item(editor, host, layer, path, true);
 }
 

@@ -14,9 +14,9 @@
 
 #include "animation/track.hpp"
 #include "command_feedback.hpp"
+#include "control_in_view.hpp"
 #include "editor/commands/layer_settings.hpp"
 #include "editor/commands/testing/editor_fixture.hpp"
-#include "control_in_view.hpp"
 
 namespace editor::commands {
 namespace {
@@ -63,49 +63,62 @@ TEST_P(LayerSettingTest, ChangesTheLayerAsOneStep) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, LayerSettingTest,
     ::testing::Values(
+        SettingCase{"Blend",
+                    [](Editor& e, EditorHost& h, std::uint64_t id) {
+                        choose_blend_mode(e, h, control_in_view(e, id), model::BlendMode::Screen);
+                    },
+                    [](const model::Layer& l) { return l.blend == model::BlendMode::Screen; }, "Blend"},
+        SettingCase{"Label",
+                    [](Editor& e, EditorHost& h, std::uint64_t id) {
+                        choose_label_colour(e, h, control_in_view(e, id), model::LabelColor::Aqua);
+                    },
+                    [](const model::Layer& l) { return l.label == model::LabelColor::Aqua; }, "Label"},
         SettingCase{
-            "Blend",
-            [](Editor& e, EditorHost& h, std::uint64_t id) { choose_blend_mode(e, h, control_in_view(e, id), model::BlendMode::Screen); },
-            [](const model::Layer& l) { return l.blend == model::BlendMode::Screen; }, "Blend"},
-        SettingCase{
-            "Label",
-            [](Editor& e, EditorHost& h, std::uint64_t id) { choose_label_colour(e, h, control_in_view(e, id), model::LabelColor::Aqua); },
-            [](const model::Layer& l) { return l.label == model::LabelColor::Aqua; }, "Label"},
-        SettingCase{
-            "PlayBackwards", [](Editor& e, EditorHost& h, std::uint64_t id) { set_play_backwards(e, h, control_in_view(e, id), true); },
+            "PlayBackwards",
+            [](Editor& e, EditorHost& h, std::uint64_t id) { set_play_backwards(e, h, control_in_view(e, id), true); },
             [](const model::Layer& l) { return l.reversed && l.in_point == 1 && l.out_point == 3; }, "Play backwards"},
-        SettingCase{"SourceTime", [](Editor& e, EditorHost& h, std::uint64_t id) { set_source_time(e, h, control_in_view(e, id), true); },
-                    [](const model::Layer& l) { return l.time_remap && l.time_remap->value.track(); }, "Source time"},
+        SettingCase{
+            "SourceTime",
+            [](Editor& e, EditorHost& h, std::uint64_t id) { set_source_time(e, h, control_in_view(e, id), true); },
+            [](const model::Layer& l) { return l.time_remap && l.time_remap->value.track(); }, "Source time"},
         SettingCase{"MatteOfTheLayerAbove",
-                    [](Editor& e, EditorHost& h, std::uint64_t id) { choose_matte(e, h, control_in_view(e, id), model::MatteMode::Luma); },
+                    [](Editor& e, EditorHost& h, std::uint64_t id) {
+                        choose_matte(e, h, control_in_view(e, id), model::MatteMode::Luma);
+                    },
                     [](const model::Layer& l) {
                         return l.matte == model::Matte{2, model::MatteMode::Luma};
                     },
                     "Stencil"},
-        SettingCase{"Speed", [](Editor& e, EditorHost& h, std::uint64_t id) { scrub_layer_speed(e, h, control_in_view(e, id), 50); },
-                    [](const model::Layer& l) { return l.stretch == 0.5; }, "Change speed"},
         SettingCase{
-            "SolidWidth",
-            [](Editor& e, EditorHost& h, std::uint64_t id) { scrub_solid_size(e, h, control_in_view(e, id), SolidSide::Width, 640); },
-            [](const model::Layer& l) {
-                const auto& solid = std::get<model::content::Solid>(l.content);
-                return solid.width == 640 && solid.height == 50;
-            },
-            "Solid size"},
-        SettingCase{
-            "SolidHeight",
-            [](Editor& e, EditorHost& h, std::uint64_t id) { scrub_solid_size(e, h, control_in_view(e, id), SolidSide::Height, 7); },
-            [](const model::Layer& l) {
-                const auto& solid = std::get<model::content::Solid>(l.content);
-                return solid.width == 100 && solid.height == 7;
-            },
-            "Solid size"},
-        SettingCase{"FitSolid", [](Editor& e, EditorHost& h, std::uint64_t id) { fit_solid_to_composition(e, h, control_in_view(e, id)); },
+            "Speed",
+            [](Editor& e, EditorHost& h, std::uint64_t id) { scrub_layer_speed(e, h, control_in_view(e, id), 50); },
+            [](const model::Layer& l) { return l.stretch == 0.5; }, "Change speed"},
+        SettingCase{"SolidWidth",
+                    [](Editor& e, EditorHost& h, std::uint64_t id) {
+                        scrub_solid_size(e, h, control_in_view(e, id), SolidSide::Width, 640);
+                    },
                     [](const model::Layer& l) {
                         const auto& solid = std::get<model::content::Solid>(l.content);
-                        return solid.width == 1920 && solid.height == 1080;
+                        return solid.width == 640 && solid.height == 50;
                     },
-                    "Solid size"}),
+                    "Solid size"},
+        SettingCase{"SolidHeight",
+                    [](Editor& e, EditorHost& h, std::uint64_t id) {
+                        scrub_solid_size(e, h, control_in_view(e, id), SolidSide::Height, 7);
+                    },
+                    [](const model::Layer& l) {
+                        const auto& solid = std::get<model::content::Solid>(l.content);
+                        return solid.width == 100 && solid.height == 7;
+                    },
+                    "Solid size"},
+        SettingCase{
+            "FitSolid",
+            [](Editor& e, EditorHost& h, std::uint64_t id) { fit_solid_to_composition(e, h, control_in_view(e, id)); },
+            [](const model::Layer& l) {
+                const auto& solid = std::get<model::content::Solid>(l.content);
+                return solid.width == 1920 && solid.height == 1080;
+            },
+            "Solid size"}),
     testing::case_name<SettingCase>);
 
 struct LockedCase {
@@ -134,30 +147,46 @@ const testing::Feedback kWorked{{}, 0, true};
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, LockedSettingTest,
-    ::testing::Values(
-        LockedCase{
-            "Label",
-            [](Editor& e, EditorHost& h, std::uint64_t id) { choose_label_colour(e, h, control_in_view(e, id), model::LabelColor::Red); },
-            kWorked},
-        LockedCase{
-            "Blend",
-            [](Editor& e, EditorHost& h, std::uint64_t id) { choose_blend_mode(e, h, control_in_view(e, id), model::BlendMode::Multiply); },
-            frame_refusal(kLockedText)},
-        LockedCase{"Matte",
-                   [](Editor& e, EditorHost& h, std::uint64_t id) { choose_matte(e, h, control_in_view(e, id), model::MatteMode::Alpha); },
-                   frame_refusal(kLockedText)},
-        LockedCase{"PlayBackwards",
-                   [](Editor& e, EditorHost& h, std::uint64_t id) { set_play_backwards(e, h, control_in_view(e, id), true); },
-                   frame_refusal(kLockedText)},
-        LockedCase{"SourceTime", [](Editor& e, EditorHost& h, std::uint64_t id) { set_source_time(e, h, control_in_view(e, id), true); },
-                   frame_refusal(kLockedText)},
-        LockedCase{"FitSolid", [](Editor& e, EditorHost& h, std::uint64_t id) { fit_solid_to_composition(e, h, control_in_view(e, id)); },
-                   frame_refusal(kLockedText)},
-        LockedCase{"Speed", [](Editor& e, EditorHost& h, std::uint64_t id) { scrub_layer_speed(e, h, control_in_view(e, id), 200); },
-                   direct_toast(kLockedText)},
-        LockedCase{"SolidSize",
-                   [](Editor& e, EditorHost& h, std::uint64_t id) { scrub_solid_size(e, h, control_in_view(e, id), SolidSide::Width, 9); },
-                   direct_toast(kLockedText)}),
+    ::testing::Values(LockedCase{"Label",
+                                 [](Editor& e, EditorHost& h, std::uint64_t id) {
+                                     choose_label_colour(e, h, control_in_view(e, id), model::LabelColor::Red);
+                                 },
+                                 kWorked},
+                      LockedCase{"Blend",
+                                 [](Editor& e, EditorHost& h, std::uint64_t id) {
+                                     choose_blend_mode(e, h, control_in_view(e, id), model::BlendMode::Multiply);
+                                 },
+                                 frame_refusal(kLockedText)},
+                      LockedCase{"Matte",
+                                 [](Editor& e, EditorHost& h, std::uint64_t id) {
+                                     choose_matte(e, h, control_in_view(e, id), model::MatteMode::Alpha);
+                                 },
+                                 frame_refusal(kLockedText)},
+                      LockedCase{"PlayBackwards",
+                                 [](Editor& e, EditorHost& h, std::uint64_t id) {
+                                     set_play_backwards(e, h, control_in_view(e, id), true);
+                                 },
+                                 frame_refusal(kLockedText)},
+                      LockedCase{"SourceTime",
+                                 [](Editor& e, EditorHost& h, std::uint64_t id) {
+                                     set_source_time(e, h, control_in_view(e, id), true);
+                                 },
+                                 frame_refusal(kLockedText)},
+                      LockedCase{"FitSolid",
+                                 [](Editor& e, EditorHost& h, std::uint64_t id) {
+                                     fit_solid_to_composition(e, h, control_in_view(e, id));
+                                 },
+                                 frame_refusal(kLockedText)},
+                      LockedCase{"Speed",
+                                 [](Editor& e, EditorHost& h, std::uint64_t id) {
+                                     scrub_layer_speed(e, h, control_in_view(e, id), 200);
+                                 },
+                                 direct_toast(kLockedText)},
+                      LockedCase{"SolidSize",
+                                 [](Editor& e, EditorHost& h, std::uint64_t id) {
+                                     scrub_solid_size(e, h, control_in_view(e, id), SolidSide::Width, 9);
+                                 },
+                                 direct_toast(kLockedText)}),
     testing::case_name<LockedCase>);
 
 struct LayerSettingsTest : EditorFixture {};
@@ -165,13 +194,15 @@ struct LayerSettingsTest : EditorFixture {};
 TEST_F(LayerSettingsTest, TheTopLayerHasNoLayerAboveToStencilIt) {
     open(two_solids());
     select({1});
-    EXPECT_EQ(feedback_of(host, [&] { choose_matte(editor, host, control_in_view(editor, 2), model::MatteMode::Alpha); }),
-              frame_refusal("Select a layer first."));
+    EXPECT_EQ(
+        feedback_of(host, [&] { choose_matte(editor, host, control_in_view(editor, 2), model::MatteMode::Alpha); }),
+        frame_refusal("Select a layer first."));
     EXPECT_FALSE(layer(2).matte);
     // Even when locked, the missing layer above is what is said.
     open(project_with({solid_layer(1), locked(solid_layer(2))}));
-    EXPECT_EQ(feedback_of(host, [&] { choose_matte(editor, host, control_in_view(editor, 2), model::MatteMode::Alpha); }),
-              frame_refusal("Select a layer first."));
+    EXPECT_EQ(
+        feedback_of(host, [&] { choose_matte(editor, host, control_in_view(editor, 2), model::MatteMode::Alpha); }),
+        frame_refusal("Select a layer first."));
 }
 
 TEST_F(LayerSettingsTest, NoMatteRemovesItAndMakesNoStepWhenThereIsNone) {
@@ -237,8 +268,8 @@ struct SolidSizeTest : EditorFixture, ::testing::WithParamInterface<SizeCase> {}
 TEST_P(SolidSizeTest, RoundsRaisesAndRefuses) {
     const SizeCase& c = GetParam();
     open(project_with({solid_layer(1)}));
-    const testing::Feedback said =
-        feedback_of(host, [&] { scrub_solid_size(editor, host, control_in_view(editor, 1), SolidSide::Width, c.value); });
+    const testing::Feedback said = feedback_of(
+        host, [&] { scrub_solid_size(editor, host, control_in_view(editor, 1), SolidSide::Width, c.value); });
     const auto& solid = std::get<model::content::Solid>(layer(1).content);
     if (c.width) {
         EXPECT_EQ(solid.width, *c.width);
@@ -282,38 +313,51 @@ void comp_gone(EditorFixture& t) { t.session().comp_in_view = 9; }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, RefusedSettingTest,
-    ::testing::Values(
-        RefusedCase{"FitANonSolid", nullptr,
-                    [](Editor& e, EditorHost& h, std::uint64_t id) { fit_solid_to_composition(e, h, control_in_view(e, id)); },
-                    frame_refusal(kNothingText)},
-        RefusedCase{"FitWithTheCompositionGone", comp_gone,
-                    [](Editor& e, EditorHost& h, std::uint64_t id) { fit_solid_to_composition(e, h, control_in_view(e, id)); },
-                    frame_refusal(kNothingText)},
-        RefusedCase{
-            "SizeOfANonSolid", nullptr,
-            [](Editor& e, EditorHost& h, std::uint64_t id) { scrub_solid_size(e, h, control_in_view(e, id), SolidSide::Height, 5); },
-            direct_toast(kNothingText)},
-        RefusedCase{"BlendWithTheCompositionGone", comp_gone,
-                    [](Editor& e, EditorHost& h, std::uint64_t id) {
-                        choose_blend_mode(e, h, control_in_view(e, id), model::BlendMode::LinearDodge);
-                    },
-                    frame_refusal("That composition is gone.")},
-        RefusedCase{
-            "LabelOfALayerGone", nullptr,
-            [](Editor& e, EditorHost& h, std::uint64_t) { choose_label_colour(e, h, control_in_view(e, 7), model::LabelColor::Red); },
-            frame_refusal("Select a layer first.")},
-        RefusedCase{"SpeedOfALayerGone", nullptr,
-                    [](Editor& e, EditorHost& h, std::uint64_t) { scrub_layer_speed(e, h, control_in_view(e, 7), 100); },
-                    direct_toast("Select a layer first.")},
-        RefusedCase{"SpeedTooSlow", nullptr,
-                    [](Editor& e, EditorHost& h, std::uint64_t id) { scrub_layer_speed(e, h, control_in_view(e, id), 0.5); },
-                    direct_toast(kInvalidText)},
-        RefusedCase{"SpeedTooFast", nullptr,
-                    [](Editor& e, EditorHost& h, std::uint64_t id) { scrub_layer_speed(e, h, control_in_view(e, id), 20000); },
-                    direct_toast(kInvalidText)},
-        RefusedCase{"SpeedNotANumber", nullptr,
-                    [](Editor& e, EditorHost& h, std::uint64_t id) { scrub_layer_speed(e, h, control_in_view(e, id), std::nan("")); },
-                    direct_toast(kInvalidText)}),
+    ::testing::Values(RefusedCase{"FitANonSolid", nullptr,
+                                  [](Editor& e, EditorHost& h, std::uint64_t id) {
+                                      fit_solid_to_composition(e, h, control_in_view(e, id));
+                                  },
+                                  frame_refusal(kNothingText)},
+                      RefusedCase{"FitWithTheCompositionGone", comp_gone,
+                                  [](Editor& e, EditorHost& h, std::uint64_t id) {
+                                      fit_solid_to_composition(e, h, control_in_view(e, id));
+                                  },
+                                  frame_refusal(kNothingText)},
+                      RefusedCase{"SizeOfANonSolid", nullptr,
+                                  [](Editor& e, EditorHost& h, std::uint64_t id) {
+                                      scrub_solid_size(e, h, control_in_view(e, id), SolidSide::Height, 5);
+                                  },
+                                  direct_toast(kNothingText)},
+                      RefusedCase{"BlendWithTheCompositionGone", comp_gone,
+                                  [](Editor& e, EditorHost& h, std::uint64_t id) {
+                                      choose_blend_mode(e, h, control_in_view(e, id), model::BlendMode::LinearDodge);
+                                  },
+                                  frame_refusal("That composition is gone.")},
+                      RefusedCase{"LabelOfALayerGone", nullptr,
+                                  [](Editor& e, EditorHost& h, std::uint64_t) {
+                                      choose_label_colour(e, h, control_in_view(e, 7), model::LabelColor::Red);
+                                  },
+                                  frame_refusal("Select a layer first.")},
+                      RefusedCase{"SpeedOfALayerGone", nullptr,
+                                  [](Editor& e, EditorHost& h, std::uint64_t) {
+                                      scrub_layer_speed(e, h, control_in_view(e, 7), 100);
+                                  },
+                                  direct_toast("Select a layer first.")},
+                      RefusedCase{"SpeedTooSlow", nullptr,
+                                  [](Editor& e, EditorHost& h, std::uint64_t id) {
+                                      scrub_layer_speed(e, h, control_in_view(e, id), 0.5);
+                                  },
+                                  direct_toast(kInvalidText)},
+                      RefusedCase{"SpeedTooFast", nullptr,
+                                  [](Editor& e, EditorHost& h, std::uint64_t id) {
+                                      scrub_layer_speed(e, h, control_in_view(e, id), 20000);
+                                  },
+                                  direct_toast(kInvalidText)},
+                      RefusedCase{"SpeedNotANumber", nullptr,
+                                  [](Editor& e, EditorHost& h, std::uint64_t id) {
+                                      scrub_layer_speed(e, h, control_in_view(e, id), std::nan(""));
+                                  },
+                                  direct_toast(kInvalidText)}),
     testing::case_name<RefusedCase>);
 
 }  // namespace

@@ -7,21 +7,21 @@
 #include <gtest/gtest.h>
 
 #include "command_feedback.hpp"
+#include "control_in_view.hpp"
 #include "editor/commands/file_commands.hpp"
 #include "editor/commands/layer_switches.hpp"
 #include "editor/commands/shape_item_commands.hpp"
 #include "editor/commands/testing/editor_fixture.hpp"
-#include "control_in_view.hpp"
 
 namespace editor::commands {
 namespace {
 
+using testing::comp;
 using testing::control_in_view;
 using testing::EditorFixture;
 using testing::feedback_of;
 using testing::frame_refusal;
 using testing::locked;
-using testing::comp;
 using testing::project_of;
 using testing::project_with;
 using testing::solid_layer;
@@ -87,7 +87,8 @@ TEST_P(LayerSwitchTest, AControlKeepsItsCompositionAfterTheViewChanges) {
 
 TEST_P(LayerSwitchTest, ALayerDeletedMeanwhileIsRefused) {
     open(project_with({solid_layer(1)}));
-    const testing::Feedback said = feedback_of(host, [&] { GetParam().command(editor, host, control_in_view(editor, 7)); });
+    const testing::Feedback said =
+        feedback_of(host, [&] { GetParam().command(editor, host, control_in_view(editor, 7)); });
     EXPECT_EQ(said, frame_refusal("Select a layer first."));
     EXPECT_EQ(steps(), 0u);
 }
@@ -106,7 +107,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(EditorFixture, ASwitchWithTheCompositionGoneIsRefused) {
     open(project_with({solid_layer(1)}));
     session().comp_in_view = 99;
-    const testing::Feedback said = feedback_of(host, [&] { toggle_layer_solo(editor, host, control_in_view(editor, 1)); });
+    const testing::Feedback said =
+        feedback_of(host, [&] { toggle_layer_solo(editor, host, control_in_view(editor, 1)); });
     EXPECT_EQ(said, frame_refusal("That composition is gone."));
 }
 

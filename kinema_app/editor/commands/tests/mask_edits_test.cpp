@@ -9,9 +9,9 @@
 #include <gtest/gtest.h>
 
 #include "command_feedback.hpp"
+#include "control_in_view.hpp"
 #include "editor/commands/mask_edits.hpp"
 #include "editor/commands/testing/editor_fixture.hpp"
-#include "control_in_view.hpp"
 
 namespace editor::commands {
 namespace {
@@ -163,8 +163,8 @@ TEST_F(MaskEditsTest, DeletingAMaskMovesTheFocusWithTheMaskItWasOn) {
         std::uint32_t deleted;
         std::optional<document::MaskFocus> after;
     };
-    for (const Case& c : {Case{2, 0, document::MaskFocus{1, 1}}, Case{1, 1, std::nullopt},
-                          Case{0, 1, document::MaskFocus{1, 0}}}) {
+    for (const Case& c :
+         {Case{2, 0, document::MaskFocus{1, 1}}, Case{1, 1, std::nullopt}, Case{0, 1, document::MaskFocus{1, 0}}}) {
         SCOPED_TRACE(::testing::Message() << c.focused << " " << c.deleted);
         open(project_with({with_masks(solid_layer(1))}));
         toggle_mask_point_editing(editor, host, control_in_view(editor, 1), c.focused, false);

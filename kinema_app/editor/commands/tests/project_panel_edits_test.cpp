@@ -160,8 +160,8 @@ TEST_F(ProjectPanelTest, TheActiveCameraGoesWithItsLayerOnly) {
         bool delete_comp;  // else the file goes
         std::optional<std::uint64_t> after;
     };
-    for (const Case& c : {Case{7, true, std::nullopt}, Case{8, false, std::nullopt}, Case{3, true, 3u},
-                          Case{3, false, 3u}}) {
+    for (const Case& c :
+         {Case{7, true, std::nullopt}, Case{8, false, std::nullopt}, Case{3, true, 3u}, Case{3, false, 3u}}) {
         SCOPED_TRACE(::testing::Message() << c.camera << " " << c.delete_comp);
         open_project(c.camera);
         if (c.delete_comp) {

@@ -11,9 +11,9 @@
 #include <gtest/gtest.h>
 
 #include "command_feedback.hpp"
+#include "control_in_view.hpp"
 #include "editor/commands/shape_contents_edits.hpp"
 #include "editor/commands/testing/editor_fixture.hpp"
-#include "control_in_view.hpp"
 #include "shape_test_layers.hpp"
 
 namespace editor::commands {
@@ -109,8 +109,10 @@ TEST_F(ShapeContentsTest, AddRefusalsLeaveTheLayerFoldedAndTheTourUntold) {
         SCOPED_TRACE(c.name);
         open_shapes();
         const std::size_t told = host.tour_steps().size();
-        EXPECT_EQ(testing::feedback_of(host, [&] { add_shape_item(editor, host, control_in_view(editor, c.layer), NewShapeItem::Fill); }),
-                  testing::frame_refusal(c.toast));
+        EXPECT_EQ(
+            testing::feedback_of(
+                host, [&] { add_shape_item(editor, host, control_in_view(editor, c.layer), NewShapeItem::Fill); }),
+            testing::frame_refusal(c.toast));
         EXPECT_EQ(steps(), 0u);
         EXPECT_TRUE(session().unfolded_rows.empty());
         EXPECT_EQ(host.tour_steps().size(), told);
@@ -136,16 +138,22 @@ TEST_F(ShapeContentsTest, LineEndsChangeAStrokeAndLeaveAFillAlone) {
     choose_shape_paint(editor, host, control_in_view(editor, 1), Path{2}, std::nullopt, model::LineCap::Square);
     EXPECT_EQ(stroke().cap, model::LineCap::Square);
     EXPECT_EQ(steps(), 1u);
-    EXPECT_EQ(testing::feedback_of(
-                  host, [&] { choose_shape_paint(editor, host, control_in_view(editor, 1), Path{1}, std::nullopt, model::LineCap::Round); }),
+    EXPECT_EQ(testing::feedback_of(host,
+                                   [&] {
+                                       choose_shape_paint(editor, host, control_in_view(editor, 1), Path{1},
+                                                          std::nullopt, model::LineCap::Round);
+                                   }),
               (testing::Feedback{{}, 0, true}));
     EXPECT_EQ(steps(), 1u);
 }
 
 TEST_F(ShapeContentsTest, APaintMenuOnAnItemWithoutPaintIsRefused) {
     open_shapes();
-    EXPECT_EQ(testing::feedback_of(
-                  host, [&] { choose_shape_paint(editor, host, control_in_view(editor, 1), Path{0}, PaintKind::Linear, std::nullopt); }),
+    EXPECT_EQ(testing::feedback_of(host,
+                                   [&] {
+                                       choose_shape_paint(editor, host, control_in_view(editor, 1), Path{0},
+                                                          PaintKind::Linear, std::nullopt);
+                                   }),
               testing::frame_refusal("There is nothing to do here."));
     EXPECT_EQ(steps(), 0u);
 }
@@ -164,7 +172,8 @@ TEST_F(ShapeContentsTest, DashesAreEvenDashAndGapWithinTheirRange) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         open_shapes();
-        scrub_stroke_dashes(editor, host, control_in_view(editor, 1), Path{2}, 20);  // dashed first, so that 0.4 changes something
+        scrub_stroke_dashes(editor, host, control_in_view(editor, 1), Path{2},
+                            20);  // dashed first, so that 0.4 changes something
         later(1);
         scrub_stroke_dashes(editor, host, control_in_view(editor, 1), Path{2}, c.value);
         std::vector<double> dashes;
@@ -204,8 +213,10 @@ TEST_F(ShapeContentsTest, DashRefusalsAreToastsOnly) {
         SCOPED_TRACE(c.name);
         open_shapes();
         const model::Project before = project();
-        EXPECT_EQ(testing::feedback_of(host, [&] { scrub_stroke_dashes(editor, host, control_in_view(editor, c.layer), c.path, c.value); }),
-                  testing::direct_toast(c.toast));
+        EXPECT_EQ(
+            testing::feedback_of(
+                host, [&] { scrub_stroke_dashes(editor, host, control_in_view(editor, c.layer), c.path, c.value); }),
+            testing::direct_toast(c.toast));
         EXPECT_EQ(project(), before);
         EXPECT_EQ(steps(), 0u);
     }
@@ -213,8 +224,9 @@ TEST_F(ShapeContentsTest, DashRefusalsAreToastsOnly) {
 
 TEST_F(ShapeContentsTest, DashesOnAFillChangeNothing) {
     open_shapes();
-    EXPECT_EQ(testing::feedback_of(host, [&] { scrub_stroke_dashes(editor, host, control_in_view(editor, 1), Path{1}, 5); }),
-              testing::Feedback{});
+    EXPECT_EQ(
+        testing::feedback_of(host, [&] { scrub_stroke_dashes(editor, host, control_in_view(editor, 1), Path{1}, 5); }),
+        testing::Feedback{});
     EXPECT_EQ(steps(), 0u);
 }
 

@@ -8,9 +8,9 @@
 #include <gtest/gtest.h>
 
 #include "command_feedback.hpp"
+#include "control_in_view.hpp"
 #include "editor/commands/shape_item_commands.hpp"
 #include "editor/commands/testing/editor_fixture.hpp"
-#include "control_in_view.hpp"
 #include "shape_test_layers.hpp"
 
 namespace editor::commands {

@@ -51,8 +51,8 @@ EditOutcome edit_control_layer(Editor& editor, EditorHost& host, std::string_vie
 // As `edit_control_layer`, with `change(layer)` answering a Refusal; Done keeps the
 // session's selection.
 template <class F>
-EditOutcome change_control_layer(Editor& editor, EditorHost& host, std::string_view label,
-                                 const LayerControl& control, F&& change, WhenLocked locked = WhenLocked::Refuse) {
+EditOutcome change_control_layer(Editor& editor, EditorHost& host, std::string_view label, const LayerControl& control,
+                                 F&& change, WhenLocked locked = WhenLocked::Refuse) {
     return edit_control_layer(
         editor, host, label, control,
         [&](model::Layer& layer, const document::DocumentSession& session) -> Change {
@@ -64,8 +64,8 @@ EditOutcome change_control_layer(Editor& editor, EditorHost& host, std::string_v
 // The edit frame on the control's document for an edit of its compositions that finds the
 // layer itself: `change(comps)` answers a Refusal; Done keeps the session's selection.
 template <class F>
-EditOutcome change_control_comps(Editor& editor, EditorHost& host, std::string_view label,
-                                 const LayerControl& control, F&& change) {
+EditOutcome change_control_comps(Editor& editor, EditorHost& host, std::string_view label, const LayerControl& control,
+                                 F&& change) {
     return run_edit_in(editor, host, control.session_number, label,
                        [&](model::Project& copy, const document::DocumentSession& session) -> Change {
                            return kept_selection_unless(std::forward<F>(change)(copy.comps), session);
@@ -75,8 +75,8 @@ EditOutcome change_control_comps(Editor& editor, EditorHost& host, std::string_v
 // The gesture form, for sliders: only while the control's document is the current one;
 // `change(comps)` answers a Refusal, shown as a toast only.
 template <class F>
-EditOutcome scrub_control_comps(Editor& editor, EditorHost& host, std::string_view label,
-                                const LayerControl& control, F&& change) {
+EditOutcome scrub_control_comps(Editor& editor, EditorHost& host, std::string_view label, const LayerControl& control,
+                                F&& change) {
     const document::DocumentSession* live = current_session(editor);
     if (!live || live->session_number != control.session_number) return EditOutcome::NoDocument;
     return run_gesture_edit(editor, host, label,

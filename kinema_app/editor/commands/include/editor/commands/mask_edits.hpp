@@ -13,7 +13,8 @@ namespace editor::commands {
 
 // Refuse a missing composition or layer, a locked layer, then a mask index past the
 // layer's masks.
-void choose_mask_mode(Editor& editor, EditorHost& host, const LayerControl& layer, std::uint32_t mask, model::MaskMode mode);
+void choose_mask_mode(Editor& editor, EditorHost& host, const LayerControl& layer, std::uint32_t mask,
+                      model::MaskMode mode);
 void set_mask_inverted(Editor& editor, EditorHost& host, const LayerControl& layer, std::uint32_t mask, bool inverted);
 // The masks after it move down one; a text following a mask path keeps following the same
 // outline, or none when it followed this one.
@@ -22,6 +23,7 @@ void delete_mask(Editor& editor, EditorHost& host, const LayerControl& layer, st
 // Focuses the mask, or drops the focus when `focused` says the row's mask held it; changes
 // only the selection, so it works on locked layers too, and only while the layer's
 // document is the current one and its composition is in view.
-void toggle_mask_point_editing(Editor& editor, EditorHost& host, const LayerControl& layer, std::uint32_t mask, bool focused);
+void toggle_mask_point_editing(Editor& editor, EditorHost& host, const LayerControl& layer, std::uint32_t mask,
+                               bool focused);
 
 }  // namespace editor::commands

@@ -17,7 +17,8 @@ namespace editor::commands {
 // previous one named.
 
 // Puts a copy of the item at its own index, so that the copy comes first.
-void duplicate_shape_item(Editor& editor, EditorHost& host, const LayerControl& layer, std::span<const std::size_t> path);
+void duplicate_shape_item(Editor& editor, EditorHost& host, const LayerControl& layer,
+                          std::span<const std::size_t> path);
 
 // Removes the item from its list; a group keeps its place when its last item goes.
 void delete_shape_item(Editor& editor, EditorHost& host, const LayerControl& layer, std::span<const std::size_t> path);
