@@ -1,7 +1,5 @@
 #include "document/jobs/export_jobs.hpp"
 
-#include <cxxabi.h>
-
 #include <algorithm>
 #include <string>
 
@@ -9,8 +7,9 @@
 
 #include "document/display_name.hpp"
 #include "document/sessions/document_folder.hpp"
+#include "document/jobs/job_body.hpp"
+#include "document/jobs/job_texts.hpp"
 #include "jobs/job_channel.hpp"
-#include "jobs/job_texts.hpp"
 #include "jobs/job_wake.hpp"
 #include "model/ui_strings.hpp"
 #include "platform/log.hpp"
@@ -27,14 +26,6 @@ void log_line(platform::log::Level level, std::string_view target, const std::st
 template <class State>
 bool is(const ExportJob& job) {
     return std::holds_alternative<State>(job.state);
-}
-
-// How far the worker says it got, 0 to 1; 0 before it counted anything.
-float progress_fraction(const JobProgress& progress) {
-    const std::uint64_t total = progress.total.load(std::memory_order_relaxed);
-    if (total == 0) return 0.0f;
-    const std::uint64_t done = std::min(progress.done.load(std::memory_order_relaxed), total);
-    return static_cast<float>(static_cast<double>(done) / static_cast<double>(total));
 }
 
 void end_job(ExportJob& job, JobOutcome outcome) {
@@ -87,17 +78,12 @@ void ExportJobs::start_queued_export_job() {
     auto body = [sender = std::make_shared<const JobSender>(job.job_id, channel, wake_), routine = routine_,
                  folder = job.document_folder, project = job.project, request = job.request]() mutable {
         JobProgress& progress = sender->progress();
-        // A routine that throws ends without a result, which fails the job; the editor lives on.
-        try {
-            JobOutcome outcome =
-                progress.cancel_requested() ? JobOutcome::cancelled() : routine(folder, project, request, progress);
-            project.reset();  // the export is over: nothing here needs the project any longer
-            sender->finish(std::move(outcome));
-        } catch (abi::__forced_unwind&) {
-            throw;  // the thread is being cancelled: that must go on
-        } catch (...) {
-            project.reset();
-        }
+        // A routine that throws ends without a result, which fails the job.
+        run_job_body([&] {
+            sender->finish(progress.cancel_requested() ? JobOutcome::cancelled()
+                                                       : routine(folder, project, request, progress));
+        });
+        project.reset();  // the export is over: nothing here needs the project any longer
     };
     if (auto started = start_thread_(platform::job_thread_name(job.name), std::move(body)); !started) {
         log_line(platform::log::Level::Error, job_texts::kLogTarget,
@@ -124,6 +110,7 @@ void ExportJobs::follow(const std::vector<std::uint64_t>& changed) {
         }
         ended.emplace_back(job_id, followed->channel->progress->outcome().value_or(
                                        JobOutcome::failed(std::string(job_texts::kNoResult))));
+        registry_.remove(followed->channel->progress->id());
         followed_.erase(followed);
     }
     for (auto& [job_id, outcome] : ended) complete(job_id, std::move(outcome));

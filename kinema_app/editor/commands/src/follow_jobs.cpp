@@ -1,7 +1,5 @@
 #include "editor/commands/follow_jobs.hpp"
 
-#include <cxxabi.h>
-
 #include <atomic>
 #include <cmath>
 #include <cstddef>
@@ -16,6 +14,8 @@
 #include <fmt/format.h>
 
 #include "document/history/edit_history.hpp"
+#include "document/jobs/job_body.hpp"
+#include "document/jobs/job_texts.hpp"
 #include "document/sessions/document_folder.hpp"
 #include "editor/commands/edit_frame.hpp"
 #include "model/edit_access.hpp"
@@ -28,9 +28,6 @@ namespace editor::commands {
 
 namespace {
 
-constexpr std::string_view kNoResult = "the job ended without a result";
-constexpr std::string_view kNoThread = "could not start a job thread: {}";
-constexpr std::string_view kLogTarget = "doc::jobs";
 constexpr std::uint64_t kProgressSteps = 1000;  // the record counts progress in thousandths
 
 // What the job thread shares with the main thread: the job's record in the job list (its
@@ -47,15 +44,12 @@ struct FollowChannel {
     std::optional<render::FollowOutcome> answer;  // under `mutex`
 };
 
-// Main thread: the running job takes its record's progress.
+// Main thread: the running job takes its record's progress. The exchange pairs with the
+// worker's, so the counters it stored before posting are seen here.
 void sync_progress(Editor& editor, EditorHost& host, FollowChannel& channel) {
-    channel.progress_posted.store(false);
+    channel.progress_posted.exchange(false, std::memory_order_acq_rel);
     if (!editor.following || editor.following->job != channel.record->id()) return;
-    const std::uint64_t total = channel.record->total.load(std::memory_order_relaxed);
-    const std::uint64_t done = channel.record->done.load(std::memory_order_relaxed);
-    editor.following->progress =
-        total == 0 ? 0.0f
-                   : platform::clamp01(static_cast<float>(static_cast<double>(done) / static_cast<double>(total)));
+    editor.following->progress = document::progress_fraction(*channel.record);
     host.notify();
 }
 
@@ -70,7 +64,7 @@ public:
         channel_->record->total.store(kProgressSteps, std::memory_order_relaxed);
         channel_->record->done.store(static_cast<std::uint64_t>(std::llround(f * static_cast<double>(kProgressSteps))),
                                      std::memory_order_relaxed);
-        if (channel_->progress_posted.exchange(true)) return;
+        if (channel_->progress_posted.exchange(true, std::memory_order_acq_rel)) return;
         channel_->post(
             [channel = channel_](Editor& editor, EditorHost& host) { sync_progress(editor, host, *channel); });
     }
@@ -92,7 +86,9 @@ public:
                 const std::lock_guard lock(channel->mutex);
                 answer.swap(channel->answer);
             }
-            captured.answer = answer ? std::move(*answer) : render::FollowFailed{std::string(kNoResult)};
+            captured.answer =
+                answer ? std::move(*answer) : render::FollowFailed{std::string(document::job_texts::kNoResult)};
+            editor.jobs->remove(channel->record->id());  // the job ended: nothing will ask for it again
             apply_follow_result(editor, host, std::move(captured));
         });
     }
@@ -131,6 +127,8 @@ void start_follow_job(Editor& editor, EditorHost& host, FollowJobKind kind) {
     const document::DocumentSession* session = current_session(editor);
     if (!editor.tracker || editor.tracker->mode == 255 || !session) return;
     const TrackerSetup& setup = *editor.tracker;
+    // Layer ids repeat across compositions: the set-up holds only in the one it was made in.
+    if (setup.session_number != session->session_number || setup.comp != session->comp_in_view) return;
     const std::shared_ptr<const model::Project>& project = document::current_state(*session);  // steps never change
     const std::size_t c = model::position_of(project->comps, session->comp_in_view);
     if (c >= project->comps.size()) return;
@@ -157,17 +155,12 @@ void start_follow_job(Editor& editor, EditorHost& host, FollowJobKind kind) {
     auto body = [sender = std::make_shared<const AnswerSender>(channel, std::move(captured)),
                  routine = host.follow_routine(), job = std::move(job)]() mutable {
         RecordedProgress progress(sender->channel());
-        // A routine that throws ends without an answer; the editor lives on.
-        try {
-            sender->send(routine(std::move(job), progress));
-        } catch (abi::__forced_unwind&) {
-            throw;  // the thread is being cancelled: that must go on
-        } catch (...) {
-        }
+        // A routine that throws ends without an answer.
+        document::run_job_body([&] { sender->send(routine(std::move(job), progress)); });
     };
     if (auto started = host.job_thread_starter()(platform::job_thread_name(name), std::move(body)); !started)
-        platform::log::write(platform::log::Level::Error, kLogTarget,
-                             fmt::format(fmt::runtime(kNoThread), started.error()));
+        platform::log::write(platform::log::Level::Error, document::job_texts::kLogTarget,
+                             fmt::format(fmt::runtime(document::job_texts::kNoThread), started.error()));
     editor.following = Following{id, 0.0f};
     host.notify();
 }

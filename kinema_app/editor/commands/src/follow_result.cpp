@@ -90,8 +90,10 @@ Vec2 rotated(Vec2 v, double degrees) {
 }
 
 // A null that moves (and, with two points, turns and scales) with the followed spot, drawn
-// just above the followed layer.
-Change add_follower(model::Project& copy, const FollowResult& result, const Followed& followed) {
+// just above the followed layer. It is selected only when its composition is in view: ids
+// repeat across compositions.
+Change add_follower(model::Project& copy, const document::DocumentSession& session, const FollowResult& result,
+                    const Followed& followed) {
     model::Composition* c = model::find_comp_mut(copy.comps, result.comp);
     if (!c) return refuse(Refusal::NoComp);
     model::Layer null = document::new_null_layer(*c);
@@ -117,7 +119,7 @@ Change add_follower(model::Project& copy, const FollowResult& result, const Foll
     const std::size_t followed_at = model::position_of(c->layers, result.layer);
     const std::size_t at = followed_at < c->layers.size() ? followed_at + 1 : c->layers.size();
     c->layers.insert(c->layers.begin() + static_cast<std::ptrdiff_t>(at), std::move(null));
-    return only_layer(id);
+    return c->id == session.comp_in_view ? only_layer(id) : document::clone_selection(session.selection);
 }
 
 // Two points: the layer moves, turns and scales against the spot so that it stays where it
@@ -200,8 +202,10 @@ void apply_answer(Editor& editor, EditorHost& host, const FollowResult& result) 
     }
     const auto* done = std::get_if<render::FollowDone>(&result.answer);
     if (!done) return;
-    document::DocumentSession* session = current_session(editor);
-    if (!session || session->session_number != result.session_number || session->comp_in_view != result.comp) {
+    // The answer changes its own document only while that is in view; in it, the captured
+    // composition, whichever composition is in view.
+    document::DocumentSession* session = document::find_session(editor.documents, result.session_number);
+    if (!session || session != current_session(editor)) {
         show_text_toast(host, UiRow::FollowOtherView);
         return;
     }
@@ -210,8 +214,8 @@ void apply_answer(Editor& editor, EditorHost& host, const FollowResult& result) 
         case FollowJobKind::Follower: {
             const EditOutcome outcome =
                 run_edit_in(editor, host, result.session_number, ui_text(UiRow::StepFollowMovement),
-                            [&](model::Project& copy, const document::DocumentSession&) {
-                                return add_follower(copy, result, followed);
+                            [&](model::Project& copy, const document::DocumentSession& s) {
+                                return add_follower(copy, s, result, followed);
                             });
             if (outcome == EditOutcome::Done) show_text_toast(host, UiRow::FollowerAdded);
             break;
@@ -223,6 +227,11 @@ void apply_answer(Editor& editor, EditorHost& host, const FollowResult& result) 
                         });
             break;
         case FollowJobKind::PinAbove:
+            // The pin works on the composition in view only.
+            if (session->comp_in_view != result.comp) {
+                show_text_toast(host, UiRow::FollowOtherView);
+                break;
+            }
             pin_layer_above(editor, host, *session, result, followed);
             break;
     }

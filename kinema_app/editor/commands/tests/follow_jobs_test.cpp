@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include "document/jobs/job_texts.hpp"
 #include "document/sessions/session_view.hpp"
 #include "editor/commands/follow_jobs.hpp"
 #include "editor/commands/follow_settings.hpp"
@@ -32,10 +33,7 @@ using testing::project_of;
 using testing::solid_layer;
 using Frames = std::vector<render::FollowFrame>;
 
-constexpr std::string_view kNoResult = "the job ended without a result";
-constexpr std::string_view kOtherView =
-    "Following finished while another project or composition was in view, so nothing was changed. Go back and run "
-    "it again.";
+using document::job_texts::kNoResult;
 
 // Composition 1 with "Clip" (layer 1) under layer 2.
 model::Composition clip_comp() {
@@ -45,7 +43,10 @@ model::Composition clip_comp() {
     return c;
 }
 
-TrackerSetup marked(std::uint8_t mode) { return {1, 24, {{{100, 200}, {300, 400}, {500, 600}, {700, 800}}}, mode, {}}; }
+// Layer 1 of composition `comp` marked in the document numbered `session_number`.
+TrackerSetup marked(std::uint8_t mode, std::uint32_t session_number, std::uint64_t comp = 1) {
+    return {1, 24, {{{100, 200}, {300, 400}, {500, 600}, {700, 800}}}, mode, {}, session_number, comp};
+}
 
 // Two frames in which the marked point moves 10 pixels right.
 render::FollowOutcome moved_right() { return render::FollowDone{Frames{{0, {{100, 200}}}, {1, {{110, 200}}}}}; }
@@ -59,8 +60,9 @@ struct FollowJobsTest : EditorFixture {
     }
     void open_clip(model::Composition c = clip_comp()) {
         open(project_of({std::move(c)}));
-        editor.tracker = marked(0);
+        mark(0);
     }
+    void mark(std::uint8_t mode) { editor.tracker = marked(mode, session().session_number); }
 
     std::vector<render::FollowJob> jobs;  // what the follower was handed
     render::FollowOutcome answer = moved_right();
@@ -92,7 +94,7 @@ TEST_F(FollowJobsTest, TheJobFollowsFromThePlayheadToTheEndOfTheWorkArea) {
 TEST_F(FollowJobsTest, TheJobGetsTheSetUpTheDocumentAndAJobName) {
     open_clip();
     session().path = "/films/trip/cut.kinema";
-    editor.tracker = marked(1);
+    mark(1);
     start_follow_job(editor, host, FollowJobKind::Steady);
     ASSERT_EQ(jobs.size(), 1u);
     const render::FollowJob& job = jobs[0];
@@ -116,7 +118,7 @@ TEST_F(FollowJobsTest, EachModeHandsOnItsPoints) {
     for (const auto& [mode, count] : {std::pair<std::uint8_t, std::size_t>{0, 1}, {1, 2}, {2, 4}}) {
         jobs.clear();
         editor.following.reset();
-        editor.tracker = marked(mode);
+        mark(mode);
         start_follow_job(editor, host, FollowJobKind::Follower);
         ASSERT_EQ(jobs.size(), 1u);
         EXPECT_EQ(jobs[0].points.size(), count) << "mode " << int(mode);
@@ -146,8 +148,16 @@ TEST_P(PressesThatStartNothing, LeaveNoJob) {
 
 INSTANTIATE_TEST_SUITE_P(
     Follow, PressesThatStartNothing,
-    ::testing::Values(UnstartedCase{"nothing_marked", [](FollowJobsTest& f) { f.editor.tracker = marked(255); }},
+    ::testing::Values(UnstartedCase{"nothing_marked", [](FollowJobsTest& f) { f.mark(255); }},
                       UnstartedCase{"no_set_up", [](FollowJobsTest& f) { f.editor.tracker.reset(); }},
+                      UnstartedCase{"marked_in_another_composition",
+                                    [](FollowJobsTest& f) {
+                                        f.editor.tracker = marked(0, f.session().session_number, 2);
+                                    }},
+                      UnstartedCase{"marked_in_another_document",
+                                    [](FollowJobsTest& f) {
+                                        f.editor.tracker = marked(0, f.session().session_number + 1);
+                                    }},
                       UnstartedCase{"composition_missing", [](FollowJobsTest& f) { f.session().comp_in_view = 9; }},
                       UnstartedCase{"no_document", [](FollowJobsTest& f) { f.editor.documents.current.reset(); }}),
     testing::case_name<UnstartedCase>);
@@ -174,6 +184,19 @@ TEST_F(FollowJobsTest, ASecondPressWhileAJobRunsDoesNothing) {
     EXPECT_EQ(layer_ids(), (std::vector<std::uint64_t>{1, 3, 2}));
     start_follow_job(editor, host, FollowJobKind::Follower);  // the first one ended
     EXPECT_EQ(host.job_thread_names.size(), 2u);
+}
+
+TEST_F(FollowJobsTest, StopAfterTheJobHasFinishedChangesNothing) {
+    open_clip();
+    start_follow_job(editor, host, FollowJobKind::Follower);
+    const std::uint64_t id = editor.following->job;
+    host.run_posted_steps();
+    EXPECT_FALSE(editor.jobs->find(id)) << "an ended job keeps no record";
+    const model::Project after = project();
+    stop_follow_job(editor, host, id);
+    EXPECT_EQ(project(), after);
+    EXPECT_EQ(steps(), 1u);
+    EXPECT_FALSE(editor.following);
 }
 
 struct UnfollowedCase {
@@ -302,7 +325,7 @@ TEST_P(AnswerAfterACompositionSwitch, ChangesOnlyTheLayerItFollowed) {
     model::Composition other = comp(2);
     other.layers.push_back(solid_layer(1));
     open(project_of({clip_comp(), other}));
-    editor.tracker = marked(0);
+    mark(0);
     const model::Composition before = project().comps[1];
     start_follow_job(editor, host, FollowJobKind::Steady);
     document::view_comp(editor.documents, host, 2);
@@ -311,9 +334,10 @@ TEST_P(AnswerAfterACompositionSwitch, ChangesOnlyTheLayerItFollowed) {
 
     EXPECT_FALSE(editor.following);
     EXPECT_EQ(project().comps[1], before);
-    const animation::Prop<animation::Vec3>& position = project().comps[0].layers[0].transform.position;
-    EXPECT_EQ(position.value.track() != nullptr, back);
-    EXPECT_EQ(toasts(), back ? std::vector<std::string>{} : std::vector<std::string>{std::string(kOtherView)});
+    EXPECT_TRUE(project().comps[0].layers[0].transform.position.value.track());
+    EXPECT_EQ(session().comp_in_view, back ? 1u : 2u);
+    EXPECT_EQ(steps(), 1u);
+    EXPECT_TRUE(toasts().empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Follow, AnswerAfterACompositionSwitch,

@@ -164,22 +164,59 @@ TEST_F(FollowResultTest, RefusalsLeaveTheDocumentAsItWas) {
     }
 }
 
-TEST_F(FollowResultTest, AnAnswerForAnotherDocumentOrCompositionChangesNothing) {
-    open(project_of({comp(1), comp(2)}));
-    const std::uint32_t asked = session().session_number;
-    const auto answer = [&] {
-        apply_follow_result(editor, host,
-                            {render::FollowDone{turning_pair()}, asked, 1, 1, "Clip", FollowJobKind::Follower});
+// Composition 1 holds "Clip" (layer 1) under layer 2; composition 2 is in view with layers
+// 1 and 3 of its own, layer 1 selected (a follower in composition 1 would be layer 3).
+TEST_F(FollowResultTest, AnAnswerChangesItsOwnCompositionWhileAnotherIsInView) {
+    struct Case {
+        const char* name;
+        FollowJobKind kind;
+        std::vector<std::uint64_t> followed_comp_ids;
+        bool steadied;
+        std::size_t steps;
+        std::vector<std::string> toasts;
     };
-    session().comp_in_view = 2;
-    answer();
-    EXPECT_EQ(toasts().back(), kOtherView);
-    session().comp_in_view = 1;
+    const std::vector<Case> cases = {
+        {"follower", FollowJobKind::Follower, {1, 3, 2}, false, 1, {std::string(kAdded)}},
+        {"steady", FollowJobKind::Steady, {1, 2}, true, 1, {}},
+        {"pin", FollowJobKind::PinAbove, {1, 2}, false, 0, {std::string(kOtherView)}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        model::Composition followed = comp(1);
+        followed.layers.push_back(testing::named(solid_layer(1), "Clip"));
+        followed.layers.push_back(solid_layer(2));
+        model::Composition other = comp(2);
+        other.layers.push_back(solid_layer(1));
+        other.layers.push_back(solid_layer(3));
+        open(project_of({std::move(followed), std::move(other)}));
+        session().comp_in_view = 2;
+        select({1});
+        const model::Composition before = project().comps[1];
+        finish(c.kind, Frames{{0, {{0, 0}, {1, 0}, {0, 1}, {1, 1}}}, {1, {{5, 0}, {6, 0}, {5, 1}, {6, 1}}}});
+
+        EXPECT_EQ(project().comps[1], before);
+        std::vector<std::uint64_t> ids;
+        for (const model::Layer& l : project().comps[0].layers) ids.push_back(l.id);
+        EXPECT_EQ(ids, c.followed_comp_ids);
+        EXPECT_EQ(project().comps[0].layers[0].transform.position.value.track() != nullptr, c.steadied);
+        EXPECT_EQ(session().selection.layers, (std::vector<std::uint64_t>{1}));
+        EXPECT_EQ(session().comp_in_view, 2u);
+        EXPECT_EQ(steps(), c.steps);
+        EXPECT_EQ(toasts(), c.toasts);
+        host.documents.toasts.clear();
+    }
+}
+
+TEST_F(FollowResultTest, AnAnswerForAnotherDocumentChangesNothing) {
+    open_clip();
+    const std::uint32_t asked = session().session_number;
     open(project_with({solid_layer(1)}));
-    answer();
+    apply_follow_result(editor, host,
+                        {render::FollowDone{turning_pair()}, asked, 1, 1, "Clip", FollowJobKind::Follower});
     EXPECT_EQ(toasts().back(), kOtherView);
     EXPECT_EQ(layer_ids(), (std::vector<std::uint64_t>{1}));
     EXPECT_EQ(editor.documents.sessions[0].history.steps.size(), 1u);
+    EXPECT_EQ(steps(), 0u);
 }
 
 TEST_F(FollowResultTest, AFailedJobShowsItsMessageAndACancelledOneNothing) {

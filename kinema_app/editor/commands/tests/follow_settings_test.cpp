@@ -68,9 +68,10 @@ TEST_F(FollowSettingsTest, TheLeftStripShowsAnimationsProjectEffects) {
 
 TEST_F(FollowSettingsTest, TheInspectorStripStoresTheValueShownAtTheIndex) {
     const std::vector<std::uint8_t> shown{0, 2};  // a layer without text
+    ASSERT_EQ(editor.inspector_tab, 0);
+    choose_inspector_tab(editor, host, 2, shown);  // past the shown tabs
+    EXPECT_EQ(editor.inspector_tab, 0);
     choose_inspector_tab(editor, host, 1, shown);
-    EXPECT_EQ(editor.inspector_tab, 2);
-    choose_inspector_tab(editor, host, 2, shown);
     EXPECT_EQ(editor.inspector_tab, 2);
     choose_inspector_tab(editor, host, 0, shown);
     EXPECT_EQ(editor.inspector_tab, 0);

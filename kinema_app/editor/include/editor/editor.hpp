@@ -116,13 +116,15 @@ struct PropertyInput {
 };
 
 // The follow-movement set-up on the canvas: the marked square around the first point and
-// the further points the chosen mode follows.
+// the further points the chosen mode follows, in the composition it was made in.
 struct TrackerSetup {
     std::uint64_t layer = 0;  // the followed layer
     double size = 0;  // the square's side, composition units
     std::array<CompPoint, 4> points{};  // the square's centre, then up to three more
     std::uint8_t mode = 255;  // 0 one point, 1 two points, 2 four corners; 255 nothing marked
     std::array<std::uint8_t, 7> settings{};
+    std::uint32_t session_number = 0;  // the document of `layer`
+    std::uint64_t comp = 0;  // the composition of `layer`
     bool operator==(const TrackerSetup&) const = default;
 };
 

@@ -66,7 +66,7 @@ public:
     void cancel_job(std::uint64_t job_id);
 
     const std::vector<ExportJob>& jobs() const { return jobs_; }
-    // The progress records of the started jobs, by `ExportJob::progress_id`.
+    // The progress records of the running jobs, by `ExportJob::progress_id`.
     ProgressRegistry& registry() { return registry_; }
 
 private:

@@ -50,7 +50,10 @@ private:
     std::optional<JobOutcome> outcome_;
 };
 
-// The progress records of every started job, in start order. The lock is held only for
+// How far the worker says it got, 0 to 1; 0 before it counted anything.
+float progress_fraction(const JobProgress& progress);
+
+// The progress records of the running jobs, in start order. The lock is held only for
 // a moment: to add a record or to look one up.
 class ProgressRegistry {
 public:
@@ -58,6 +61,8 @@ public:
     std::shared_ptr<JobProgress> add(std::string name, std::function<void()> wake = {});
     // The record with that id, or null.
     std::shared_ptr<JobProgress> find(std::uint64_t id) const;
+    // Drops the record of a job that ended; its holders keep their copies.
+    void remove(std::uint64_t id);
 
 private:
     mutable std::mutex mutex_;

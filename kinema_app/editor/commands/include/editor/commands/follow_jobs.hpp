@@ -12,7 +12,7 @@ namespace editor::commands {
 
 // Starts a job of `kind` for the follow set-up in the current document's composition in
 // view. Nothing happens while a job runs, with nothing marked, without a document or
-// without the composition.
+// without the composition, or when the set-up was made in another document or composition.
 void start_follow_job(Editor& editor, EditorHost& host, FollowJobKind kind);
 
 }  // namespace editor::commands

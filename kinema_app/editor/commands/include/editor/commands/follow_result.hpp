@@ -26,9 +26,9 @@ struct FollowResult {
     FollowJobKind kind = FollowJobKind::Follower;
 };
 
-// Ends the running follow job and applies its answer, only to the document and composition
-// it was started in and only while they are still in view. Keys are linear, at the target
-// layer's own time.
+// Ends the running follow job and applies its answer to the composition it was started in,
+// only while that document is still in view; pinning also needs the composition in view.
+// Keys are linear, at the target layer's own time.
 void apply_follow_result(Editor& editor, EditorHost& host, FollowResult result);
 
 }  // namespace editor::commands

@@ -1,5 +1,5 @@
 #pragma once
-// The export queue's English texts: a failure's reason and its log lines.
+// The background jobs' English texts: a failure's reason and their log lines.
 
 #include <string_view>
 
@@ -10,7 +10,7 @@ inline constexpr std::string_view kNoThread = "could not start a job thread: {}"
 
 inline constexpr std::string_view kRenderFailed = "a render failed: {}";
 
-// The targets under which the export queue logs: its threads, and the ends of exports.
+// The targets under which the jobs log: their threads, and the ends of exports.
 inline constexpr std::string_view kLogTarget = "doc::jobs";
 inline constexpr std::string_view kSheetsLogTarget = "kinema_app::editor::sheets";
 
