@@ -75,10 +75,10 @@ std::optional<LayerForm> LayerForm::of(const model::Layer& layer) {
     return LayerForm(std::move(*tree));
 }
 
-std::optional<StoredProperty> LayerForm::read(std::string_view path, animation::Kind kind) const {
+std::optional<StoredProperty> LayerForm::read(std::string_view path, animation::Kind kind, bool prop) const {
     const json::Value* stored = pointed(tree_, path);
     if (!stored) return std::nullopt;
-    return animation::param_from_json(*stored, kind, true);
+    return animation::param_from_json(*stored, kind, prop);
 }
 
 Refusal LayerForm::edit(std::string_view path, animation::Kind kind, bool prop, const PropertyChange& change) {
@@ -109,10 +109,10 @@ Refusal edit_layer_property(model::Layer& layer, std::string_view path, animatio
 }
 
 std::optional<StoredProperty> read_layer_property(const model::Layer& layer, std::string_view path,
-                                                  animation::Kind kind) {
+                                                  animation::Kind kind, bool prop) {
     const std::optional<LayerForm> form = LayerForm::of(layer);
     if (!form) return std::nullopt;
-    return form->read(path, kind);
+    return form->read(path, kind, prop);
 }
 
 }  // namespace document

@@ -240,7 +240,8 @@ TEST(ApplyAnimationPreset, Refusals) {
     EXPECT_EQ(apply_animation_preset(huge, AP::Wiggle, PresetMovement::Smooth, 2, 1, kWidth, 1e12), Refusal::Invalid);
 
     const double nan = std::numeric_limits<double>::quiet_NaN(), inf = std::numeric_limits<double>::infinity();
-    for (const auto& [at, length] : {std::pair{nan, 1.0}, {inf, 1.0}, {-inf, 1.0}, {2.0, nan}}) {
+    for (const auto& [at, length] :
+         {std::pair{nan, 1.0}, {inf, 1.0}, {-inf, 1.0}, {2.0, nan}, {2.0, inf}, {2.0, -inf}}) {
         model::Layer unwindowed = text_layer();
         EXPECT_EQ(apply_animation_preset(unwindowed, AP::FadeIn, PresetMovement::Smooth, at, length, kWidth, kHeight),
                   Refusal::Invalid);

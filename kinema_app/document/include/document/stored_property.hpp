@@ -26,9 +26,9 @@ public:
     // The form of `layer`; nothing when the layer does not write.
     static std::optional<LayerForm> of(const model::Layer& layer);
 
-    // The property at `path` read as a property object of `kind`, with its expression;
-    // nothing when nothing stands there or it does not read as `kind`.
-    std::optional<StoredProperty> read(std::string_view path, animation::Kind kind) const;
+    // The property at `path` read as `kind`: a property object with its expression, or
+    // without `prop` a plain value; nothing when nothing stands there or it does not read.
+    std::optional<StoredProperty> read(std::string_view path, animation::Kind kind, bool prop = true) const;
 
     // Reads the property at `path` as `kind` (a property object that may carry an
     // expression with `prop`, else a plain value), lets `change` edit its value and
@@ -52,9 +52,9 @@ private:
 animation::Refusal edit_layer_property(model::Layer& layer, std::string_view path, animation::Kind kind, bool prop,
                                        const PropertyChange& change);
 
-// The property at `path` read as a property object of `kind`, with its expression; nothing
-// when the layer does not write, nothing stands there or it does not read as `kind`.
+// The property at `path` read as `LayerForm::read` does; nothing when the layer does not
+// write, nothing stands there or it does not read.
 std::optional<StoredProperty> read_layer_property(const model::Layer& layer, std::string_view path,
-                                                  animation::Kind kind);
+                                                  animation::Kind kind, bool prop = true);
 
 }  // namespace document

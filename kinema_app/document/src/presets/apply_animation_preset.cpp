@@ -120,7 +120,7 @@ Refusal transform_preset(model::Layer& layer, AnimationPreset preset, PresetMove
 Refusal apply_animation_preset(model::Layer& layer, AnimationPreset preset, PresetMovement movement, double at,
                                double length, double width, double height) {
     // A window without a finite start or length would write keys at no time.
-    if (!std::isfinite(at) || std::isnan(length)) return Refusal::Invalid;
+    if (!std::isfinite(at) || !std::isfinite(length)) return Refusal::Invalid;
     const PresetWindow w = presets::preset_window(layer, at, length);
     switch (preset) {
         case AnimationPreset::Typewriter:

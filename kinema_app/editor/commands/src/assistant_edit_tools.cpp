@@ -7,7 +7,7 @@
 #include <fmt/format.h>
 
 #include "animation/key_ops.hpp"
-#include "assistant_texts.hpp"
+#include "assistant_call_document.hpp"
 #include "document/editable_layer.hpp"
 #include "document/layer_builders.hpp"
 #include "document/presets/animation_preset.hpp"
@@ -38,26 +38,25 @@ struct ToolEdit {
 };
 using ToolChange = tl::expected<ToolEdit, std::string>;
 
-// `change(copy, session, composition)` on a copy of the call's document, committed as
-// "AI: {step}"; the call hears the change's answer when a step was made, else "Nothing
-// changed.". A document closed since the call was accepted is reported to the call only.
+// `change(copy, session, composition)` on a copy of the call's document with the call's
+// composition, committed as "AI: {step}"; the call hears the change's answer when a step
+// was made, else "Nothing changed.". Only the current document is changed: when another
+// is shown now, only the call is told.
 template <class F>
 void run_tool_edit(Editor& editor, EditorHost& host, const std::optional<CompView>& asked_for, const PendingCall& call,
                    std::string_view step, F&& change) {
-    document::DocumentSession* session =
-        asked_for ? document::find_session(editor.documents, asked_for->session) : nullptr;
-    if (!session) {
-        answer_failure(call, std::string(kCallDocumentGone));
-        return;
-    }
-    model::Project copy = model::clone_project(document::current_project(*session));
-    ToolChange changed = std::forward<F>(change)(copy, std::as_const(*session), asked_for->comp);
+    const document::DocumentSession* session = call_document(editor, asked_for, call);
+    if (!session) return;
     std::string answer;
-    Change selection = changed ? Change(std::move(changed->selection)) : Change(tl::unexpected(changed.error()));
-    if (changed) answer = std::move(changed->answer);
     std::string label = platform::fill_placeholders(ui_text(UiRow::AiStep), {{"step", std::string(step)}});
     const EditOutcome outcome =
-        commit_owned_label_change_to(editor, host, *session, std::move(label), std::move(copy), std::move(selection));
+        run_owned_label_edit_in(editor, host, session->session_number, std::move(label),
+                                [&](model::Project& copy, const document::DocumentSession& s) -> Change {
+                                    ToolChange changed = change(copy, s, asked_for->comp);
+                                    if (!changed) return tl::unexpected(std::move(changed.error()));
+                                    answer = std::move(changed->answer);
+                                    return std::move(changed->selection);
+                                });
     if (outcome == EditOutcome::Done) {
         call(std::move(answer));
     } else {

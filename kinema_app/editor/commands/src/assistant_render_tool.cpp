@@ -5,7 +5,7 @@
 
 #include <fmt/format.h>
 
-#include "assistant_texts.hpp"
+#include "assistant_call_document.hpp"
 #include "document/display_name.hpp"
 #include "document/history/edit_history.hpp"
 #include "document/sessions/documents.hpp"
@@ -33,12 +33,8 @@ ToolReply render_reply(const document::JobOutcome& outcome) {
 
 void run_render_tool(Editor& editor, EditorHost& host, const std::optional<CompView>& asked_for, PendingCall call,
                      const RenderArguments& arguments) {
-    const document::DocumentSession* session =
-        asked_for ? document::find_session(editor.documents, asked_for->session) : nullptr;
-    if (!session) {
-        answer_failure(call, std::string(kCallDocumentGone));
-        return;
-    }
+    const document::DocumentSession* session = call_document(editor, asked_for, call);
+    if (!session) return;
     const model::Project& project = document::current_project(*session);
     const std::size_t c = model::position_of(project.comps, asked_for->comp);
     const std::string name = c < project.comps.size() ? project.comps[c].name : std::string();

@@ -7,6 +7,7 @@
 
 #include <fmt/format.h>
 
+#include "animation/key.hpp"
 #include "animation/key_ops.hpp"
 #include "animation/kind_functions.hpp"
 #include "document/stored_property.hpp"
@@ -31,10 +32,8 @@ void edit_effect(Editor& editor, EditorHost& host, UiRow label, const EffectCont
 
 // `to` as one linear key at t holding where it is then; Invalid outside the key limits.
 Refusal key_pin(model::AnimVec2& to, double t) {
-    animation::Key<animation::Vec2> key;
-    key.time = t;
-    key.value = animation::animated_value_at_vec2(to, t);
-    auto track = animation::track_from_keys_vec2({key});
+    auto track = animation::track_from_keys_vec2(
+        {animation::key_at(t, animation::animated_value_at_vec2(to, t), animation::Interp::Linear)});
     if (!track) return Refusal::Invalid;
     to = model::AnimVec2(std::move(*track));
     return Refusal::Done;

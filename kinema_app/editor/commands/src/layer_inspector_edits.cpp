@@ -85,6 +85,9 @@ void set_camera_depth_of_field(Editor& editor, EditorHost& host, const LayerCont
 
 void film_with_camera(Editor& editor, EditorHost& host, const LayerControl& camera) {
     edit_control_comp(editor, host, UiRow::StepChangeCamera, camera, [&](model::Comps&, model::Composition& comp) {
+        const std::size_t at = model::position_of(comp.layers, camera.layer);
+        if (at == comp.layers.size()) return Refusal::NoLayer;
+        if (!std::holds_alternative<model::Camera>(comp.layers[at].content)) return Refusal::Nothing;
         comp.active_camera = camera.layer;
         return Refusal::Done;
     });

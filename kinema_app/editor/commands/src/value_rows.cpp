@@ -13,7 +13,8 @@ namespace editor::commands {
 double display_scale(document::ValueUnit unit) { return unit == document::ValueUnit::Percent ? 100.0 : 1.0; }
 
 double shown_value(const model::Layer& layer, const ValueRow& row, double playhead) {
-    const std::optional<document::StoredProperty> stored = document::read_layer_property(layer, row.path, row.kind);
+    const std::optional<document::StoredProperty> stored =
+        document::read_layer_property(layer, row.path, row.kind, row.prop);
     if (!stored) return 0.0;
     const std::vector<double> numbers = animation::param_sample(stored->first, playhead - layer.start);
     return row.component < numbers.size() ? numbers[row.component] * display_scale(row.unit) : 0.0;

@@ -224,38 +224,51 @@ TEST_F(AssistantTools, ApplyPresetAnimatesTheLayerUnderThePresetsLabel) {
     EXPECT_EQ(replies, std::vector<ToolReply>{ToolReply("Animation applied.")});
 }
 
-TEST_F(AssistantTools, EditsGoToTheNamedDocumentAndCompositionWhateverIsShownNow) {
-    model::Project project = document::current_project(session());
-    project.comps.push_back(testing::comp(2));
-    open(std::move(project));
-    const std::optional<CompView> first = asked();
-    // The user shows the second composition of that document, then another document.
-    session().comp_in_view = 2;
-    open(project_with({solid_layer(1)}));
-    const std::uint32_t b = session().session_number;
-
-    run_add_layer_tool(editor, host, first, call(), {"null", std::nullopt, {}});
-    run_set_keyframe_tool(editor, host, first, call(), opacity_at(5, {0.5}));
-    EXPECT_EQ(replies, (std::vector<ToolReply>{ToolReply("Layer added with id 8."), ToolReply("Keyframe set.")}));
-    const document::DocumentSession& a = *document::find_session(editor.documents, first->session);
-    const model::Composition& comp1 = document::current_project(a).comps[0];
-    ASSERT_EQ(comp1.layers.size(), 3u);
-    EXPECT_EQ(comp1.layers.back().id, 8u);
-    EXPECT_EQ(a.history.steps.size(), 3u);
-    EXPECT_EQ(a.history.steps.back().label.text(), "AI: Keyframe");
-    EXPECT_EQ(session().session_number, b);
-    EXPECT_EQ(steps(), 0u);  // the document shown now is untouched
+TEST_F(AssistantTools, AKeyAlreadyHoldingTheValueChangesNothingAndOnlyTheAssistantHears) {
+    run_set_keyframe_tool(editor, host, asked(), call(), opacity_at(5, {0.25}));
+    run_set_keyframe_tool(editor, host, asked(), call(), opacity_at(5, {0.25}));
+    EXPECT_EQ(replies, (std::vector<ToolReply>{ToolReply("Keyframe set."), failure("Nothing changed.")}));
+    EXPECT_EQ(steps(), 1u);
+    EXPECT_TRUE(toasts().empty());
 }
 
-TEST_F(AssistantTools, ACallWithoutItsDocumentChangesNothingAndOnlyTheAssistantHears) {
-    const std::optional<CompView> closed = CompView{session().session_number + 1, 1};
-    run_add_layer_tool(editor, host, std::nullopt, call(), {"null", std::nullopt, {}});
-    run_add_text_tool(editor, host, closed, call(), {"Hi", 40, {}, 0, 0});
-    run_set_keyframe_tool(editor, host, closed, call(), opacity_at(5, {0.5}));
-    run_apply_preset_tool(editor, host, closed, call(), {3, 0, 0, 1});
-    run_render_tool(editor, host, closed, call(), {});
-    EXPECT_EQ(replies, std::vector<ToolReply>(5, failure(kGone)));
+TEST_F(AssistantTools, EditsGoToTheNamedCompositionWhicheverOfItsDocumentIsShownNow) {
+    model::Project two = document::current_project(session());
+    model::Composition second = testing::comp(2);
+    second.layers.push_back(solid_layer(3));
+    two.comps.push_back(std::move(second));
+    open(std::move(two));
+    const std::optional<CompView> first = asked();
+    session().comp_in_view = 2;
+
+    run_set_keyframe_tool(editor, host, first, call(), opacity_at(5, {0.5}));
+    run_add_layer_tool(editor, host, first, call(), {"null", std::nullopt, {}});
+    EXPECT_EQ(replies, (std::vector<ToolReply>{ToolReply("Keyframe set."), ToolReply("Layer added with id 8.")}));
+    const model::Composition& comp1 = project().comps[0];
+    EXPECT_EQ(animation::animated_key_times_number(comp1.layers[0].transform.opacity.value), std::vector<double>{3});
+    EXPECT_EQ(comp1.layers.back().id, 8u);
+    EXPECT_EQ(layer_ids(), std::vector<std::uint64_t>{3});  // composition 2, shown, is untouched
+    EXPECT_TRUE(opacity_keys(3).empty());
+    EXPECT_EQ(steps(), 2u);
+    EXPECT_EQ(session().comp_in_view, 2u);
+}
+
+TEST_F(AssistantTools, ACallWhoseDocumentIsNotCurrentChangesNothingAndOnlyTheAssistantHears) {
+    const std::optional<CompView> first = asked();
+    const std::uint32_t a = first->session;
+    open(project_with({solid_layer(3)}));  // another document is shown now
+    const std::optional<CompView> views[] = {std::nullopt, CompView{a + 7, 1}, first};
+    for (const std::optional<CompView>& view : views) {
+        replies.clear();
+        run_add_layer_tool(editor, host, view, call(), {"null", std::nullopt, {}});
+        run_add_text_tool(editor, host, view, call(), {"Hi", 40, {}, 0, 0});
+        run_set_keyframe_tool(editor, host, view, call(), opacity_at(5, {0.5}));
+        run_apply_preset_tool(editor, host, view, call(), {3, 0, 0, 1});
+        run_render_tool(editor, host, view, call(), {});
+        EXPECT_EQ(replies, std::vector<ToolReply>(5, failure(kGone)));
+    }
     EXPECT_EQ(steps(), 0u);
+    EXPECT_EQ(document::find_session(editor.documents, a)->history.steps.size(), 1u);
     EXPECT_TRUE(toasts().empty());
     EXPECT_TRUE(host.documents.save_dialogs.empty());
 }

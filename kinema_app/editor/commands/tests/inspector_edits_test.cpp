@@ -287,8 +287,12 @@ TEST_F(InspectorTest, ContentEditsChangeTheirOwnContentOnly) {
     EXPECT_EQ(steps(), made);
 }
 
-TEST_F(InspectorTest, FilmingWithALockedCameraWorks) {
-    open(project_with({locked(layer_of(1, model::Camera{}))}));
+TEST_F(InspectorTest, FilmingWithALockedCameraWorksAndOnlyWithACamera) {
+    open(project_with({locked(layer_of(1, model::Camera{})), solid_layer(2)}));
+    film_with_camera(editor, host, control(2));
+    film_with_camera(editor, host, control(9));
+    EXPECT_EQ(toasts(), (std::vector<std::string>{"There is nothing to do here.", "Select a layer first."}));
+    EXPECT_EQ(steps(), 0u);
     film_with_camera(editor, host, control(1));
     EXPECT_EQ(comp_in_view().active_camera, 1u);
     EXPECT_EQ(last_label(), "Change camera");
@@ -396,6 +400,16 @@ TEST_F(InspectorTest, EffectColourKeysAtLayerTimeAndTurnsTheGlowsColourOn) {
     EXPECT_EQ(changed.color.track()->keys()[1].time, 3);
     EXPECT_EQ(changed.color.track()->keys()[1].value, (model::Color{1, 0, 0, 1}));
     EXPECT_EQ(last_label(), "Colour");
+}
+
+TEST_F(InspectorTest, AnotherEffectsColourLeavesTheGlowsColourOff) {
+    model::Layer l = solid_layer(1);
+    l.effects = {effect("lens-flare"), effect("glow")};
+    open(project_with({l}));
+    set_effect_colour(editor, host, {control(1), 0, l.effects[0]}, "color", 0, 255, 0);
+    EXPECT_EQ(std::get<model::effects::LensFlare>(layer(1).effects[0].effect).color,
+              model::AnimColor(model::Color{0, 1, 0, 1}));
+    EXPECT_FALSE(std::get<model::effects::Glow>(layer(1).effects[1].effect).use_color);
 }
 
 TEST_F(InspectorTest, EffectControlsFollowTheirEffectOrFindNone) {

@@ -1,8 +1,9 @@
 #pragma once
 // The executors of an outside assistant's tool calls, run once the call was accepted and
 // its arguments checked. Each call names the document and composition that were in view
-// when it was accepted; the edits go there even when another is shown now, each as one
-// undo step labelled "AI: {step}". Every call is answered exactly once.
+// when it was accepted: a call is refused once another document is current, and edits
+// that composition even when another of the document is shown now, each as one undo step
+// labelled "AI: {step}". Every call is answered exactly once.
 
 #include <cstdint>
 #include <optional>

@@ -67,17 +67,44 @@ EditOutcome commit_gesture_change(Editor& editor, EditorHost& host, std::string_
 // by refreshing the views.
 EditOutcome finish_gesture_commit(Editor& editor, EditorHost& host, const document::CommitResult& committed);
 
+namespace frame_detail {
+
+// `change(copy, session)` on a copy of the project of the document numbered
+// `session_number`, handed to `commit(session, copy, changed)`; nothing when that document
+// was closed.
+template <class F, class Commit>
+EditOutcome change_copy_in(Editor& editor, std::uint32_t session_number, F&& change, Commit&& commit) {
+    document::DocumentSession* session = document::find_session(editor.documents, session_number);
+    if (!session) return EditOutcome::NoDocument;
+    model::Project copy = model::clone_project(document::current_project(*session));
+    Change changed = std::forward<F>(change)(copy, std::as_const(*session));
+    return std::forward<Commit>(commit)(*session, std::move(copy), std::move(changed));
+}
+
+}  // namespace frame_detail
+
 // The edit frame on the document numbered `session_number`, current or not, for work that
 // answers later: nothing when that document was closed; otherwise `change(copy, session)`
 // changes the working copy and answers a Change, and the result is committed with `label`.
 template <class F>
 EditOutcome run_edit_in(Editor& editor, EditorHost& host, std::uint32_t session_number, std::string_view label,
                         F&& change) {
-    document::DocumentSession* session = document::find_session(editor.documents, session_number);
-    if (!session) return EditOutcome::NoDocument;
-    model::Project copy = model::clone_project(document::current_project(*session));
-    Change changed = std::forward<F>(change)(copy, std::as_const(*session));
-    return commit_change_to(editor, host, *session, label, std::move(copy), std::move(changed));
+    return frame_detail::change_copy_in(editor, session_number, std::forward<F>(change),
+                                        [&](document::DocumentSession& session, model::Project copy, Change changed) {
+                                            return commit_change_to(editor, host, session, label, std::move(copy),
+                                                                    std::move(changed));
+                                        });
+}
+
+// As `run_edit_in`, with a label made at run time, which the step owns.
+template <class F>
+EditOutcome run_owned_label_edit_in(Editor& editor, EditorHost& host, std::uint32_t session_number, std::string label,
+                                    F&& change) {
+    return frame_detail::change_copy_in(editor, session_number, std::forward<F>(change),
+                                        [&](document::DocumentSession& session, model::Project copy, Change changed) {
+                                            return commit_owned_label_change_to(editor, host, session, std::move(label),
+                                                                                std::move(copy), std::move(changed));
+                                        });
 }
 
 // The edit frame on the current document: nothing without one.

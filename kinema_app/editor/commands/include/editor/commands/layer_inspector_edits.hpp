@@ -25,7 +25,8 @@ void set_light_kind(Editor& editor, EditorHost& host, const LayerControl& light,
 // unanimated aperture of exactly 0 the aperture 20.
 void set_camera_aim(Editor& editor, EditorHost& host, const LayerControl& camera, bool on);
 void set_camera_depth_of_field(Editor& editor, EditorHost& host, const LayerControl& camera, bool on);
-// "Change camera": the composition is filmed with this camera, even a locked one.
+// "Change camera": the composition is filmed with this camera, even a locked one; refused
+// with NoLayer when the layer is gone and Nothing when it is no camera.
 void film_with_camera(Editor& editor, EditorHost& host, const LayerControl& camera);
 
 // "Follow": the layer follows no other, or `target`, refused with Loop when that makes a
