@@ -6,9 +6,9 @@
 #include <fmt/format.h>
 
 #include "document/display_name.hpp"
-#include "document/sessions/document_folder.hpp"
 #include "document/jobs/job_body.hpp"
 #include "document/jobs/job_texts.hpp"
+#include "document/sessions/document_folder.hpp"
 #include "jobs/job_channel.hpp"
 #include "jobs/job_wake.hpp"
 #include "model/ui_strings.hpp"

@@ -60,9 +60,9 @@ EditOutcome commit_change_to(Editor& editor, EditorHost& host, document::Documen
 EditOutcome commit_owned_label_change_to(Editor& editor, EditorHost& host, document::DocumentSession& session,
                                          std::string label, model::Project copy, Change change) {
     if (!change) return report(editor, host, session, change.error());
-    return finish_commit(editor, host, session,
-                         document::commit_edit_with_label(session, std::move(label), std::move(copy),
-                                                          std::move(*change), host.now()));
+    return finish_commit(
+        editor, host, session,
+        document::commit_edit_with_label(session, std::move(label), std::move(copy), std::move(*change), host.now()));
 }
 
 EditOutcome commit_gesture_change(Editor& editor, EditorHost& host, std::string_view label, model::Project copy,

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "editor/commands/edit_frame.hpp"
-#include "editor/commands/layer_arrangement.hpp"
 #include "editor/commands/key_commands.hpp"
+#include "editor/commands/layer_arrangement.hpp"
 #include "editor/commands/removed_layers.hpp"
 #include "model/copy.hpp"
 #include "model/edit_access.hpp"

@@ -23,9 +23,8 @@ constexpr std::array<model::LightKind, 4> kLightSegments{model::LightKind::Point
                                                          model::LightKind::Parallel, model::LightKind::Ambient};
 
 // The expression properties in segment order.
-constexpr std::array<std::string_view, 5> kExpressionChannels{"/transform/position", "/transform/scale",
-                                                              "/transform/rotation", "/transform/opacity",
-                                                              "/transform/anchor"};
+constexpr std::array<std::string_view, 5> kExpressionChannels{
+    "/transform/position", "/transform/scale", "/transform/rotation", "/transform/opacity", "/transform/anchor"};
 
 // Runs `change` on the content of kind C of the control's layer; other layers stay as
 // they are.
@@ -61,8 +60,7 @@ void set_solid_colour(Editor& editor, EditorHost& host, const LayerControl& soli
 void set_light_colour(Editor& editor, EditorHost& host, const LayerControl& light, std::uint8_t r, std::uint8_t g,
                       std::uint8_t b) {
     const model::AnimColor colour = swatch_colour(r, g, b);
-    edit_content<model::Light>(editor, host, UiRow::StepChangeLight, light,
-                               [&](model::Light& l) { l.color = colour; });
+    edit_content<model::Light>(editor, host, UiRow::StepChangeLight, light, [&](model::Light& l) { l.color = colour; });
 }
 
 void set_light_kind(Editor& editor, EditorHost& host, const LayerControl& light, std::uint8_t segment) {

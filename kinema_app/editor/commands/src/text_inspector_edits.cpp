@@ -29,8 +29,7 @@ void edit_text(Editor& editor, EditorHost& host, UiRow label, const LayerControl
                              [&](model::Layer& layer, const document::DocumentSession& session) -> Change {
                                  auto* text = std::get_if<model::TextLayer>(&layer.content);
                                  if (!text) return refuse(Refusal::NotText);
-                                 return kept_selection_unless(change(*text, std::as_const(layer), session),
-                                                              session);
+                                 return kept_selection_unless(change(*text, std::as_const(layer), session), session);
                              });
 }
 
@@ -65,19 +64,15 @@ void edit_animator(Editor& editor, EditorHost& host, const LayerControl& control
 
 void set_text_line_spacing(Editor& editor, EditorHost& host, const LayerControl& text, double v) {
     edit_text_style_gesture(editor, host, text, [&](model::TextLayer& t) {
-        if (v > 0.5 && std::isfinite(v))
-            t.style.leading = v;
-        else
-            t.style.leading.reset();
+        if (v > 0.5 && std::isfinite(v)) t.style.leading = v;
+        else t.style.leading.reset();
     });
 }
 
 void set_text_box_width(Editor& editor, EditorHost& host, const LayerControl& text, double v) {
     edit_text_style_gesture(editor, host, text, [&](model::TextLayer& t) {
-        if (v >= 1.0 && std::isfinite(v))
-            t.box_width = v;
-        else
-            t.box_width.reset();
+        if (v >= 1.0 && std::isfinite(v)) t.box_width = v;
+        else t.box_width.reset();
     });
 }
 
@@ -117,10 +112,8 @@ void set_text_all_caps(Editor& editor, EditorHost& host, const LayerControl& tex
 void set_text_outline(Editor& editor, EditorHost& host, const LayerControl& text, bool on) {
     edit_text(editor, host, UiRow::StepTextStyle, text,
               [&](model::TextLayer& t, const model::Layer&, const document::DocumentSession&) {
-                  if (on)
-                      t.stroke = model::TextStroke{model::Color{0, 0, 0, 1}, 4.0, false};
-                  else
-                      t.stroke.reset();
+                  if (on) t.stroke = model::TextStroke{model::Color{0, 0, 0, 1}, 4.0, false};
+                  else t.stroke.reset();
                   return Refusal::Done;
               });
 }
@@ -162,27 +155,26 @@ void set_text_changes_over_time(Editor& editor, EditorHost& host, const LayerCon
 }
 
 void set_text_path(Editor& editor, EditorHost& host, const LayerControl& text, std::optional<std::size_t> mask) {
-    (void)edit_control_layer(
-        editor, host, ui_text(UiRow::StepTextAlongAPath), text,
-        [&](model::Layer& layer, const document::DocumentSession& session) -> Change {
-            if (mask && *mask >= layer.masks.size()) return refuse(Refusal::Invalid);
-            auto* t = std::get_if<model::TextLayer>(&layer.content);
-            if (!t) return refuse(Refusal::NotText);
-            if (!mask) {
-                t->path.reset();
-            } else {
-                model::AnimNumber offset = t->path ? t->path->offset : model::AnimNumber(0.0);
-                t->path = model::TextOnPath{*mask, std::move(offset)};
-            }
-            return document::clone_selection(session.selection);
-        });
+    (void)edit_control_layer(editor, host, ui_text(UiRow::StepTextAlongAPath), text,
+                             [&](model::Layer& layer, const document::DocumentSession& session) -> Change {
+                                 if (mask && *mask >= layer.masks.size()) return refuse(Refusal::Invalid);
+                                 auto* t = std::get_if<model::TextLayer>(&layer.content);
+                                 if (!t) return refuse(Refusal::NotText);
+                                 if (!mask) {
+                                     t->path.reset();
+                                 } else {
+                                     model::AnimNumber offset = t->path ? t->path->offset : model::AnimNumber(0.0);
+                                     t->path = model::TextOnPath{*mask, std::move(offset)};
+                                 }
+                                 return document::clone_selection(session.selection);
+                             });
 }
 
 void add_animator_from_menu(Editor& editor, EditorHost& host, const LayerControl& text, std::uint8_t kind) {
     (void)run_edit_in(editor, host, text.session_number, ui_text(UiRow::StepChangeAnimator),
                       [&](model::Project& copy, const document::DocumentSession& session) -> Change {
-                          const auto added = document::add_text_animator(
-                              copy.comps, text.comp, text.layer, static_cast<document::TextAnimatorKind>(kind));
+                          const auto added = document::add_text_animator(copy.comps, text.comp, text.layer,
+                                                                         static_cast<document::TextAnimatorKind>(kind));
                           if (!added) return refuse(added.error());
                           return document::clone_selection(session.selection);
                       });
@@ -206,8 +198,7 @@ void set_animator_shape(Editor& editor, EditorHost& host, const LayerControl& te
     });
 }
 
-void set_animator_random_order(Editor& editor, EditorHost& host, const LayerControl& text, std::size_t index,
-                               bool on) {
+void set_animator_random_order(Editor& editor, EditorHost& host, const LayerControl& text, std::size_t index, bool on) {
     edit_animator(editor, host, text, index, [&](model::Animator& animator) {
         animator.selector.randomize = on;
         return Refusal::Done;

@@ -148,18 +148,15 @@ TEST_P(PressesThatStartNothing, LeaveNoJob) {
 
 INSTANTIATE_TEST_SUITE_P(
     Follow, PressesThatStartNothing,
-    ::testing::Values(UnstartedCase{"nothing_marked", [](FollowJobsTest& f) { f.mark(255); }},
-                      UnstartedCase{"no_set_up", [](FollowJobsTest& f) { f.editor.tracker.reset(); }},
-                      UnstartedCase{"marked_in_another_composition",
-                                    [](FollowJobsTest& f) {
-                                        f.editor.tracker = marked(0, f.session().session_number, 2);
-                                    }},
-                      UnstartedCase{"marked_in_another_document",
-                                    [](FollowJobsTest& f) {
-                                        f.editor.tracker = marked(0, f.session().session_number + 1);
-                                    }},
-                      UnstartedCase{"composition_missing", [](FollowJobsTest& f) { f.session().comp_in_view = 9; }},
-                      UnstartedCase{"no_document", [](FollowJobsTest& f) { f.editor.documents.current.reset(); }}),
+    ::testing::Values(
+        UnstartedCase{"nothing_marked", [](FollowJobsTest& f) { f.mark(255); }},
+        UnstartedCase{"no_set_up", [](FollowJobsTest& f) { f.editor.tracker.reset(); }},
+        UnstartedCase{"marked_in_another_composition",
+                      [](FollowJobsTest& f) { f.editor.tracker = marked(0, f.session().session_number, 2); }},
+        UnstartedCase{"marked_in_another_document",
+                      [](FollowJobsTest& f) { f.editor.tracker = marked(0, f.session().session_number + 1); }},
+        UnstartedCase{"composition_missing", [](FollowJobsTest& f) { f.session().comp_in_view = 9; }},
+        UnstartedCase{"no_document", [](FollowJobsTest& f) { f.editor.documents.current.reset(); }}),
     testing::case_name<UnstartedCase>);
 
 // The default host runs the job's body at once; its answer waits for the editor's next update.

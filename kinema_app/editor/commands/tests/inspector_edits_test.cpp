@@ -55,23 +55,21 @@ ValueRow row(LayerControl target, std::string path, animation::Kind kind, bool p
 
 TEST_F(InspectorTest, ScrubbingSetsOneComponentOfTheStoredValue) {
     open(project_with({solid_layer(1)}));
-    scrub_property_value(editor, host,
-                         row(control(1), "/transform/opacity", animation::Kind::Number, true, 0,
-                             document::ValueUnit::Percent),
-                         50);
-    scrub_property_value(editor, host,
-                         row(control(1), "/transform/scale", animation::Kind::Vec3, true, 0,
-                             document::ValueUnit::Percent),
-                         200);
+    scrub_property_value(
+        editor, host,
+        row(control(1), "/transform/opacity", animation::Kind::Number, true, 0, document::ValueUnit::Percent), 50);
+    scrub_property_value(
+        editor, host, row(control(1), "/transform/scale", animation::Kind::Vec3, true, 0, document::ValueUnit::Percent),
+        200);
     const model::Layer& l = layer(1);
     EXPECT_EQ(*l.transform.opacity.value.constant(), 0.5);
     EXPECT_EQ(*l.transform.scale.value.constant(), (animation::Vec3{2, 1, 1}));
     EXPECT_EQ(steps(), 1u);  // one gesture run
     EXPECT_EQ(last_label(), "Change");
-    EXPECT_DOUBLE_EQ(shown_value(l, row(control(1), "/transform/scale", animation::Kind::Vec3, true, 0,
-                                        document::ValueUnit::Percent),
-                                 0),
-                     200);
+    EXPECT_DOUBLE_EQ(
+        shown_value(
+            l, row(control(1), "/transform/scale", animation::Kind::Vec3, true, 0, document::ValueUnit::Percent), 0),
+        200);
 }
 
 TEST_F(InspectorTest, ScrubbingAnAnimatedPropertyKeysItAtTheLayerTimeOfThePlayhead) {
@@ -81,10 +79,9 @@ TEST_F(InspectorTest, ScrubbingAnAnimatedPropertyKeysItAtTheLayerTimeOfThePlayhe
     open(project_with({l}));
     session().playhead = 1;  // before the layer starts: layer time -1
     host.ease = 0;
-    scrub_property_value(editor, host,
-                         row(control(1), "/transform/opacity", animation::Kind::Number, true, 0,
-                             document::ValueUnit::Percent),
-                         30);
+    scrub_property_value(
+        editor, host,
+        row(control(1), "/transform/opacity", animation::Kind::Number, true, 0, document::ValueUnit::Percent), 30);
     const auto* track = layer(1).transform.opacity.value.track();
     ASSERT_NE(track, nullptr);
     ASSERT_EQ(track->keys().size(), 3u);
@@ -105,8 +102,8 @@ TEST_F(InspectorTest, ScrubbingRefusesAsAToastOnly) {
          "There is nothing to do here."},
         {row(control(1), "/transform/position", animation::Kind::Path, true, 0, document::ValueUnit::Px), 5,
          "There is nothing to do here."},
-        {row(control(1), "/transform/opacity", animation::Kind::Number, true, 0, document::ValueUnit::Px),
-         std::nan(""), "That value cannot be used."},
+        {row(control(1), "/transform/opacity", animation::Kind::Number, true, 0, document::ValueUnit::Px), std::nan(""),
+         "That value cannot be used."},
         {row(control(2), "/transform/opacity", animation::Kind::Number, true, 0, document::ValueUnit::Px), 5,
          "This layer is locked. Unlock it to change it."},
         {row(control(3), "/transform/opacity", animation::Kind::Number, true, 0, document::ValueUnit::Px), 5,
@@ -123,7 +120,9 @@ TEST_F(InspectorTest, ScrubbingRefusesAsAToastOnly) {
 
 // ---- colour swatches
 
-model::ShapeItem fill_of(model::Paint paint) { return {model::FillItem{std::move(paint), 1.0, model::FillRule::NonZero}}; }
+model::ShapeItem fill_of(model::Paint paint) {
+    return {model::FillItem{std::move(paint), 1.0, model::FillRule::NonZero}};
+}
 
 TEST_F(InspectorTest, FieldColourRecoloursSolidPaintsOnlyAndSkipsOtherContent) {
     model::StrokeItem stroke;
@@ -206,7 +205,7 @@ TEST_F(InspectorTest, TextPathKeepsItsOffsetAndRefusesAMissingMask) {
     set_text_path(editor, host, control(2), 0);  // the mask test comes before the text test
     set_text_path(editor, host, control(2), std::nullopt);
     EXPECT_EQ(toasts(), (std::vector<std::string>{"That value cannot be used.", "That value cannot be used.",
-                                                   "Select a text layer first."}));
+                                                  "Select a text layer first."}));
 }
 
 TEST_F(InspectorTest, AnimatorEditsAddChangeAndRemoveByIndex) {
@@ -259,17 +258,16 @@ TEST_F(InspectorTest, TextEditsRefuseLockedAndOtherLayers) {
 
 TEST_F(InspectorTest, ContentEditsChangeTheirOwnContentOnly) {
     model::Layer solid = solid_layer(1);
-    std::get<model::content::Solid>(solid.content).color =
-        model::AnimColor(*animation::track_from_keys_color(
-            {animation::key_at(0.0, model::Color{0, 0, 0, 1}, animation::Interp::Linear),
-             animation::key_at(1.0, model::Color{1, 1, 1, 1}, animation::Interp::Linear)}));
+    std::get<model::content::Solid>(solid.content).color = model::AnimColor(*animation::track_from_keys_color(
+        {animation::key_at(0.0, model::Color{0, 0, 0, 1}, animation::Interp::Linear),
+         animation::key_at(1.0, model::Color{1, 1, 1, 1}, animation::Interp::Linear)}));
     model::Camera fresh;
     model::Camera wide;
     wide.aperture = 35.0;
     model::Camera keyed_camera;
     keyed_camera.aperture = keyed({{0, 0}, {1, 5}});
-    open(project_with({solid, layer_of(2, model::Light{}), layer_of(3, fresh), layer_of(4, wide),
-                       layer_of(5, keyed_camera)}));
+    open(project_with(
+        {solid, layer_of(2, model::Light{}), layer_of(3, fresh), layer_of(4, wide), layer_of(5, keyed_camera)}));
     set_solid_colour(editor, host, control(1), 255, 0, 0);
     EXPECT_EQ(std::get<model::content::Solid>(layer(1).content).color, model::AnimColor(model::Color{1, 0, 0, 1}));
     set_light_kind(editor, host, control(2), 2);
@@ -310,10 +308,10 @@ TEST_F(InspectorTest, ParentMenuRefusesLoopsAndLockedLayers) {
     set_layer_parent(editor, host, control(3), 3);
     set_layer_parent(editor, host, control(3), 99);
     clear_layer_parent(editor, host, control(4));
-    EXPECT_EQ(toasts(), (std::vector<std::string>{"That would put a composition inside itself.",
-                                                   "That would put a composition inside itself.",
-                                                   "Select a layer first.",
-                                                   "This layer is locked. Unlock it to change it."}));
+    EXPECT_EQ(toasts(),
+              (std::vector<std::string>{"That would put a composition inside itself.",
+                                        "That would put a composition inside itself.", "Select a layer first.",
+                                        "This layer is locked. Unlock it to change it."}));
     set_layer_parent(editor, host, control(1), 3);
     EXPECT_EQ(layer(1).parent, 3u);
     clear_layer_parent(editor, host, control(1));
