@@ -36,18 +36,14 @@ void edit_text(Editor& editor, EditorHost& host, UiRow label, const LayerControl
 // The same for a slider: a gesture edit "Text style" of the text on screen.
 template <class F>
 void edit_text_style_gesture(Editor& editor, EditorHost& host, const LayerControl& control, F&& change) {
-    const document::DocumentSession* live = current_session(editor);
-    if (!live || live->session_number != control.session_number) return;
-    (void)run_gesture_edit(editor, host, ui_text(UiRow::StepTextStyle),
-                           [&](model::Project& copy, const document::DocumentSession&) -> GestureChange {
-                               const document::EditableLayer found =
-                                   document::find_editable_layer(copy.comps, control.comp, control.layer);
-                               if (!found.layer) return refuse(found.refusal);
-                               auto* text = std::get_if<model::TextLayer>(&found.layer->content);
-                               if (!text) return refuse(Refusal::NotText);
-                               change(*text);
-                               return {};
-                           });
+    (void)scrub_control_comps(editor, host, ui_text(UiRow::StepTextStyle), control, [&](model::Comps& comps) {
+        const document::EditableLayer found = control_layer(comps, control);
+        if (!found.layer) return found.refusal;
+        auto* text = std::get_if<model::TextLayer>(&found.layer->content);
+        if (!text) return Refusal::NotText;
+        change(*text);
+        return Refusal::Done;
+    });
 }
 
 // Animator `index` of the text, or Nothing past the end.

@@ -21,26 +21,21 @@ double shown_value(const model::Layer& layer, const ValueRow& row, double playhe
 }
 
 void scrub_property_value(Editor& editor, EditorHost& host, const ValueRow& row, double shown) {
-    const document::DocumentSession* live = current_session(editor);
-    if (!live || live->session_number != row.target.session_number) return;
     const animation::Interp code = new_key_interp(host.default_ease());
-    (void)run_gesture_edit(editor, host, ui_text(model::UiRow::StepChange),
-                           [&](model::Project& copy, const document::DocumentSession& session) -> GestureChange {
-                               const document::EditableLayer found =
-                                   document::find_editable_layer(copy.comps, row.target.comp, row.target.layer);
-                               if (!found.layer) return refuse(found.refusal);
-                               const double t = session.playhead - found.layer->start;
-                               const Refusal set = document::edit_layer_property(
-                                   *found.layer, row.path, row.kind, row.prop,
-                                   [&](animation::Param& param, std::optional<animation::Expression>&) {
-                                       std::vector<double> numbers = animation::param_sample(param, t);
-                                       if (row.component < numbers.size())
-                                           numbers[row.component] = shown / display_scale(row.unit);
-                                       return animation::param_key_ops(param)->set_from_parts(numbers, code, t);
-                                   });
-                               if (set != Refusal::Done) return refuse(set);
-                               return {};
-                           });
+    (void)scrub_control_comps(editor, host, ui_text(model::UiRow::StepChange), row.target, [&](model::Comps& comps) {
+        const document::EditableLayer found = control_layer(comps, row.target);
+        if (!found.layer) return found.refusal;
+        // The control's document is the current one here.
+        const double t = current_session(editor)->playhead - found.layer->start;
+        return document::edit_layer_property(*found.layer, row.path, row.kind, row.prop,
+                                             [&](animation::Param& param, std::optional<animation::Expression>&) {
+                                                 std::vector<double> numbers = animation::param_sample(param, t);
+                                                 if (row.component < numbers.size())
+                                                     numbers[row.component] = shown / display_scale(row.unit);
+                                                 return animation::param_key_ops(param)->set_from_parts(numbers, code,
+                                                                                                        t);
+                                             });
+    });
 }
 
 }  // namespace editor::commands
