@@ -11,9 +11,9 @@
 #include "document/sessions/prompt_folder.hpp"
 #include "document/sessions/saving.hpp"
 #include "document/sessions/session_list.hpp"
+#include "document/sessions/session_view.hpp"
 #include "editor/commands/edit_frame.hpp"
 #include "export/file_stem.hpp"
-#include "model/edit_access.hpp"
 
 namespace editor::commands {
 
@@ -103,9 +103,8 @@ void open_comp_sheet(Editor& editor, EditorHost& host, CompSheetMode mode) {
 void save_frame(Editor& editor, EditorHost& host) {
     const document::DocumentSession* session = current_session(editor);
     if (!session) return;
-    const model::Project& project = document::current_project(*session);
-    const std::size_t c = model::position_of(project.comps, session->comp_in_view);
-    const std::string_view comp_name = c < project.comps.size() ? std::string_view(project.comps[c].name) : "";
+    const model::Composition* comp = document::comp_in_view(editor.documents);
+    const std::string_view comp_name = comp ? std::string_view(comp->name) : "";
     FrameToSave frame{
         document::current_state(*session), session->comp_in_view, session->playhead, {}, session->session_number};
     host.ask_save_path(document::prompt_folder(*session, "Pictures"), exports::file_stem_from_name(comp_name) + ".png",
