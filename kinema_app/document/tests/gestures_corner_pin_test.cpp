@@ -63,7 +63,8 @@ std::vector<TrackedSample> samples(std::size_t count, std::size_t points) {
 TEST(GesturesCornerPin, ReplacesTheLayersPinWithTheCornersInLayerSpace) {
     DocumentSession s = opened();
     const auto tracked = samples(2, 5);
-    const CommitResult r = apply_tracked_corner_pin(s, step_label(UiRow::StepPinToCorners), tracked, 1, kT0);
+    const CommitResult r =
+        apply_tracked_corner_pin(s, step_label(UiRow::StepPinToCorners), tracked, s.comp_in_view, 1, kT0);
     ASSERT_TRUE(r.has_value()) << r.error();
     ASSERT_EQ(s.history.steps.size(), 2u);
     EXPECT_EQ(s.history.steps[1].label.text(), step_label(UiRow::StepPinToCorners));
@@ -86,6 +87,22 @@ TEST(GesturesCornerPin, ReplacesTheLayersPinWithTheCornersInLayerSpace) {
     }
 }
 
+TEST(GesturesCornerPin, PinsInACompositionNotInViewKeepingTheSelection) {
+    model::Project project = fixture();
+    model::Composition other = fixtures::comp(2, 100, 100);
+    other.layers = {solid_layer(7)};
+    project.comps.push_back(std::move(other));
+    DocumentSession s = new_document_session(std::make_shared<const model::Project>(std::move(project)));
+    s.comp_in_view = 2;
+    s.selection.layers = {7};
+    const CommitResult r = apply_tracked_corner_pin(s, step_label(UiRow::StepPinToCorners), samples(2, 4), 1, 1, kT0);
+    ASSERT_TRUE(r.has_value()) << r.error();
+    EXPECT_EQ(s.selection.layers, std::vector<std::uint64_t>{7});
+    const auto& effects = current_project(s).comps[0].layers[0].effects;
+    ASSERT_EQ(effects.size(), 3u);
+    EXPECT_TRUE(std::holds_alternative<model::effects::CornerPin>(effects[2].effect));
+}
+
 TEST(GesturesCornerPin, RefusalsLeaveTheHistory) {
     struct Case {
         const char* name;
@@ -106,9 +123,8 @@ TEST(GesturesCornerPin, RefusalsLeaveTheHistory) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         DocumentSession s = opened();
-        s.comp_in_view = c.comp;
         const CommitResult r =
-            apply_tracked_corner_pin(s, step_label(UiRow::StepPinToCorners), c.tracked, c.layer, kT0);
+            apply_tracked_corner_pin(s, step_label(UiRow::StepPinToCorners), c.tracked, c.comp, c.layer, kT0);
         ASSERT_FALSE(r.has_value());
         EXPECT_EQ(r.error(), animation::refusal_text(c.want));
         EXPECT_EQ(s.history.steps.size(), 1u);

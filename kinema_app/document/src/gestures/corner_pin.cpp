@@ -84,15 +84,16 @@ CommitResult logged_refusal(std::string text) {
 }  // namespace
 
 CommitResult apply_tracked_corner_pin(DocumentSession& session, std::string_view label,
-                                      std::span<const TrackedSample> samples, std::uint64_t layer,
+                                      std::span<const TrackedSample> samples, std::uint64_t comp, std::uint64_t layer,
                                       EditClock::time_point now) {
-    auto tracks = corner_tracks(current_project(session), session.comp_in_view, layer, samples);
+    auto tracks = corner_tracks(current_project(session), comp, layer, samples);
     if (!tracks) return logged_refusal(std::string(animation::refusal_text(tracks.error())));
     model::Project copy = model::clone_project(current_project(session));
-    const Refusal pinned = pin_corners(copy.comps, session.comp_in_view, layer, std::move(*tracks));
+    const Refusal pinned = pin_corners(copy.comps, comp, layer, std::move(*tracks));
     if (pinned != Refusal::Done) return logged_refusal(std::string(animation::refusal_text(pinned)));
-    Selection selection;
-    selection.layers = {layer};
+    // The pinned layer is selected only where it can be seen.
+    Selection selection =
+        comp == session.comp_in_view ? Selection{.layers = {layer}} : clone_selection(session.selection);
     CommitResult committed = commit_edit(session, label, std::move(copy), std::move(selection), now);
     if (!committed) return logged_refusal(std::move(committed.error()));
     return committed;

@@ -189,7 +189,7 @@ void pin_layer_above(Editor& editor, EditorHost& host, document::DocumentSession
     }
     // The pin logs its own refusal.
     const document::CommitResult pinned = document::apply_tracked_corner_pin(
-        session, ui_text(UiRow::StepPinToCorners), followed.frames, *above, host.now());
+        session, ui_text(UiRow::StepPinToCorners), followed.frames, result.comp, *above, host.now());
     if (!pinned) host.show_toast(pinned.error());
     document::refresh_after_edit(editor.documents, host);
     if (pinned && *pinned) show_text_toast(host, UiRow::PinnedToCorners);
@@ -226,14 +226,7 @@ void apply_answer(Editor& editor, EditorHost& host, const FollowResult& result) 
                             return steady_layer(copy, s, result, followed);
                         });
             break;
-        case FollowJobKind::PinAbove:
-            // The pin works on the composition in view only.
-            if (session->comp_in_view != result.comp) {
-                show_text_toast(host, UiRow::FollowOtherView);
-                break;
-            }
-            pin_layer_above(editor, host, *session, result, followed);
-            break;
+        case FollowJobKind::PinAbove: pin_layer_above(editor, host, *session, result, followed); break;
     }
 }
 

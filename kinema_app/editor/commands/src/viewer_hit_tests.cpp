@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <utility>
 
+#include "document/sessions/documents.hpp"
 #include "document/sessions/session_view.hpp"
 #include "editor/commands/drawn_boxes.hpp"
 #include "model/edit_access.hpp"
@@ -54,9 +55,12 @@ std::optional<std::uint64_t> pick_layer_at(Editor& editor, EditorHost& host, Com
 }
 
 std::vector<platform::geometry::Rect> track_point_boxes(const Editor& editor) {
-    if (!editor.tracker || !platform::contains(document::selected_layer_ids(editor.documents), editor.tracker->layer))
-        return {};
+    const document::DocumentSession* session = document::current_session(editor.documents);
+    if (!editor.tracker || !session) return {};
     const TrackerSetup& setup = *editor.tracker;
+    if (setup.session_number != session->session_number || setup.comp != session->comp_in_view ||
+        !platform::contains(document::selected_layer_ids(editor.documents), setup.layer))
+        return {};
     std::size_t count = 0;
     switch (setup.mode) {
         case 0: count = 1; break;

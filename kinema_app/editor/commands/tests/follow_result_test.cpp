@@ -34,6 +34,7 @@ constexpr std::string_view kAdded = "A follower was added. Link layers to it to 
 constexpr std::string_view kOtherView =
     "Following finished while another project or composition was in view, so nothing was changed. Go back and run "
     "it again.";
+constexpr std::string_view kPinned = "The layer above now sits on the followed corners.";
 constexpr std::string_view kNeedsAbove = "Put the picture to pin in a layer above this one first.";
 
 void append(std::vector<double>& out, const Vec3& v) { out.insert(out.end(), {v.x, v.y, v.z}); }
@@ -178,7 +179,7 @@ TEST_F(FollowResultTest, AnAnswerChangesItsOwnCompositionWhileAnotherIsInView) {
     const std::vector<Case> cases = {
         {"follower", FollowJobKind::Follower, {1, 3, 2}, false, 1, {std::string(kAdded)}},
         {"steady", FollowJobKind::Steady, {1, 2}, true, 1, {}},
-        {"pin", FollowJobKind::PinAbove, {1, 2}, false, 0, {std::string(kOtherView)}},
+        {"pin", FollowJobKind::PinAbove, {1, 2}, false, 1, {std::string(kPinned)}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -199,6 +200,7 @@ TEST_F(FollowResultTest, AnAnswerChangesItsOwnCompositionWhileAnotherIsInView) {
         for (const model::Layer& l : project().comps[0].layers) ids.push_back(l.id);
         EXPECT_EQ(ids, c.followed_comp_ids);
         EXPECT_EQ(project().comps[0].layers[0].transform.position.value.track() != nullptr, c.steadied);
+        EXPECT_EQ(project().comps[0].layers[1].effects.size(), c.kind == FollowJobKind::PinAbove ? 1u : 0u);
         EXPECT_EQ(session().selection.layers, (std::vector<std::uint64_t>{1}));
         EXPECT_EQ(session().comp_in_view, 2u);
         EXPECT_EQ(steps(), c.steps);
@@ -240,7 +242,7 @@ TEST_F(FollowResultTest, PinningPutsTheLayerAboveOnTheCorners) {
     EXPECT_EQ(last_label(), "Pin to corners");
     ASSERT_EQ(layer(2).effects.size(), 1u);
     EXPECT_TRUE(std::holds_alternative<model::effects::CornerPin>(layer(2).effects[0].effect));
-    EXPECT_EQ(toasts().back(), "The layer above now sits on the followed corners.");
+    EXPECT_EQ(toasts().back(), kPinned);
 
     finish(FollowJobKind::PinAbove, corners, 2);
     EXPECT_EQ(toasts().back(), kNeedsAbove);

@@ -389,6 +389,7 @@ TEST_F(InspectorTest, EffectColourKeysAtLayerTimeAndTurnsTheGlowsColourOn) {
         {animation::key_at(0.0, model::Color{0, 0, 0, 1}, animation::Interp::Linear)}));
     open(project_with({l}));
     session().playhead = 5;
+    host.ease = 0;
     const EffectControl glow{control(1), 1, l.effects[1]};
     set_effect_colour(editor, host, glow, "color", 255, 0, 0);
     const auto& changed = std::get<model::effects::Glow>(layer(1).effects[1].effect);
@@ -397,6 +398,7 @@ TEST_F(InspectorTest, EffectColourKeysAtLayerTimeAndTurnsTheGlowsColourOn) {
     ASSERT_EQ(changed.color.track()->keys().size(), 2u);
     EXPECT_EQ(changed.color.track()->keys()[1].time, 3);
     EXPECT_EQ(changed.color.track()->keys()[1].value, (model::Color{1, 0, 0, 1}));
+    EXPECT_EQ(changed.color.track()->keys()[1].interp_out, animation::Interp::Bezier);
     EXPECT_EQ(last_label(), "Colour");
 }
 

@@ -214,6 +214,13 @@ TEST_F(ViewerPressTest, SelectToolGrabsPointsBeforeLayersInOrder) {
          {200, 200},
          1,
          [](ViewerPressTest& t) { EXPECT_TRUE(t.drag_as<drag::MoveLayers>()); }},
+        {"follow square of another composition",
+         [](ViewerPressTest& t, model::Layer&) {
+             t.editor.tracker = TrackerSetup{1, 20, {{{500, 500}}}, 0, {}, 0, 9};
+         },
+         {500, 500},
+         1,
+         [](ViewerPressTest& t) { EXPECT_FALSE(t.editor.drag); }},
         {"focused mask point through the drawn box",
          masked,
          {281, 121},
@@ -264,6 +271,11 @@ TEST_F(ViewerPressTest, SelectToolGrabsPointsBeforeLayersInOrder) {
         model::Layer layer = placed(solid_layer(1), 100, 100, 2);
         if (c.setup) c.setup(*this, layer);
         open(project_with({layer, solid_layer(2)}));
+        // A set-up left without a composition was made for the document just opened.
+        if (editor.tracker && editor.tracker->comp == 0) {
+            editor.tracker->session_number = session().session_number;
+            editor.tracker->comp = session().comp_in_view;
+        }
         add_drawn_box(box_at(1, 100, 100, 100, 100, 2));
         select({1});
         if (!layer.masks.empty()) session().selection.focus = document::MaskFocus{1, 1};

@@ -24,7 +24,7 @@ std::optional<std::uint64_t> layer_box_at(const Editor& editor, CompPoint p);
 std::optional<std::uint64_t> pick_layer_at(Editor& editor, EditorHost& host, CompPoint p, bool extend);
 
 // The follow set-up's marked squares, one per point of its mode, while its layer is
-// selected; none otherwise.
+// selected in the document and composition in view; none otherwise.
 std::vector<platform::geometry::Rect> track_point_boxes(const Editor& editor);
 
 // The composition's active camera while that layer exists, else its topmost camera layer.
