@@ -21,14 +21,35 @@
 #include "document/sessions/documents.hpp"
 #include "editor/canvas_drag.hpp"
 #include "editor/clipboard.hpp"
+#include "editor/editor_host.hpp"
 #include "gpu_view/viewer_frame_slot.hpp"
+#include "gui/app/app.hpp"
+#include "gui/app/entity.hpp"
+#include "gui/app/subscription.hpp"
+#include "gui/app/task.hpp"
 #include "gui/geometry.hpp"
 #include "gui/platform/platform.hpp"
 #include "platform/geometry/point.hpp"
 #include "render/frame_placement.hpp"
 #include "render/preview_renderer.hpp"
 
+namespace canvas::surface {
+struct GpuCanvas;
+}
+
+namespace ui::components {
+class Tour;
+}
+
 namespace editor {
+
+// The window the editor lives in and the child views it shows or hands to it; none
+// without a window.
+struct EditorViews {
+    std::optional<gui::WindowHandle> window;
+    std::optional<gui::Entity<canvas::surface::GpuCanvas>> canvas;  // the viewer canvas
+    std::optional<gui::Entity<ui::components::Tour>> tour;  // the guided tour overlay
+};
 
 // A composition shown by one open document: layer ids are unique only within it.
 struct CompView {
@@ -135,6 +156,9 @@ struct Following {
 };
 
 struct Editor {
+    // The window side the editor was made with: what its updates hand the commands; none
+    // outside a window. First, so that it outlives everything that holds on to it.
+    std::unique_ptr<EditorHost> host;
     document::Documents documents;
     std::optional<Clipboard> clipboard;  // what Copy put there last; survives every document
 
@@ -195,6 +219,12 @@ struct Editor {
     // One preview picture per effect kind id, drawn once for the effect list.
     std::map<std::string, std::shared_ptr<const gui::BgraImage>, std::less<>> effect_previews;
     std::unique_ptr<document::ExportJobs> export_queue;  // made by the window with its export routine
+
+    EditorViews views;
+    // Background tasks and observations that live exactly as long as the editor; dropping
+    // them cancels the tasks and ends the observations.
+    std::vector<gui::Task<void>> tasks;
+    std::vector<gui::Subscription> subscriptions;
 };
 
 // The current document, or null.
