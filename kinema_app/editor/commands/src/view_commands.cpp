@@ -44,9 +44,8 @@ void zoom_timeline_about(document::DocumentSession& session, double factor, doub
 }
 
 void zoom_timeline(Editor& editor, EditorHost& host, double factor) {
-    document::DocumentSession* session = current_session(editor);
-    if (!session) return;
-    zoom_timeline_about(*session, factor, static_cast<double>(not_negative(session->timeline_width)) * 0.5);
+    if (document::DocumentSession* session = current_session(editor))
+        zoom_timeline_about(*session, factor, static_cast<double>(not_negative(session->timeline_width)) * 0.5);
     host.notify();
 }
 
@@ -103,10 +102,8 @@ void toggle_region(Editor& editor, EditorHost& host) {
     host.notify();
 }
 
-void toggle_full_screen(Editor&, EditorHost& host) {
-    host.toggle_full_screen();
-    host.notify();
-}
+// The window's own state: the editor's views need not redraw.
+void toggle_full_screen(Editor&, EditorHost& host) { host.toggle_full_screen(); }
 
 void close_layer_menu(Editor& editor, EditorHost& host) {
     editor.layer_menu.reset();

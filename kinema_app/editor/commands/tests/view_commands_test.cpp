@@ -100,6 +100,20 @@ TEST_F(ViewCommandsTest, TimelineFitAndToggles) {
     EXPECT_EQ(steps(), 0u);
 }
 
+// Without a document the timeline commands change nothing but the views still redraw;
+// full screen is the window's and redraws no view.
+TEST_F(ViewCommandsTest, TimelineCommandsRedrawWithoutADocumentAndFullScreenDoesNot) {
+    for (void (*command)(Editor&, EditorHost&) : {timeline_zoom_in, timeline_zoom_out, timeline_fit}) {
+        const std::size_t before = notified();
+        command(editor, host);
+        EXPECT_EQ(notified(), before + 1);
+    }
+    const std::size_t before = notified();
+    toggle_full_screen(editor, host);
+    EXPECT_EQ(host.full_screen_toggles, 1u);
+    EXPECT_EQ(notified(), before);
+}
+
 TEST_F(ViewCommandsTest, ToggleRegionClearsADrawnRegionBeforeFlippingTheMode) {
     editor.region = render::FrameRect{10, 10, 100, 50};
     toggle_region(editor, host);

@@ -17,7 +17,8 @@ void zoom_actual(Editor& editor, EditorHost& host);
 // The viewer fits the composition at its next layout.
 void zoom_fit(Editor& editor, EditorHost& host);
 
-// The timeline's scale times 1.5 or 2/3 about the centre of its track area.
+// The timeline's scale times 1.5 or 2/3 about the centre of its track area; the views
+// redraw also without a document.
 void timeline_zoom_in(Editor& editor, EditorHost& host);
 void timeline_zoom_out(Editor& editor, EditorHost& host);
 // The timeline fits the composition at its next layout.
