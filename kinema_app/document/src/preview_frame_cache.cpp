@@ -41,6 +41,11 @@ PreviewFrame preview_frame(const render::RenderResult& result) {
     return PreviewFrame{result.pixels, result.width, result.height, result.covered, result.drawn_on_gpu};
 }
 
+std::uint64_t preview_budget(std::uint32_t preview_mb) {
+    constexpr std::uint64_t kMiB = 1024 * 1024;
+    return std::clamp<std::uint64_t>(preview_mb, 256, 32768) * kMiB;
+}
+
 void frame_cache_insert(PreviewFrameCache& cache, const PreviewFrameKey& key, PreviewFrame frame) {
     const std::uint64_t added = frame.bytes();
     const auto [at, inserted] = cache.map.try_emplace(key, std::move(frame));

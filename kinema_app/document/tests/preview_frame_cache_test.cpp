@@ -111,6 +111,15 @@ TEST(PreviewFrameCache, KeepingARevisionDropsTheOthersAndTheirBytes) {
     EXPECT_EQ(cache.total, 10 * kUnit);
 }
 
+TEST(PreviewFrameCache, TheBudgetIsThePreferenceHeldTo256To32768MiB) {
+    constexpr std::uint64_t kMiB = 1024 * 1024;
+    const struct {
+        std::uint32_t preview_mb;
+        std::uint64_t mib;
+    } cases[] = {{0, 256}, {255, 256}, {2048, 2048}, {32768, 32768}, {std::numeric_limits<std::uint32_t>::max(), 32768}};
+    for (const auto& c : cases) EXPECT_EQ(preview_budget(c.preview_mb), c.mib * kMiB) << c.preview_mb;
+}
+
 TEST(PreviewFrameCache, RegionsRoundToTheNearestWholeNumberHalvesAwayFromZero) {
     const double nan = std::numeric_limits<double>::quiet_NaN();
     EXPECT_EQ(key_region({0.5, -0.5, 2.4999, 2.5}), (std::array<std::int64_t, 4>{1, -1, 2, 3}));

@@ -64,6 +64,9 @@ struct PreviewFrameCache {
     std::uint64_t budget = 0;  // bytes, set by the owner
 };
 
+// The byte budget for a preference of `preview_mb` MiB, held to 256..32768 MiB.
+std::uint64_t preview_budget(std::uint32_t preview_mb);
+
 // Stores `frame` under `key` (replacing what it held), then drops frames from the oldest
 // key on while the total exceeds the budget and more than one key is queued.
 void frame_cache_insert(PreviewFrameCache& cache, const PreviewFrameKey& key, PreviewFrame frame);

@@ -43,11 +43,8 @@ void post_render_plan(Editor& editor, EditorHost& host) {
         if (editor.preview_renderer) editor.preview_renderer->replace_pending({});
         return;
     }
-    const std::pair revision{session->session_number, session->content_revision};
-    if (editor.preview_revision != revision) {
-        document::frame_cache_keep_revision(editor.preview_cache, revision.first, revision.second);
-        editor.preview_revision = revision;
-    }
+    // Every run: a result drawn for an earlier revision may have come in since the last.
+    document::frame_cache_keep_revision(editor.preview_cache, session->session_number, session->content_revision);
     std::vector<document::PreviewFrameKey> plan = render_plan(editor, host);
     if (plan == editor.preview_requested) return;
 

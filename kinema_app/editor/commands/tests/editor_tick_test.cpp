@@ -135,6 +135,26 @@ TEST_F(Tick, ThePlanIsPostedOnlyWhenItChangesAndAnEditAsksForEverythingAgain) {
     EXPECT_THAT(posted_frames(), ElementsAreArray(range(0, 4)));
 }
 
+TEST_F(Tick, AFrameDrawnForAnEarlierRevisionLeavesAtTheRunItArrives) {
+    open_comp(30, 5);
+    editor.preview_cache.budget = 1 << 20;
+    editor_tick(editor, host, false);
+    render::RenderResult late;
+    late.session = session().session_number;
+    late.revision = session().content_revision;
+    late.composition = session().comp_in_view;
+    late.quality = 1;
+    late.pixels = std::make_shared<const std::vector<std::uint8_t>>(4);
+    late.width = late.height = 1;
+    ++session().content_revision;  // an edit while the worker draws
+    editor_tick(editor, host, false);
+    deliver({late});
+    editor_tick(editor, host, false);
+    EXPECT_TRUE(editor.preview_cache.map.empty());
+    EXPECT_TRUE(editor.preview_cache.queue.empty());
+    EXPECT_EQ(editor.preview_cache.total, 0u);
+}
+
 TEST_F(Tick, WithoutADocumentTheRequestsAreCalledOffOnce) {
     open_comp(30, 5);
     editor_tick(editor, host, false);
