@@ -83,6 +83,13 @@ void post(RenderQueue& queue, RenderResult result) {
     queue.wake.notify_all();
 }
 
+// Between the stages of a frame: a stop asked meanwhile ends the frame unfinished, so
+// releasing the renderer waits for one stage at most, never for a whole frame.
+bool stop_asked(RenderQueue& queue) {
+    const std::lock_guard lock(queue.mutex);
+    return queue.stop;
+}
+
 void serve(Worker& w, RenderQueue& queue, const RenderRequest& request) {
     w.compositors.refresh();
     RenderResult result = keys_of(request);
@@ -100,6 +107,7 @@ void serve(Worker& w, RenderQueue& queue, const RenderRequest& request) {
     const double t = rate > 0 ? double(request.frame) / rate : 0;
 
     auto frame = evaluate_frame(context, *request.project, request.composition, t, request.session);
+    if (stop_asked(queue)) return;
     if (!frame) {
         result.error = frame.error().display();
         post(queue, std::move(result));
@@ -110,6 +118,7 @@ void serve(Worker& w, RenderQueue& queue, const RenderRequest& request) {
     RenderResult preliminary = result;
     preliminary.preliminary = true;
     post(queue, std::move(preliminary));
+    if (stop_asked(queue)) return;
 
     const std::uint32_t q = std::clamp<std::uint32_t>(request.quality, 1, 4);
     auto [scaled, covered] = crop_and_scale_comp(std::move(*frame), request.region, 1.0 / q);

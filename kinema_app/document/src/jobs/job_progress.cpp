@@ -21,6 +21,10 @@ float progress_fraction(const JobProgress& progress) {
     return static_cast<float>(static_cast<double>(done) / static_cast<double>(total));
 }
 
+ProgressRegistry::~ProgressRegistry() {
+    for (const auto& record : records_) record->request_cancel();
+}
+
 std::shared_ptr<JobProgress> ProgressRegistry::add(std::string name, std::function<void()> wake) {
     const std::lock_guard lock(mutex_);
     ++counter_;

@@ -37,7 +37,7 @@ namespace canvas::surface {
 struct GpuCanvas;
 }
 
-namespace ui::components {
+namespace ui::components::tour {
 class Tour;
 }
 
@@ -48,7 +48,7 @@ namespace editor {
 struct EditorViews {
     std::optional<gui::WindowHandle> window;
     std::optional<gui::Entity<canvas::surface::GpuCanvas>> canvas;  // the viewer canvas
-    std::optional<gui::Entity<ui::components::Tour>> tour;  // the guided tour overlay
+    std::optional<gui::Entity<ui::components::tour::Tour>> tour;  // the guided tour overlay
 };
 
 // A composition shown by one open document: layer ids are unique only within it.

@@ -54,9 +54,15 @@ private:
 float progress_fraction(const JobProgress& progress);
 
 // The progress records of the running jobs, in start order. The lock is held only for
-// a moment: to add a record or to look one up.
+// a moment: to add a record or to look one up. Releasing the registry asks every job still
+// in it to stop, since nothing follows them any more.
 class ProgressRegistry {
 public:
+    ProgressRegistry() = default;
+    ~ProgressRegistry();
+    ProgressRegistry(const ProgressRegistry&) = delete;
+    ProgressRegistry& operator=(const ProgressRegistry&) = delete;
+
     // A new record with the next id (the first is 1) and the given wake.
     std::shared_ptr<JobProgress> add(std::string name, std::function<void()> wake = {});
     // The record with that id, or null.

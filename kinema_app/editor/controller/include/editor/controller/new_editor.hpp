@@ -1,0 +1,37 @@
+#pragma once
+// Making the application's editor: every field at its starting value, the preview budget
+// from the preferences, the export queue on the editor's host, and the frame pump that
+// lives as long as the editor.
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+#include "document/jobs/export_jobs.hpp"
+#include "editor/editor.hpp"
+#include "editor/editor_host.hpp"
+#include "gui/app/entity.hpp"
+
+namespace editor::controller {
+
+// The preferences' default preview budget, mebibytes.
+inline constexpr std::uint32_t kDefaultPreviewMb = 2048;
+
+// What the start-up hands the new editor.
+struct NewEditor {
+    std::vector<std::filesystem::path> recent;  // newest first, as the start-up read them
+    std::uint32_t preview_mb = kDefaultPreviewMb;  // the preview store's budget preference
+    std::unique_ptr<EditorHost> host;  // the window side; the editor keeps it
+    document::ExportRoutine export_routine;  // how the export queue draws and writes a job
+    EditorViews views;
+};
+
+// The preview store's budget in bytes: `preview_mb` kept within 256..32768 MiB.
+std::uint64_t preview_budget_bytes(std::uint32_t preview_mb);
+
+// The editor, built inside the context of its own entity so that its frame pump holds a
+// weak handle of it. Without a host the editor has no export queue and no pump.
+Editor make_editor(gui::Context<Editor>& cx, NewEditor setup);
+
+}  // namespace editor::controller
