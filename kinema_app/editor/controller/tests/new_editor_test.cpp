@@ -85,16 +85,9 @@ TEST_F(NewEditorTest, StartsWithEveryFieldAtItsStartingValue) {
     for (const Case& c : cases) EXPECT_TRUE(c.holds(e)) << c.field;
 }
 
-TEST_F(NewEditorTest, ThePreviewBudgetStaysWithinItsBounds) {
-    struct Case {
-        std::uint32_t preview_mb;
-        std::uint64_t budget;
-    };
-    const Case cases[] = {
-        {100, 256 * kMiB}, {100000, 32768 * kMiB}, {2048, 2048 * kMiB}, {0, 256 * kMiB}, {4294967295u, 32768 * kMiB},
-    };
-    for (const Case& c : cases) EXPECT_EQ(preview_budget_bytes(c.preview_mb), c.budget) << c.preview_mb;
+TEST_F(NewEditorTest, ThePreviewBudgetComesFromThePreference) {
     EXPECT_EQ(app.read(make(100)).preview_cache.budget, 256 * kMiB);
+    EXPECT_EQ(app.read(make(4096)).preview_cache.budget, 4096 * kMiB);
 }
 
 TEST_F(NewEditorTest, ItsFramePumpRunsTheFrameStepWithHousekeeping) {

@@ -27,9 +27,6 @@ struct NewEditor {
     EditorViews views;
 };
 
-// The preview store's budget in bytes: `preview_mb` kept within 256..32768 MiB.
-std::uint64_t preview_budget_bytes(std::uint32_t preview_mb);
-
 // The editor, built inside the context of its own entity so that its frame pump holds a
 // weak handle of it. Without a host the editor has no export queue and no pump.
 Editor make_editor(gui::Context<Editor>& cx, NewEditor setup);
