@@ -25,8 +25,9 @@ TEST_F(PanelPromptTest, OpenPanelCarriesItsOptionsAndAnswersThroughTheTask) {
     options.multiple = true;
     options.prompt = "Import";
     std::optional<std::optional<std::vector<std::string>>> answer;
-    app.prompt_for_paths(options).then([&](std::optional<std::vector<std::string>> paths, App&) { answer = paths; },
-                                       app).detach();
+    app.prompt_for_paths(options)
+        .then([&](std::optional<std::vector<std::string>> paths, App&) { answer = paths; }, app)
+        .detach();
     ASSERT_EQ(panels->open.size(), 1u);
     EXPECT_EQ(panels->open.front().options.prompt, std::optional<std::string>("Import"));
     EXPECT_TRUE(panels->open.front().options.multiple);

@@ -114,9 +114,7 @@ EditorPoster AppEditorHost::editor_poster() {
 
 document::MainPoster AppEditorHost::poster() {
     const EditorPoster post = editor_poster();
-    return [post](std::function<void()> f) {
-        post([f = std::move(f)](Editor&, EditorHost&) { f(); });
-    };
+    return [post](std::function<void()> f) { post([f = std::move(f)](Editor&, EditorHost&) { f(); }); };
 }
 
 document::EditClock::time_point AppEditorHost::now() const { return document::EditClock::now(); }

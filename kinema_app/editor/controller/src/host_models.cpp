@@ -17,12 +17,12 @@ constexpr std::string_view kPeopleModel = "people";
 }  // namespace
 
 AppEditorHost::AppEditorHost(gui::App& app, WeakEditor editor)
-    : app_(app),
-      editor_(std::move(editor)),
-      models_{.catalogue = std::shared_ptr<const shell::ml::ModelCatalogue>(std::shared_ptr<void>{},
-                                                                            &shell::ml::ensure_model_catalogue()),
-              .models_dir = shell::models_dir(),
-              .download = [](gui::App& a, std::string_view id) { shell::ml::download_model(id, a); }} {}
+    : app_(app), editor_(std::move(editor)), models_{.catalogue = std::shared_ptr<const shell::ml::ModelCatalogue>(
+                                                         std::shared_ptr<void>{}, &shell::ml::ensure_model_catalogue()),
+                                                     .models_dir = shell::models_dir(),
+                                                     .download = [](gui::App& a, std::string_view id) {
+                                                         shell::ml::download_model(id, a);
+                                                     }} {}
 
 bool AppEditorHost::model_installed(std::string_view model_id) const {
     return models_.catalogue && models_.models_dir &&

@@ -38,8 +38,8 @@ protected:
         people.name = "People finder";
         people.version = "1";
         people.kind = shell::ml::ModelKind::People;
-        people.file.push_back({.name = "people.onnx", .platform = std::move(platform), .size = 3,
-                               .sha256 = std::string(64, 'a')});
+        people.file.push_back(
+            {.name = "people.onnx", .platform = std::move(platform), .size = 3, .sha256 = std::string(64, 'a')});
         if (installed) {
             const fs::path file = shell::ml::model_file_path(models_dir, people, people.file.front());
             fs::create_directories(file.parent_path());

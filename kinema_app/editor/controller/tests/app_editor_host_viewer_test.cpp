@@ -40,11 +40,11 @@ TEST_P(HostViewerTest, ChangesTheCanvasAndEndsAWaitingFit) {
 
 INSTANTIATE_TEST_SUITE_P(
     Changes, HostViewerTest,
-    ::testing::Values(
-        ViewerChange{"ZoomBy", [](EditorHost& h) { h.zoom_viewer_by(2, {}); }, {0, 0, 2, 0}},
-        ViewerChange{"ZoomTo", [](EditorHost& h) { h.set_viewer_zoom(0.25, {}); }, {0, 0, 0.25, 0}},
-        ViewerChange{"ZoomToPastTheLimit", [](EditorHost& h) { h.set_viewer_zoom(1000, {}); }, {0, 0, 128, 0}},
-        ViewerChange{"Pan", [](EditorHost& h) { h.pan_viewer_by(5, -3); }, {5, -3, 1, 0}}),
+    ::testing::Values(ViewerChange{"ZoomBy", [](EditorHost& h) { h.zoom_viewer_by(2, {}); }, {0, 0, 2, 0}},
+                      ViewerChange{"ZoomTo", [](EditorHost& h) { h.set_viewer_zoom(0.25, {}); }, {0, 0, 0.25, 0}},
+                      ViewerChange{
+                          "ZoomToPastTheLimit", [](EditorHost& h) { h.set_viewer_zoom(1000, {}); }, {0, 0, 128, 0}},
+                      ViewerChange{"Pan", [](EditorHost& h) { h.pan_viewer_by(5, -3); }, {5, -3, 1, 0}}),
     [](const ::testing::TestParamInfo<ViewerChange>& row) { return row.param.name; });
 
 }  // namespace

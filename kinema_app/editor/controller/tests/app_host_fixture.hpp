@@ -61,10 +61,9 @@ protected:
     // Opens `project` as the current document.
     void open_document(model::Project project) {
         run([&](Editor& e, EditorHost& h) {
-            document::add_document(e.documents, h,
-                                   document::new_document_session(
-                                       std::make_shared<const model::Project>(std::move(project))),
-                                   255);
+            document::add_document(
+                e.documents, h,
+                document::new_document_session(std::make_shared<const model::Project>(std::move(project))), 255);
         });
     }
 
@@ -73,7 +72,9 @@ protected:
 
     bool wait_until(const std::function<bool()>& done) { return app.run_until(done, std::chrono::seconds(10)); }
     // Lets the loop run its pending turns.
-    void settle() { app.run_until([] { return false; }, std::chrono::milliseconds(50)); }
+    void settle() {
+        app.run_until([] { return false; }, std::chrono::milliseconds(50));
+    }
 
     std::vector<Toast> toasts;
     std::optional<EditorEntity> editor;

@@ -141,8 +141,7 @@ private:
     std::function<void(EditorStep)> later(bool window_bound) const;
     // Does `work` on the background executor, then hands its result to `then` like `later`.
     template <class R>
-    void in_background(std::function<R()> work, std::function<void(Editor&, EditorHost&, R)> then,
-                       bool window_bound);
+    void in_background(std::function<R()> work, std::function<void(Editor&, EditorHost&, R)> then, bool window_bound);
 
     gui::App& app_;
     WeakEditor editor_;
