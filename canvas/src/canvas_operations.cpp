@@ -41,6 +41,10 @@ void canvas_zoom_by(gui::App& app, const CanvasHandle& canvas, double factor, Vi
     zoom_to(app, canvas, factor, true, anchor);
 }
 
+void canvas_set_zoom(gui::App& app, const CanvasHandle& canvas, double zoom, ViewPoint anchor) {
+    zoom_to(app, canvas, zoom, false, anchor);
+}
+
 void canvas_pan_by(gui::App& app, const CanvasHandle& canvas, double dx, double dy) {
     change_canvas(app, canvas, [&](GpuCanvas& c) {
         if (!std::isfinite(dx) || !std::isfinite(dy)) return;

@@ -65,6 +65,10 @@ TEST_F(CanvasTest, ZoomStepsStopAtTheLimits) {
     EXPECT_EQ(state().view.zoom, 3);
     canvas_zoom_actual(app, canvas, {50, 50});
     EXPECT_EQ(state().view.zoom, 1);
+    canvas_set_zoom(app, canvas, 500, {});
+    EXPECT_EQ(state().view.zoom, 128);
+    canvas_set_zoom(app, canvas, 0.5, {});
+    EXPECT_EQ(state().view.zoom, 0.5);
 }
 
 TEST_F(CanvasTest, ZoomInKeepsTheAnchoredPoint) {

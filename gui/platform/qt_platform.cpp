@@ -154,6 +154,7 @@ void QtPlatform::prompt_for_paths(const PathPromptOptions& options,
     } else {
         dialog->setFileMode(options.multiple ? QFileDialog::ExistingFiles : QFileDialog::ExistingFile);
     }
+    if (options.prompt) dialog->setLabelText(QFileDialog::Accept, QString::fromStdString(*options.prompt));
     QObject::connect(dialog, &QFileDialog::finished, dialog, [dialog, done = std::move(done)](int result) {
         if (result != QDialog::Accepted) return done(std::nullopt);
         std::vector<std::string> paths;

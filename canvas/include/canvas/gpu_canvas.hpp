@@ -58,6 +58,7 @@ void canvas_zoom_in(gui::App& app, const CanvasHandle& canvas, ViewPoint anchor)
 void canvas_zoom_out(gui::App& app, const CanvasHandle& canvas, ViewPoint anchor);
 void canvas_zoom_actual(gui::App& app, const CanvasHandle& canvas, ViewPoint anchor);
 void canvas_zoom_by(gui::App& app, const CanvasHandle& canvas, double factor, ViewPoint anchor);
+void canvas_set_zoom(gui::App& app, const CanvasHandle& canvas, double zoom, ViewPoint anchor);
 // Ignores a delta that is not finite (redraw is still set).
 void canvas_pan_by(gui::App& app, const CanvasHandle& canvas, double dx, double dy);
 // Fits the composition rectangle (x0, y0)–(x1, y1) into the viewport.

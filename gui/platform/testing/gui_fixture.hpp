@@ -27,6 +27,7 @@ struct Sketch {
 class GuiTest : public ::testing::Test {
 protected:
     GuiTest() : app(offscreen_platform()) {}
+    explicit GuiTest(std::unique_ptr<Platform> platform) : app(std::move(platform)) {}
 
     // Opens a window of `size` showing `build`, with its first frame drawn.
     Window& open(std::function<AnyElement(Window&, Context<Sketch>&)> build, Size size = {400, 300}) {

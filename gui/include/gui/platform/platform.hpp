@@ -145,6 +145,7 @@ struct PathPromptOptions {
     bool files = true;
     bool directories = false;
     bool multiple = false;
+    std::optional<std::string> prompt;  // the text of the panel's accept button
 };
 
 class Platform {

@@ -1,0 +1,53 @@
+// What goes to the window's sheets and tour overlay, through the parts the window set.
+#include <utility>
+
+#include "editor/actions.hpp"
+#include "editor/controller/app_editor_host.hpp"
+#include "gui/window/window.hpp"
+
+namespace editor::controller {
+
+void AppEditorHost::open_render_sheet() {
+    if (parts_.open_render_sheet) parts_.open_render_sheet();
+}
+
+void AppEditorHost::open_wiggler(double frequency, double amount) {
+    if (parts_.open_wiggler) parts_.open_wiggler(frequency, amount);
+}
+
+void AppEditorHost::open_comp_sheet(CompSheetMode mode) {
+    if (parts_.open_comp_sheet) parts_.open_comp_sheet(mode);
+}
+
+bool AppEditorHost::tour_running() const { return parts_.tour_running && parts_.tour_running(); }
+
+void AppEditorHost::end_tour() {
+    if (parts_.end_tour) parts_.end_tour();
+}
+
+void AppEditorHost::show_tour_hint(std::string target, std::string title, std::string tip,
+                                   std::chrono::milliseconds delay) {
+    if (parts_.show_tour_hint) parts_.show_tour_hint(std::move(target), std::move(title), std::move(tip), delay);
+}
+
+void AppEditorHost::advance_running_tour(std::string_view tour, std::string_view step) {
+    if (parts_.advance_running_tour) parts_.advance_running_tour(tour, step);
+}
+
+void AppEditorHost::start_checklist_tour(ChecklistTour tour) {
+    if (parts_.start_checklist_tour) parts_.start_checklist_tour(std::move(tour));
+}
+
+void AppEditorHost::show_start_screen_view() {
+    if (parts_.show_start_screen) parts_.show_start_screen();
+}
+
+void AppEditorHost::drop_reveal_request() {
+    if (parts_.drop_reveal_request) parts_.drop_reveal_request();
+}
+
+void AppEditorHost::invoke_export() {
+    if (gui::Window* w = window()) w->dispatch_action(kinema::Export{});
+}
+
+}  // namespace editor::controller
