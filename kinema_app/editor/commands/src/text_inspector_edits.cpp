@@ -6,6 +6,7 @@
 #include <string>
 #include <variant>
 
+#include "document/history/live_selection.hpp"
 #include "document/sessions/session_view.hpp"
 #include "document/text_animator.hpp"
 #include "editor/commands/colour_fields.hpp"
@@ -21,16 +22,25 @@ using model::UiRow;
 constexpr std::uint8_t kLastBasis = static_cast<std::uint8_t>(model::SelectorBasis::Lines);
 constexpr std::uint8_t kLastShape = static_cast<std::uint8_t>(model::SelectorShape::Smooth);
 
-// Runs `change(text, layer, session)` on the control's text layer in the edit frame; the
-// selection stays as it is.
+// Runs `change(text, layer, session)` on the control's text layer in the edit frame; it
+// answers the Change.
 template <class F>
-void edit_text(Editor& editor, EditorHost& host, UiRow label, const LayerControl& control, F&& change) {
+void edit_text_layer(Editor& editor, EditorHost& host, UiRow label, const LayerControl& control, F&& change) {
     (void)edit_control_layer(editor, host, ui_text(label), control,
                              [&](model::Layer& layer, const document::DocumentSession& session) -> Change {
                                  auto* text = std::get_if<model::TextLayer>(&layer.content);
                                  if (!text) return refuse(Refusal::NotText);
-                                 return kept_selection_unless(change(*text, std::as_const(layer), session), session);
+                                 return change(*text, std::as_const(layer), session);
                              });
+}
+
+// As `edit_text_layer` with `change` answering a Refusal; the selection stays as it is.
+template <class F>
+void edit_text(Editor& editor, EditorHost& host, UiRow label, const LayerControl& control, F&& change) {
+    edit_text_layer(editor, host, label, control,
+                    [&](model::TextLayer& text, const model::Layer& layer, const document::DocumentSession& session) {
+                        return kept_selection_unless(change(text, layer, session), session);
+                    });
 }
 
 // The same for a slider: a gesture edit "Text style" of the text on screen.
@@ -202,12 +212,15 @@ void set_animator_random_order(Editor& editor, EditorHost& host, const LayerCont
 }
 
 void remove_text_animator(Editor& editor, EditorHost& host, const LayerControl& text, std::size_t index) {
-    edit_text(editor, host, UiRow::StepChangeAnimator, text,
-              [&](model::TextLayer& t, const model::Layer&, const document::DocumentSession&) {
-                  if (index >= t.animators.size()) return Refusal::Nothing;
-                  t.animators.erase(t.animators.begin() + static_cast<std::ptrdiff_t>(index));
-                  return Refusal::Done;
-              });
+    edit_text_layer(editor, host, UiRow::StepChangeAnimator, text,
+                    [&](model::TextLayer& t, const model::Layer&, const document::DocumentSession& session) -> Change {
+                        if (index >= t.animators.size()) return refuse(Refusal::Nothing);
+                        t.animators.erase(t.animators.begin() + static_cast<std::ptrdiff_t>(index));
+                        document::Selection selection = document::clone_selection(session.selection);
+                        if (in_view(session, text))
+                            document::keys_after_removed_entry(selection.keys, text.layer, "/content/animators", index);
+                        return selection;
+                    });
 }
 
 }  // namespace editor::commands

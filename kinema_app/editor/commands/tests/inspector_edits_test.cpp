@@ -233,6 +233,21 @@ TEST_F(InspectorTest, AnimatorEditsAddChangeAndRemoveByIndex) {
     EXPECT_EQ(steps(), made);
 }
 
+TEST_F(InspectorTest, RemovingAnAnimatorDropsItsSelectedKeysAndRenumbersLaterOnes) {
+    const auto keys = [](std::vector<std::string> paths) {
+        std::vector<document::SelectedKey> out;
+        for (std::string& path : paths) out.push_back({std::move(path), 1, 0.5});
+        return out;
+    };
+    open(project_with({text_layer(1)}));
+    for (int i = 0; i < 3; ++i) add_animator_from_menu(editor, host, control(1), 2);
+    session().selection.keys = keys({"/content/animators/0/opacity", "/content/animators/1/opacity",
+                                     "/content/animators/2/selector/start", "/content/animatorsx/2/a"});
+    remove_text_animator(editor, host, control(1), 1);
+    EXPECT_EQ(session().selection.keys, keys({"/content/animators/0/opacity", "/content/animators/1/selector/start",
+                                              "/content/animatorsx/2/a"}));
+}
+
 TEST_F(InspectorTest, TextEditsRefuseLockedAndOtherLayers) {
     open(project_with({locked(text_layer(1)), solid_layer(2)}));
     const std::vector<std::function<void(const LayerControl&)>> edits{

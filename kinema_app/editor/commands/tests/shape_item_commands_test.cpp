@@ -2,6 +2,7 @@
 // rows: the items after the edit, its undo step and each refusal's text.
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -107,6 +108,33 @@ TEST_F(ShapeItemCommandsTest, RefusalsChangeNothing) {
             EXPECT_EQ(project(), before);
             EXPECT_EQ(steps(), 0u);
         }
+    }
+}
+
+TEST_F(ShapeItemCommandsTest, TheSelectedShapeItemFollowsItsItemOrGoesWithIt) {
+    const model::ShapeItem path{model::shape::Path{}};
+    const struct {
+        Path selected;
+        bool duplicate;
+        Path edited;
+        std::optional<Path> after;
+    } cases[] = {
+        {{0, 2}, false, {0, 1}, Path{0, 1}}, {{0, 1}, false, {0, 1}, std::nullopt},
+        {{0, 0}, false, {0, 1}, Path{0, 0}}, {{0, 2}, false, {0}, std::nullopt},
+        {{1}, false, {0}, Path{0}},          {{1}, false, {0, 0}, Path{1}},
+        {{2, 0}, true, {1}, Path{3, 0}},     {{1}, true, {1}, Path{2}},
+        {{0, 1}, true, {2}, Path{0, 1}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << (c.duplicate ? "duplicate " : "delete ") << ::testing::PrintToString(c.edited)
+                                          << " with " << ::testing::PrintToString(c.selected) << " selected");
+        open(testing::project_with({shape_layer(1, {group("G", {path, path, path}), path, group("H", {path})})}));
+        session().selection.shape_item = document::ShapeItemRef{1, c.selected};
+        if (c.duplicate) duplicate_shape_item(editor, host, control_in_view(editor, 1), c.edited);
+        else delete_shape_item(editor, host, control_in_view(editor, 1), c.edited);
+        ASSERT_EQ(steps(), 1u);
+        const std::optional<document::ShapeItemRef>& item = session().selection.shape_item;
+        EXPECT_EQ(item ? std::optional<Path>(item->path) : std::nullopt, c.after);
     }
 }
 
