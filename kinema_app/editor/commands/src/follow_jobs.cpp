@@ -64,7 +64,7 @@ public:
         channel_->record->total.store(kProgressSteps, std::memory_order_relaxed);
         channel_->record->done.store(static_cast<std::uint64_t>(std::llround(f * static_cast<double>(kProgressSteps))),
                                      std::memory_order_relaxed);
-        if (channel_->progress_posted.exchange(true, std::memory_order_acq_rel)) return;
+        if (!channel_->post || channel_->progress_posted.exchange(true, std::memory_order_acq_rel)) return;
         channel_->post(
             [channel = channel_](Editor& editor, EditorHost& host) { sync_progress(editor, host, *channel); });
     }
@@ -79,17 +79,22 @@ class AnswerSender {
 public:
     AnswerSender(std::shared_ptr<FollowChannel> channel, FollowResult captured)
         : channel_(std::move(channel)), captured_(std::move(captured)) {}
+    // Without a poster there is no editor to tell; a poster that fails drops the answer.
     ~AnswerSender() {
-        channel_->post([channel = channel_, captured = std::move(captured_)](Editor& editor, EditorHost& host) mutable {
-            std::optional<render::FollowOutcome> answer;
-            {
-                const std::lock_guard lock(channel->mutex);
-                answer.swap(channel->answer);
-            }
-            captured.answer =
-                answer ? std::move(*answer) : render::FollowFailed{std::string(document::job_texts::kNoResult)};
-            editor.jobs->remove(channel->record->id());  // the job ended: nothing will ask for it again
-            apply_follow_result(editor, host, std::move(captured));
+        if (!channel_->post) return;
+        document::run_job_body([&] {
+            channel_->post(
+                [channel = channel_, captured = std::move(captured_)](Editor& editor, EditorHost& host) mutable {
+                    std::optional<render::FollowOutcome> answer;
+                    {
+                        const std::lock_guard lock(channel->mutex);
+                        answer.swap(channel->answer);
+                    }
+                    captured.answer =
+                        answer ? std::move(*answer) : render::FollowFailed{std::string(document::job_texts::kNoResult)};
+                    editor.jobs->remove(channel->record->id());  // the job ended: nothing will ask for it again
+                    apply_follow_result(editor, host, std::move(captured));
+                });
         });
     }
     AnswerSender(const AnswerSender&) = delete;
@@ -158,10 +163,11 @@ void start_follow_job(Editor& editor, EditorHost& host, FollowJobKind kind) {
         // A routine that throws ends without an answer.
         document::run_job_body([&] { sender->send(routine(std::move(job), progress)); });
     };
+    // Running before the thread starts: an answer posted at once ends it.
+    editor.following = Following{id, 0.0f};
     if (auto started = host.job_thread_starter()(platform::job_thread_name(name), std::move(body)); !started)
         platform::log::write(platform::log::Level::Error, document::job_texts::kLogTarget,
                              fmt::format(fmt::runtime(document::job_texts::kNoThread), started.error()));
-    editor.following = Following{id, 0.0f};
     host.notify();
 }
 
