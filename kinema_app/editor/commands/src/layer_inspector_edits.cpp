@@ -1,6 +1,7 @@
 #include "editor/commands/layer_inspector_edits.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <array>
 #include <string_view>
 #include <variant>
@@ -133,6 +134,7 @@ void choose_expression_channel(Editor& editor, EditorHost& host, std::uint8_t se
 }
 
 void set_preset_length(Editor& editor, EditorHost& host, double seconds) {
+    if (!std::isfinite(seconds)) return;
     editor.preset_duration = seconds;
     host.notify();
 }

@@ -50,7 +50,7 @@ struct InspectorTest : EditorFixture {
 
 ValueRow row(LayerControl target, std::string path, animation::Kind kind, bool prop, std::size_t component,
              document::ValueUnit unit) {
-    return {target, std::move(path), kind, prop, component, unit, -1000, 1000};
+    return {target, std::move(path), kind, prop, component, unit};
 }
 
 TEST_F(InspectorTest, ScrubbingSetsOneComponentOfTheStoredValue) {
@@ -368,6 +368,8 @@ TEST_F(InspectorTest, EditorSettingsMakeNoStep) {
     choose_preset_movement(editor, host, 7);
     choose_preset_group(editor, host, 0);
     set_preset_length(editor, host, 2.5);
+    set_preset_length(editor, host, NAN);
+    set_preset_length(editor, host, INFINITY);
     EXPECT_EQ(editor.preset_ease, 2);
     EXPECT_EQ(editor.preset_category, 0);
     EXPECT_EQ(editor.preset_duration, 2.5);
