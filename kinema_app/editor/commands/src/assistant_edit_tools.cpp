@@ -18,7 +18,7 @@
 #include "document/stored_property.hpp"
 #include "editor/commands/assistant_tools.hpp"
 #include "editor/commands/edit_frame.hpp"
-#include "editor/commands/free_ids.hpp"
+#include "editor/commands/layer_arrangement.hpp"
 #include "editor/commands/new_key_settings.hpp"
 #include "model/edit_access.hpp"
 #include "model/new_layer.hpp"
@@ -70,18 +70,17 @@ void run_tool_edit(Editor& editor, EditorHost& host, const std::optional<CompVie
 template <class Build>
 void add_tool_layer(Editor& editor, EditorHost& host, const std::optional<CompView>& asked_for, const PendingCall& call,
                     UiRow step, std::string_view answer, Build build) {
-    run_tool_edit(editor, host, asked_for, call, ui_text(step),
-                  [&](model::Project& copy, const document::DocumentSession& s, std::uint64_t comp_id) -> ToolChange {
-                      model::Composition* comp = model::find_comp_mut(copy.comps, comp_id);
-                      if (!comp) return refuse(Refusal::NoComp);
-                      const std::optional<std::uint64_t> id = next_free_id(comp->layers);
-                      if (!id) return refuse(Refusal::Invalid);
-                      tl::expected<model::Layer, Refusal> layer = build(std::as_const(*comp));
-                      if (!layer) return refuse(layer.error());
-                      layer->id = *id;
-                      comp->layers.push_back(std::move(*layer));
-                      return ToolEdit{document::selection_after_adding(s, comp_id, *id), fmt::format(fmt::runtime(answer), *id)};
-                  });
+    run_tool_edit(
+        editor, host, asked_for, call, ui_text(step),
+        [&](model::Project& copy, const document::DocumentSession& s, std::uint64_t comp_id) -> ToolChange {
+            model::Composition* comp = model::find_comp_mut(copy.comps, comp_id);
+            if (!comp) return refuse(Refusal::NoComp);
+            tl::expected<model::Layer, Refusal> layer = build(std::as_const(*comp));
+            if (!layer) return refuse(layer.error());
+            const std::optional<std::uint64_t> id = add_on_top(*comp, std::move(*layer));
+            if (!id) return refuse(Refusal::Invalid);
+            return ToolEdit{document::selection_after_adding(s, comp_id, *id), fmt::format(fmt::runtime(answer), *id)};
+        });
 }
 
 model::Layer layer_of_kind(const model::Composition& comp, const AddLayerArguments& arguments) {
@@ -91,13 +90,8 @@ model::Layer layer_of_kind(const model::Composition& comp, const AddLayerArgumen
     if (kind == "camera") return document::new_camera_layer(comp);
     if (kind == "adjustment") return document::new_adjustment_layer(comp);
     if (kind != "shape") return document::new_light_layer(comp);
-    const double width = static_cast<double>(comp.width);
-    const double height = static_cast<double>(comp.height);
-    const double side = 0.3 * std::min(width, height);
-    std::vector<model::ShapeItem> items;
-    items.push_back(
-        document::new_shape_layer(document::ShapeKind::Rectangle, arguments.color, width / 2, height / 2, side, side));
-    return document::new_layer_record(comp, std::move(items), std::string(ui_text(UiRow::ShapeRectangle)));
+    return document::new_centred_shape_layer(comp, document::ShapeKind::Rectangle, arguments.color,
+                                             std::string(ui_text(UiRow::ShapeRectangle)));
 }
 
 }  // namespace

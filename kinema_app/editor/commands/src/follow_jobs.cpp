@@ -18,6 +18,7 @@
 #include "document/jobs/job_texts.hpp"
 #include "document/sessions/document_folder.hpp"
 #include "editor/commands/edit_frame.hpp"
+#include "editor/commands/follow_settings.hpp"
 #include "model/edit_access.hpp"
 #include "model/ui_strings.hpp"
 #include "platform/clamp.hpp"
@@ -119,9 +120,9 @@ double follow_end(const model::Composition& comp) {
 
 // The marked square's centre and the further points the mode follows.
 std::vector<model::Vec2> followed_points(const TrackerSetup& setup) {
-    const std::size_t count = setup.mode == 1 ? 2 : setup.mode == 2 ? 4 : 1;
     std::vector<model::Vec2> points;
-    for (std::size_t i = 0; i < count; ++i) points.push_back({setup.points[i].x, setup.points[i].y});
+    for (std::size_t i = 0; i < followed_point_count(setup); ++i)
+        points.push_back({setup.points[i].x, setup.points[i].y});
     return points;
 }
 
@@ -130,10 +131,10 @@ std::vector<model::Vec2> followed_points(const TrackerSetup& setup) {
 void start_follow_job(Editor& editor, EditorHost& host, FollowJobKind kind) {
     if (editor.following) return;
     const document::DocumentSession* session = current_session(editor);
-    if (!editor.tracker || editor.tracker->mode == 255 || !session) return;
+    if (!editor.tracker || followed_point_count(*editor.tracker) == 0 || !session) return;
     const TrackerSetup& setup = *editor.tracker;
     // Layer ids repeat across compositions: the set-up holds only in the one it was made in.
-    if (setup.session_number != session->session_number || setup.comp != session->comp_in_view) return;
+    if (current_view(editor) != setup.view) return;
     const std::shared_ptr<const model::Project>& project = document::current_state(*session);  // steps never change
     const std::size_t c = model::position_of(project->comps, session->comp_in_view);
     if (c >= project->comps.size()) return;

@@ -161,29 +161,26 @@ void set_text_changes_over_time(Editor& editor, EditorHost& host, const LayerCon
 }
 
 void set_text_path(Editor& editor, EditorHost& host, const LayerControl& text, std::optional<std::size_t> mask) {
-    (void)edit_control_layer(editor, host, ui_text(UiRow::StepTextAlongAPath), text,
-                             [&](model::Layer& layer, const document::DocumentSession& session) -> Change {
-                                 if (mask && *mask >= layer.masks.size()) return refuse(Refusal::Invalid);
-                                 auto* t = std::get_if<model::TextLayer>(&layer.content);
-                                 if (!t) return refuse(Refusal::NotText);
-                                 if (!mask) {
-                                     t->path.reset();
-                                 } else {
-                                     model::AnimNumber offset = t->path ? t->path->offset : model::AnimNumber(0.0);
-                                     t->path = model::TextOnPath{*mask, std::move(offset)};
-                                 }
-                                 return document::clone_selection(session.selection);
-                             });
+    (void)change_control_layer(editor, host, ui_text(UiRow::StepTextAlongAPath), text, [&](model::Layer& layer) {
+        if (mask && *mask >= layer.masks.size()) return Refusal::Invalid;
+        auto* t = std::get_if<model::TextLayer>(&layer.content);
+        if (!t) return Refusal::NotText;
+        if (!mask) {
+            t->path.reset();
+        } else {
+            model::AnimNumber offset = t->path ? t->path->offset : model::AnimNumber(0.0);
+            t->path = model::TextOnPath{*mask, std::move(offset)};
+        }
+        return Refusal::Done;
+    });
 }
 
 void add_animator_from_menu(Editor& editor, EditorHost& host, const LayerControl& text, std::uint8_t kind) {
-    (void)run_edit_in(editor, host, text.session_number, ui_text(UiRow::StepChangeAnimator),
-                      [&](model::Project& copy, const document::DocumentSession& session) -> Change {
-                          const auto added = document::add_text_animator(copy.comps, text.comp, text.layer,
-                                                                         static_cast<document::TextAnimatorKind>(kind));
-                          if (!added) return refuse(added.error());
-                          return document::clone_selection(session.selection);
-                      });
+    (void)change_control_comps(editor, host, ui_text(UiRow::StepChangeAnimator), text, [&](model::Comps& comps) {
+        const auto added =
+            document::add_text_animator(comps, text.comp, text.layer, static_cast<document::TextAnimatorKind>(kind));
+        return added ? Refusal::Done : added.error();
+    });
 }
 
 void set_animator_based_on(Editor& editor, EditorHost& host, const LayerControl& text, std::size_t index,

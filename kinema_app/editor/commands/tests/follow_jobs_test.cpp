@@ -46,7 +46,7 @@ model::Composition clip_comp() {
 
 // Layer 1 of composition `comp` marked in the document numbered `session_number`.
 TrackerSetup marked(std::uint8_t mode, std::uint32_t session_number, std::uint64_t comp = 1) {
-    return {1, 24, {{{100, 200}, {300, 400}, {500, 600}, {700, 800}}}, mode, {}, session_number, comp};
+    return {1, 24, {{{100, 200}, {300, 400}, {500, 600}, {700, 800}}}, mode, {}, CompView{session_number, comp}};
 }
 
 // Two frames in which the marked point moves 10 pixels right.

@@ -23,9 +23,6 @@ struct ValueRow {
     document::ValueUnit unit = document::ValueUnit::Px;
 };
 
-// Percent rows show and take a hundred times the stored value.
-double display_scale(document::ValueUnit unit);
-
 // The row's number at composition time `playhead`, display-scaled; 0 when the property
 // does not read.
 double shown_value(const model::Layer& layer, const ValueRow& row, double playhead);
