@@ -9,11 +9,11 @@
 #include <fmt/format.h>
 
 #include "animation/key_value_services.hpp"
+#include "document/editable_layer.hpp"
 #include "document/gestures/world_transform.hpp"
 #include "document/history/edit_history.hpp"
 #include "document/history/live_selection.hpp"
 #include "document/log_target.hpp"
-#include "document/editable_layer.hpp"
 #include "loggable.hpp"
 #include "model/copy.hpp"
 #include "model/limits.hpp"

@@ -54,25 +54,28 @@ void focus_after_removed_mask(std::optional<document::MaskFocus>& focus, std::ui
 void choose_mask_mode(Editor& editor, EditorHost& host, const LayerControl& layer, std::uint32_t mask,
                       model::MaskMode mode) {
     edit_mask(editor, host, layer, mask,
-              [mode](model::Layer& found, std::size_t i, document::Selection&, const document::DocumentSession&) { found.masks[i].mode = mode; });
+              [mode](model::Layer& found, std::size_t i, document::Selection&, const document::DocumentSession&) {
+                  found.masks[i].mode = mode;
+              });
 }
 
 void set_mask_inverted(Editor& editor, EditorHost& host, const LayerControl& layer, std::uint32_t mask, bool inverted) {
-    edit_mask(editor, host, layer, mask, [inverted](model::Layer& found, std::size_t i, document::Selection&,
-                                                            const document::DocumentSession&) {
-        found.masks[i].inverted = inverted;
-    });
+    edit_mask(editor, host, layer, mask,
+              [inverted](model::Layer& found, std::size_t i, document::Selection&, const document::DocumentSession&) {
+                  found.masks[i].inverted = inverted;
+              });
 }
 
 void delete_mask(Editor& editor, EditorHost& host, const LayerControl& layer, std::uint32_t mask) {
-    edit_mask(editor, host, layer, mask, [&](model::Layer& found, std::size_t i, document::Selection& selection,
-                                                    const document::DocumentSession& session) {
-        found.masks.erase(found.masks.begin() + static_cast<std::ptrdiff_t>(i));
-        follow_removed_mask(found, mask);
-        if (!in_view(session, layer)) return;
-        focus_after_removed_mask(selection.focus, layer.layer, mask);
-        document::keys_after_removed_entry(selection.keys, layer.layer, "/masks", mask);
-    });
+    edit_mask(editor, host, layer, mask,
+              [&](model::Layer& found, std::size_t i, document::Selection& selection,
+                  const document::DocumentSession& session) {
+                  found.masks.erase(found.masks.begin() + static_cast<std::ptrdiff_t>(i));
+                  follow_removed_mask(found, mask);
+                  if (!in_view(session, layer)) return;
+                  focus_after_removed_mask(selection.focus, layer.layer, mask);
+                  document::keys_after_removed_entry(selection.keys, layer.layer, "/masks", mask);
+              });
 }
 
 void toggle_mask_point_editing(Editor& editor, EditorHost& host, const LayerControl& layer, std::uint32_t mask,

@@ -221,7 +221,8 @@ TEST_F(FollowResultTest, AnAnswerChangesItsOwnCompositionWhileAnotherIsInView) {
 // Layer 1 was deleted while the job ran and its id went to a new layer: the answer treats
 // the followed layer as gone.
 TEST_F(FollowResultTest, ALayerThatTookTheFollowedLayersIdIsNotTheFollowedLayer) {
-    const Frames corners = {{0.5, {{0, 0}, {100, 0}, {0, 50}, {100, 50}}}, {1.5, {{10, 0}, {110, 0}, {10, 50}, {110, 50}}}};
+    const Frames corners = {{0.5, {{0, 0}, {100, 0}, {0, 50}, {100, 50}}},
+                            {1.5, {{10, 0}, {110, 0}, {10, 50}, {110, 50}}}};
     const struct {
         const char* name;
         FollowJobKind kind;
