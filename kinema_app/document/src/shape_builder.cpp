@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "document/layer_builders.hpp"
 #include "model/ui_strings.hpp"
 
 namespace document {
@@ -47,6 +50,16 @@ model::ShapeItem new_shape_layer(ShapeKind kind, model::Color fill, double x, do
     group.items.push_back(shape_of(kind, w, h));
     group.items.push_back({model::FillItem{model::SolidPaint{fill}, 1.0, model::FillRule::NonZero}});
     return {std::move(group)};
+}
+
+model::Layer new_centred_shape_layer(const model::Composition& comp, ShapeKind kind, model::Color fill,
+                                     std::string name) {
+    const double width = static_cast<double>(comp.width);
+    const double height = static_cast<double>(comp.height);
+    const double side = 0.3 * std::min(width, height);
+    std::vector<model::ShapeItem> items;
+    items.push_back(new_shape_layer(kind, fill, width / 2, height / 2, side, side));
+    return new_layer_record(comp, std::move(items), std::move(name));
 }
 
 }  // namespace document

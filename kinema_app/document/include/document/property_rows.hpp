@@ -18,6 +18,9 @@ namespace document {
 // The unit a value is shown in: the effect parameters' units, `Plain` showing none.
 using ValueUnit = model::ParamUnit;
 
+// Percent values are shown, and typed, a hundred times the stored value; others as stored.
+inline double display_scale(ValueUnit unit) { return unit == ValueUnit::Percent ? 100.0 : 1.0; }
+
 // The part of the layer a row belongs to.
 enum class PropertySection : std::uint8_t {
     Transform = 0,

@@ -9,10 +9,11 @@
 #include <fmt/format.h>
 
 #include "animation/key_value_services.hpp"
+#include "document/editable_layer.hpp"
 #include "document/gestures/world_transform.hpp"
 #include "document/history/edit_history.hpp"
+#include "document/history/live_selection.hpp"
 #include "document/log_target.hpp"
-#include "document/editable_layer.hpp"
 #include "loggable.hpp"
 #include "model/copy.hpp"
 #include "model/limits.hpp"
@@ -91,10 +92,8 @@ CommitResult apply_tracked_corner_pin(DocumentSession& session, std::string_view
     model::Project copy = model::clone_project(current_project(session));
     const Refusal pinned = pin_corners(copy.comps, comp, layer, std::move(*tracks));
     if (pinned != Refusal::Done) return logged_refusal(std::string(animation::refusal_text(pinned)));
-    // The pinned layer is selected only where it can be seen.
-    Selection selection =
-        comp == session.comp_in_view ? Selection{.layers = {layer}} : clone_selection(session.selection);
-    CommitResult committed = commit_edit(session, label, std::move(copy), std::move(selection), now);
+    CommitResult committed =
+        commit_edit(session, label, std::move(copy), selection_after_adding(session, comp, layer), now);
     if (!committed) return logged_refusal(std::move(committed.error()));
     return committed;
 }

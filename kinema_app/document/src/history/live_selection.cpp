@@ -1,9 +1,15 @@
 #include "document/history/live_selection.hpp"
 
 #include <algorithm>
+#include <charconv>
+#include <optional>
+#include <string_view>
+#include <system_error>
 #include <utility>
 #include <variant>
 #include <vector>
+
+#include <fmt/format.h>
 
 #include "model/edit_access.hpp"
 #include "shape_item_path.hpp"
@@ -15,6 +21,25 @@ namespace {
 const model::Layer* find_layer(const model::Composition& comp, std::uint64_t id) {
     const std::size_t at = model::position_of(comp.layers, id);
     return at == comp.layers.size() ? nullptr : &comp.layers[at];
+}
+
+// A key's path under an entry of a layer's list: "{list}/{index}{rest}".
+struct EntryPath {
+    std::size_t index = 0;
+    std::string_view rest;  // empty or from the '/' on
+};
+
+std::optional<EntryPath> entry_path(const SelectedKey& key, std::uint64_t layer, std::string_view list) {
+    std::string_view path = key.path;
+    if (key.layer != layer || !path.starts_with(list) || path.size() <= list.size() || path[list.size()] != '/')
+        return std::nullopt;
+    path.remove_prefix(list.size() + 1);
+    EntryPath entry;
+    const auto [end, error] = std::from_chars(path.data(), path.data() + path.size(), entry.index);
+    if (error != std::errc() || end == path.data()) return std::nullopt;
+    entry.rest = path.substr(static_cast<std::size_t>(end - path.data()));
+    if (!entry.rest.empty() && entry.rest.front() != '/') return std::nullopt;
+    return entry;
 }
 
 }  // namespace
@@ -46,6 +71,42 @@ Selection prune_selection(Selection selection, const model::Comps& comps, std::u
         if (!layer || !shape_item_resolves(*layer, selection.shape_item->path)) selection.shape_item.reset();
     }
     return selection;
+}
+
+Selection selection_after_adding(const DocumentSession& session, std::uint64_t comp, std::uint64_t layer) {
+    if (comp != session.comp_in_view) return clone_selection(session.selection);
+    Selection selection;
+    selection.layers.push_back(layer);
+    return selection;
+}
+
+void keys_after_removed_entry(std::vector<SelectedKey>& keys, std::uint64_t layer, std::string_view list,
+                              std::size_t removed) {
+    std::vector<SelectedKey> kept;
+    kept.reserve(keys.size());
+    for (SelectedKey& key : keys) {
+        const std::optional<EntryPath> entry = entry_path(key, layer, list);
+        if (entry && entry->index == removed) continue;
+        if (entry && entry->index > removed) key.path = fmt::format("{}/{}{}", list, entry->index - 1, entry->rest);
+        kept.push_back(std::move(key));
+    }
+    keys = std::move(kept);
+}
+
+void shape_item_after_edit(std::optional<ShapeItemRef>& item, std::uint64_t layer, std::span<const std::size_t> path,
+                           bool duplicated) {
+    if (!item || item->layer != layer || path.empty() || item->path.size() < path.size()) return;
+    const std::size_t depth = path.size() - 1;
+    if (!std::equal(path.begin(), path.begin() + static_cast<std::ptrdiff_t>(depth), item->path.begin())) return;
+    std::size_t& index = item->path[depth];
+    if (index < path[depth]) return;
+    if (duplicated) {
+        ++index;
+    } else if (index == path[depth]) {
+        item.reset();
+    } else {
+        --index;
+    }
 }
 
 void set_live_selection(DocumentSession& session, Selection selection) {

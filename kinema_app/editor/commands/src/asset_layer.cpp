@@ -42,7 +42,7 @@ void add_asset_layer(Editor& editor, std::uint64_t asset_id, EditorHost& host) {
                        if (!comp) return refuse(Refusal::NoComp);
                        model::Layer layer = document::new_footage_layer(*comp, *asset);
                        place_at(layer, *comp, t);
-                       return only_layer(add_on_top(*comp, std::move(layer)));
+                       return only_added_layer(add_on_top(*comp, std::move(layer)));
                    });
 }
 

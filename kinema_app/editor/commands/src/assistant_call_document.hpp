@@ -12,6 +12,8 @@ namespace editor::commands {
 
 inline constexpr std::string_view kCallDocumentGone =
     "The project named in the question is no longer the one in view; nothing was changed.";
+// What the assistant hears of a refused or unchanged edit.
+inline constexpr std::string_view kNothingChanged = "Nothing changed.";
 
 // The current document when it is the one the call named; otherwise null, the call told
 // that its project is no longer in view.

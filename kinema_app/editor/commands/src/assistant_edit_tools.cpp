@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 #include <optional>
 #include <string>
 #include <utility>
@@ -9,6 +10,7 @@
 #include "animation/key_ops.hpp"
 #include "assistant_call_document.hpp"
 #include "document/editable_layer.hpp"
+#include "document/history/live_selection.hpp"
 #include "document/layer_builders.hpp"
 #include "document/presets/animation_preset.hpp"
 #include "document/property_rows.hpp"
@@ -16,7 +18,7 @@
 #include "document/stored_property.hpp"
 #include "editor/commands/assistant_tools.hpp"
 #include "editor/commands/edit_frame.hpp"
-#include "editor/commands/free_ids.hpp"
+#include "editor/commands/layer_arrangement.hpp"
 #include "editor/commands/new_key_settings.hpp"
 #include "model/edit_access.hpp"
 #include "model/new_layer.hpp"
@@ -28,8 +30,6 @@ namespace editor::commands {
 namespace {
 
 using model::UiRow;
-
-constexpr std::string_view kNothingChanged = "Nothing changed.";
 
 // What an assistant's change answers: the selection after it and the success text.
 struct ToolEdit {
@@ -64,22 +64,23 @@ void run_tool_edit(Editor& editor, EditorHost& host, const std::optional<CompVie
     }
 }
 
-// Puts `build(composition)` on top of the call's composition with the next id, selected
-// alone; `answer` is filled with the new id.
+// Puts the layer `build(composition)` answers on top of the call's composition with the
+// next id, selected alone while that composition is in view; `answer` is filled with the
+// new id. A refusal of `build` refuses the edit.
 template <class Build>
 void add_tool_layer(Editor& editor, EditorHost& host, const std::optional<CompView>& asked_for, const PendingCall& call,
                     UiRow step, std::string_view answer, Build build) {
-    run_tool_edit(editor, host, asked_for, call, ui_text(step),
-                  [&](model::Project& copy, const document::DocumentSession&, std::uint64_t comp_id) -> ToolChange {
-                      model::Composition* comp = model::find_comp_mut(copy.comps, comp_id);
-                      if (!comp) return refuse(Refusal::NoComp);
-                      const std::optional<std::uint64_t> id = next_free_id(comp->layers);
-                      if (!id) return refuse(Refusal::Invalid);
-                      model::Layer layer = build(std::as_const(*comp));
-                      layer.id = *id;
-                      comp->layers.push_back(std::move(layer));
-                      return ToolEdit{only_layer(*id), fmt::format(fmt::runtime(answer), *id)};
-                  });
+    run_tool_edit(
+        editor, host, asked_for, call, ui_text(step),
+        [&](model::Project& copy, const document::DocumentSession& s, std::uint64_t comp_id) -> ToolChange {
+            model::Composition* comp = model::find_comp_mut(copy.comps, comp_id);
+            if (!comp) return refuse(Refusal::NoComp);
+            tl::expected<model::Layer, Refusal> layer = build(std::as_const(*comp));
+            if (!layer) return refuse(layer.error());
+            const std::optional<std::uint64_t> id = add_on_top(*comp, std::move(*layer));
+            if (!id) return refuse(Refusal::Invalid);
+            return ToolEdit{document::selection_after_adding(s, comp_id, *id), fmt::format(fmt::runtime(answer), *id)};
+        });
 }
 
 model::Layer layer_of_kind(const model::Composition& comp, const AddLayerArguments& arguments) {
@@ -89,13 +90,8 @@ model::Layer layer_of_kind(const model::Composition& comp, const AddLayerArgumen
     if (kind == "camera") return document::new_camera_layer(comp);
     if (kind == "adjustment") return document::new_adjustment_layer(comp);
     if (kind != "shape") return document::new_light_layer(comp);
-    const double width = static_cast<double>(comp.width);
-    const double height = static_cast<double>(comp.height);
-    const double side = 0.3 * std::min(width, height);
-    std::vector<model::ShapeItem> items;
-    items.push_back(
-        document::new_shape_layer(document::ShapeKind::Rectangle, arguments.color, width / 2, height / 2, side, side));
-    return document::new_layer_record(comp, std::move(items), std::string(ui_text(UiRow::ShapeRectangle)));
+    return document::new_centred_shape_layer(comp, document::ShapeKind::Rectangle, arguments.color,
+                                             std::string(ui_text(UiRow::ShapeRectangle)));
 }
 
 }  // namespace
@@ -103,7 +99,7 @@ model::Layer layer_of_kind(const model::Composition& comp, const AddLayerArgumen
 void run_add_layer_tool(Editor& editor, EditorHost& host, const std::optional<CompView>& asked_for,
                         const PendingCall& call, const AddLayerArguments& arguments) {
     add_tool_layer(editor, host, asked_for, call, UiRow::StepAddLayer, "Layer added with id {}.",
-                   [&](const model::Composition& comp) {
+                   [&](const model::Composition& comp) -> tl::expected<model::Layer, Refusal> {
                        model::Layer layer = layer_of_kind(comp, arguments);
                        if (arguments.name) layer.name = *arguments.name;
                        return layer;
@@ -113,7 +109,9 @@ void run_add_layer_tool(Editor& editor, EditorHost& host, const std::optional<Co
 void run_add_text_tool(Editor& editor, EditorHost& host, const std::optional<CompView>& asked_for,
                        const PendingCall& call, const AddTextArguments& arguments) {
     add_tool_layer(editor, host, asked_for, call, UiRow::StepNewText, "Text added with id {}.",
-                   [&](const model::Composition& comp) {
+                   [&](const model::Composition& comp) -> tl::expected<model::Layer, Refusal> {
+                       if (!std::isfinite(arguments.size) || !std::isfinite(arguments.x) || !std::isfinite(arguments.y))
+                           return tl::unexpected(Refusal::Invalid);
                        model::Layer layer = document::new_text_layer(comp, arguments.text, "Helvetica Neue");
                        layer.transform = model::transform_at(arguments.x, arguments.y);
                        if (auto* text = std::get_if<model::TextLayer>(&layer.content)) {

@@ -10,6 +10,7 @@
 #include "document/history/edit_history.hpp"
 #include "document/sessions/documents.hpp"
 #include "editor/commands/assistant_tools.hpp"
+#include "editor/commands/edit_frame.hpp"
 #include "editor/commands/export_commands.hpp"
 #include "model/edit_access.hpp"
 
@@ -37,7 +38,12 @@ void run_render_tool(Editor& editor, EditorHost& host, const std::optional<CompV
     if (!session) return;
     const model::Project& project = document::current_project(*session);
     const std::size_t c = model::position_of(project.comps, asked_for->comp);
-    const std::string name = c < project.comps.size() ? project.comps[c].name : std::string();
+    if (c == project.comps.size()) {
+        report_refusal(host, animation::refusal_text(animation::Refusal::NoComp));
+        answer_failure(call, std::string(kNothingChanged));
+        return;
+    }
+    const std::string& name = project.comps[c].name;
     exports::ExportSettings settings;
     settings.scale = 1.0;
     settings.use_work_area = !arguments.whole;

@@ -53,7 +53,7 @@ void add_drawn_shape_layer(Editor& editor, EditorHost& host, model::ShapeItem it
                        std::vector<model::ShapeItem> items;
                        items.push_back(std::move(item));
                        model::Layer layer = document::new_layer_record(*comp, std::move(items), std::move(name));
-                       return only_layer(add_on_top(*comp, std::move(layer)));
+                       return only_added_layer(add_on_top(*comp, std::move(layer)));
                    });
 }
 

@@ -6,22 +6,20 @@
 
 namespace editor::commands {
 
-model::AnimColor swatch_colour(std::uint8_t r, std::uint8_t g, std::uint8_t b) {
+model::Color swatch_colour(std::uint8_t r, std::uint8_t g, std::uint8_t b) {
     return model::Color{r / 255.0, g / 255.0, b / 255.0, 1.0};
 }
 
 void set_field_colour(Editor& editor, EditorHost& host, const LayerControl& control, std::uint8_t r, std::uint8_t g,
                       std::uint8_t b) {
     const model::AnimColor colour = swatch_colour(r, g, b);
-    (void)edit_control_layer(editor, host, ui_text(model::UiRow::StepColour), control,
-                             [&](model::Layer& layer, const document::DocumentSession& session) -> Change {
-                                 if (auto* solid = std::get_if<model::content::Solid>(&layer.content))
-                                     solid->color = colour;
-                                 if (auto* text = std::get_if<model::TextLayer>(&layer.content)) text->fill = colour;
-                                 if (auto* shape = std::get_if<model::content::Shape>(&layer.content))
-                                     document::set_solid_paint_color(shape->items, *colour.constant());
-                                 return document::clone_selection(session.selection);
-                             });
+    (void)change_control_layer(editor, host, ui_text(model::UiRow::StepColour), control, [&](model::Layer& layer) {
+        if (auto* solid = std::get_if<model::content::Solid>(&layer.content)) solid->color = colour;
+        if (auto* text = std::get_if<model::TextLayer>(&layer.content)) text->fill = colour;
+        if (auto* shape = std::get_if<model::content::Shape>(&layer.content))
+            document::set_solid_paint_color(shape->items, *colour.constant());
+        return Refusal::Done;
+    });
 }
 
 }  // namespace editor::commands

@@ -10,6 +10,7 @@
 #include "document/sessions/session_list.hpp"
 #include "document/sessions/session_view.hpp"
 #include "document/templates/template_origin.hpp"
+#include "editor/commands/colour_fields.hpp"
 #include "editor/commands/edit_frame.hpp"
 #include "platform/saturate.hpp"
 
@@ -38,7 +39,7 @@ document::CompSettings settings_of(const CompSheetSettings& sheet) {
     settings.name = sheet.name.empty() ? std::string(ui_text(model::UiRow::Composition1)) : sheet.name;
     settings.rate = kSheetRates[std::min<std::size_t>(sheet.rate_choice, kSheetRates.size() - 1)];
     settings.duration = sheet.duration;
-    settings.background = {sheet.background[0] / 255.0, sheet.background[1] / 255.0, sheet.background[2] / 255.0, 1.0};
+    settings.background = swatch_colour(sheet.background[0], sheet.background[1], sheet.background[2]);
     settings.shutter_angle = sheet.shutter_angle;
     settings.width = settings_side(platform::saturate_u32(sheet.width));
     settings.height = settings_side(platform::saturate_u32(sheet.height));

@@ -11,6 +11,7 @@
 #include "animation/key_ops.hpp"
 #include "animation/kind_functions.hpp"
 #include "document/stored_property.hpp"
+#include "editor/commands/colour_fields.hpp"
 
 namespace editor::commands {
 
@@ -54,7 +55,8 @@ std::optional<std::size_t> effect_position(const model::Layer& layer, const Effe
 
 void set_effect_colour(Editor& editor, EditorHost& host, const EffectControl& effect, const std::string& param,
                        std::uint8_t r, std::uint8_t g, std::uint8_t b) {
-    const std::array<double, 4> colour{r / 255.0, g / 255.0, b / 255.0, 1.0};
+    const model::Color swatch = swatch_colour(r, g, b);
+    const std::array<double, 4> colour{swatch.r, swatch.g, swatch.b, swatch.a};
     // The swatch keys with the smooth ease whatever the preference holds.
     const animation::Interp code = animation::Interp::Bezier;
     edit_effect(editor, host, UiRow::StepColour, effect,

@@ -18,6 +18,7 @@
 #include "document/jobs/job_texts.hpp"
 #include "document/sessions/document_folder.hpp"
 #include "editor/commands/edit_frame.hpp"
+#include "editor/commands/follow_settings.hpp"
 #include "model/edit_access.hpp"
 #include "model/ui_strings.hpp"
 #include "platform/clamp.hpp"
@@ -64,7 +65,7 @@ public:
         channel_->record->total.store(kProgressSteps, std::memory_order_relaxed);
         channel_->record->done.store(static_cast<std::uint64_t>(std::llround(f * static_cast<double>(kProgressSteps))),
                                      std::memory_order_relaxed);
-        if (channel_->progress_posted.exchange(true, std::memory_order_acq_rel)) return;
+        if (!channel_->post || channel_->progress_posted.exchange(true, std::memory_order_acq_rel)) return;
         channel_->post(
             [channel = channel_](Editor& editor, EditorHost& host) { sync_progress(editor, host, *channel); });
     }
@@ -79,17 +80,22 @@ class AnswerSender {
 public:
     AnswerSender(std::shared_ptr<FollowChannel> channel, FollowResult captured)
         : channel_(std::move(channel)), captured_(std::move(captured)) {}
+    // Without a poster there is no editor to tell; a poster that fails drops the answer.
     ~AnswerSender() {
-        channel_->post([channel = channel_, captured = std::move(captured_)](Editor& editor, EditorHost& host) mutable {
-            std::optional<render::FollowOutcome> answer;
-            {
-                const std::lock_guard lock(channel->mutex);
-                answer.swap(channel->answer);
-            }
-            captured.answer =
-                answer ? std::move(*answer) : render::FollowFailed{std::string(document::job_texts::kNoResult)};
-            editor.jobs->remove(channel->record->id());  // the job ended: nothing will ask for it again
-            apply_follow_result(editor, host, std::move(captured));
+        if (!channel_->post) return;
+        document::run_job_body([&] {
+            channel_->post(
+                [channel = channel_, captured = std::move(captured_)](Editor& editor, EditorHost& host) mutable {
+                    std::optional<render::FollowOutcome> answer;
+                    {
+                        const std::lock_guard lock(channel->mutex);
+                        answer.swap(channel->answer);
+                    }
+                    captured.answer =
+                        answer ? std::move(*answer) : render::FollowFailed{std::string(document::job_texts::kNoResult)};
+                    editor.jobs->remove(channel->record->id());  // the job ended: nothing will ask for it again
+                    apply_follow_result(editor, host, std::move(captured));
+                });
         });
     }
     AnswerSender(const AnswerSender&) = delete;
@@ -114,9 +120,9 @@ double follow_end(const model::Composition& comp) {
 
 // The marked square's centre and the further points the mode follows.
 std::vector<model::Vec2> followed_points(const TrackerSetup& setup) {
-    const std::size_t count = setup.mode == 1 ? 2 : setup.mode == 2 ? 4 : 1;
     std::vector<model::Vec2> points;
-    for (std::size_t i = 0; i < count; ++i) points.push_back({setup.points[i].x, setup.points[i].y});
+    for (std::size_t i = 0; i < followed_point_count(setup); ++i)
+        points.push_back({setup.points[i].x, setup.points[i].y});
     return points;
 }
 
@@ -125,10 +131,10 @@ std::vector<model::Vec2> followed_points(const TrackerSetup& setup) {
 void start_follow_job(Editor& editor, EditorHost& host, FollowJobKind kind) {
     if (editor.following) return;
     const document::DocumentSession* session = current_session(editor);
-    if (!editor.tracker || editor.tracker->mode == 255 || !session) return;
+    if (!editor.tracker || followed_point_count(*editor.tracker) == 0 || !session) return;
     const TrackerSetup& setup = *editor.tracker;
     // Layer ids repeat across compositions: the set-up holds only in the one it was made in.
-    if (setup.session_number != session->session_number || setup.comp != session->comp_in_view) return;
+    if (current_view(editor) != setup.view) return;
     const std::shared_ptr<const model::Project>& project = document::current_state(*session);  // steps never change
     const std::size_t c = model::position_of(project->comps, session->comp_in_view);
     if (c >= project->comps.size()) return;
@@ -158,10 +164,11 @@ void start_follow_job(Editor& editor, EditorHost& host, FollowJobKind kind) {
         // A routine that throws ends without an answer.
         document::run_job_body([&] { sender->send(routine(std::move(job), progress)); });
     };
+    // Running before the thread starts: an answer posted at once ends it.
+    editor.following = Following{id, 0.0f};
     if (auto started = host.job_thread_starter()(platform::job_thread_name(name), std::move(body)); !started)
         platform::log::write(platform::log::Level::Error, document::job_texts::kLogTarget,
                              fmt::format(fmt::runtime(document::job_texts::kNoThread), started.error()));
-    editor.following = Following{id, 0.0f};
     host.notify();
 }
 

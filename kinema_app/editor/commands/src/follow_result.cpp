@@ -13,6 +13,7 @@
 #include "animation/kind_functions.hpp"
 #include "document/editable_layer.hpp"
 #include "document/gestures/corner_pin.hpp"
+#include "document/history/live_selection.hpp"
 #include "document/layer_builders.hpp"
 #include "document/sessions/session_list.hpp"
 #include "document/tracked_transform.hpp"
@@ -89,9 +90,15 @@ Vec2 rotated(Vec2 v, double degrees) {
     return {v.x * std::cos(a) - v.y * std::sin(a), v.x * std::sin(a) + v.y * std::cos(a)};
 }
 
+// Where the followed layer is drawn in `layers`, or `layers.size()` when it is gone: its id
+// may have gone to another layer since the job started, so the name must match too.
+std::size_t followed_position(const model::Layers& layers, const FollowResult& result) {
+    const std::size_t at = model::position_of(layers, result.layer);
+    return at < layers.size() && layers[at].name == result.layer_name ? at : layers.size();
+}
+
 // A null that moves (and, with two points, turns and scales) with the followed spot, drawn
-// just above the followed layer. It is selected only when its composition is in view: ids
-// repeat across compositions.
+// just above the followed layer.
 Change add_follower(model::Project& copy, const document::DocumentSession& session, const FollowResult& result,
                     const Followed& followed) {
     model::Composition* c = model::find_comp_mut(copy.comps, result.comp);
@@ -116,10 +123,10 @@ Change add_follower(model::Project& copy, const document::DocumentSession& sessi
     if (const Refusal r = replace_by_tracks(null.transform, std::move(keys)); r != Refusal::Done) return refuse(r);
     null.id = model::next_id(c->layers);
     const std::uint64_t id = null.id;
-    const std::size_t followed_at = model::position_of(c->layers, result.layer);
+    const std::size_t followed_at = followed_position(c->layers, result);
     const std::size_t at = followed_at < c->layers.size() ? followed_at + 1 : c->layers.size();
     c->layers.insert(c->layers.begin() + static_cast<std::ptrdiff_t>(at), std::move(null));
-    return c->id == session.comp_in_view ? only_layer(id) : document::clone_selection(session.selection);
+    return document::selection_after_adding(session, c->id, id);
 }
 
 // Two points: the layer moves, turns and scales against the spot so that it stays where it
@@ -158,6 +165,7 @@ Change steady_layer(model::Project& copy, const document::DocumentSession& sessi
                     const Followed& followed) {
     const document::EditableLayer found = document::find_editable_layer(copy.comps, result.comp, result.layer);
     if (!found.layer) return refuse(found.refusal);
+    if (found.layer->name != result.layer_name) return refuse(Refusal::NoLayer);
     TransformKeys keys;
     if (followed.two_point) {
         const auto samples = document::tracked_transform_samples(followed.frames);
@@ -180,7 +188,7 @@ void pin_layer_above(Editor& editor, EditorHost& host, document::DocumentSession
     std::optional<std::uint64_t> above;
     if (c < project.comps.size()) {
         const model::Layers& layers = project.comps[c].layers;
-        const std::size_t l = model::position_of(layers, result.layer);
+        const std::size_t l = followed_position(layers, result);
         if (l + 1 < layers.size()) above = layers[l + 1].id;
     }
     if (!above) {

@@ -13,6 +13,15 @@ TrackerSetup* marked(Editor& editor) {
 
 }  // namespace
 
+std::size_t followed_point_count(const TrackerSetup& setup) {
+    switch (setup.mode) {
+        case 0: return 1;
+        case 1: return 2;
+        case 2: return 4;
+        default: return 0;
+    }
+}
+
 void set_follow_area(Editor& editor, EditorHost& host, FollowAreaField field, double value) {
     if (TrackerSetup* setup = marked(editor)) {
         switch (field) {

@@ -61,9 +61,9 @@ tl::expected<std::uint64_t, Refusal> asset_for(model::Project& copy, model::Asse
 // composition has no layer id left.
 tl::expected<std::optional<std::uint64_t>, Refusal> layer_on_top(model::Project& copy, std::uint64_t comp_id,
                                                                  model::Layer layer) {
-    model::Composition& comp = *model::find_comp_mut(copy.comps, comp_id);
-    if (!next_free_id(comp.layers)) return tl::unexpected(Refusal::Invalid);
-    return add_on_top(comp, std::move(layer));
+    const std::optional<std::uint64_t> id = add_on_top(*model::find_comp_mut(copy.comps, comp_id), std::move(layer));
+    if (!id) return tl::unexpected(Refusal::Invalid);
+    return id;
 }
 
 // The file's item added to the working copy; a layer for it when `into` names the

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "editor/commands/free_ids.hpp"
 #include "model/edit_access.hpp"
 
 namespace editor::commands {
@@ -21,11 +22,17 @@ void arrange_layers(model::Layers& layers, const std::vector<std::size_t>& order
     }
 }
 
-std::uint64_t add_on_top(model::Composition& comp, model::Layer layer) {
-    layer.id = model::next_id(comp.layers);
-    const std::uint64_t id = layer.id;
+std::optional<std::uint64_t> add_on_top(model::Composition& comp, model::Layer layer) {
+    const std::optional<std::uint64_t> id = next_free_id(comp.layers);
+    if (!id) return std::nullopt;
+    layer.id = *id;
     comp.layers.push_back(std::move(layer));
     return id;
+}
+
+Change only_added_layer(std::optional<std::uint64_t> id) {
+    if (!id) return refuse(Refusal::Invalid);
+    return only_layer(*id);
 }
 
 }  // namespace editor::commands

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <string_view>
 #include <variant>
 
@@ -30,22 +31,20 @@ constexpr std::array<std::string_view, 5> kExpressionChannels{
 // they are.
 template <class C, class F>
 void edit_content(Editor& editor, EditorHost& host, UiRow label, const LayerControl& control, F&& change) {
-    (void)edit_control_layer(editor, host, ui_text(label), control,
-                             [&](model::Layer& layer, const document::DocumentSession& session) -> Change {
-                                 if (C* content = std::get_if<C>(&layer.content)) change(*content);
-                                 return document::clone_selection(session.selection);
-                             });
+    (void)change_control_layer(editor, host, ui_text(label), control, [&](model::Layer& layer) {
+        if (C* content = std::get_if<C>(&layer.content)) change(*content);
+        return Refusal::Done;
+    });
 }
 
 // The edit frame on the control's composition, its layers not looked up.
 template <class F>
 void edit_control_comp(Editor& editor, EditorHost& host, UiRow label, const LayerControl& control, F&& change) {
-    (void)run_edit_in(editor, host, control.session_number, ui_text(label),
-                      [&](model::Project& copy, const document::DocumentSession& session) -> Change {
-                          const std::size_t c = model::position_of(copy.comps, control.comp);
-                          if (c == copy.comps.size()) return refuse(Refusal::NoComp);
-                          return kept_selection_unless(change(copy.comps, model::mut(copy.comps, c)), session);
-                      });
+    (void)change_control_comps(editor, host, ui_text(label), control, [&](model::Comps& comps) {
+        const std::size_t c = model::position_of(comps, control.comp);
+        if (c == comps.size()) return Refusal::NoComp;
+        return change(comps, model::mut(comps, c));
+    });
 }
 
 }  // namespace
@@ -92,11 +91,10 @@ void film_with_camera(Editor& editor, EditorHost& host, const LayerControl& came
 }
 
 void clear_layer_parent(Editor& editor, EditorHost& host, const LayerControl& layer) {
-    (void)edit_control_layer(editor, host, ui_text(UiRow::StepFollow), layer,
-                             [&](model::Layer& l, const document::DocumentSession& session) -> Change {
-                                 l.parent.reset();
-                                 return document::clone_selection(session.selection);
-                             });
+    (void)change_control_layer(editor, host, ui_text(UiRow::StepFollow), layer, [](model::Layer& l) {
+        l.parent.reset();
+        return Refusal::Done;
+    });
 }
 
 void set_layer_parent(Editor& editor, EditorHost& host, const LayerControl& layer, std::uint64_t target) {
@@ -107,16 +105,14 @@ void set_layer_parent(Editor& editor, EditorHost& host, const LayerControl& laye
 
 void toggle_channel_expression(Editor& editor, EditorHost& host, const LayerControl& layer, animation::Kind kind) {
     const std::string_view path = editor.inspector_property;
-    (void)run_edit_in(editor, host, layer.session_number, ui_text(UiRow::StepExpression),
-                      [&](model::Project& copy, const document::DocumentSession& session) -> Change {
-                          const Refusal switched = document::set_property_expression(
-                              copy.comps, layer.comp, layer.layer, path, kind, document::SwitchExpression{});
-                          return kept_selection_unless(switched, session);
-                      });
+    (void)change_control_comps(editor, host, ui_text(UiRow::StepExpression), layer, [&](model::Comps& comps) {
+        return document::set_property_expression(comps, layer.comp, layer.layer, path, kind,
+                                                 document::SwitchExpression{});
+    });
 }
 
 void set_comp_background(Editor& editor, EditorHost& host, std::uint8_t r, std::uint8_t g, std::uint8_t b) {
-    const model::Color colour{r / 255.0, g / 255.0, b / 255.0, 1.0};
+    const model::Color colour = swatch_colour(r, g, b);
     (void)run_edit(editor, host, ui_text(UiRow::StepCompositionSettings),
                    [&](model::Project& copy, const document::DocumentSession& session) -> Change {
                        model::Composition* comp = comp_in_view(copy, session);
@@ -133,6 +129,7 @@ void choose_expression_channel(Editor& editor, EditorHost& host, std::uint8_t se
 }
 
 void set_preset_length(Editor& editor, EditorHost& host, double seconds) {
+    if (!std::isfinite(seconds)) return;
     editor.preset_duration = seconds;
     host.notify();
 }

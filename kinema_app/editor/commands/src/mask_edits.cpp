@@ -5,6 +5,7 @@
 #include <utility>
 #include <variant>
 
+#include "document/history/live_selection.hpp"
 #include "document/sessions/session_view.hpp"
 #include "model/ui_rows.hpp"
 
@@ -12,15 +13,15 @@ namespace editor::commands {
 
 namespace {
 
-// Hands mask `mask` of the layer to `change(layer, mask, selection)` as one "Change mask"
-// step; `selection` is the document's own, kept unless the change alters it.
+// Hands mask `mask` of the layer to `change(layer, mask, selection, session)` as one
+// "Change mask" step; `selection` is the document's own, kept unless the change alters it.
 template <class F>
 void edit_mask(Editor& editor, EditorHost& host, const LayerControl& control, std::uint32_t mask, F change) {
     (void)edit_control_layer(editor, host, ui_text(model::UiRow::StepChangeMask), control,
                              [&](model::Layer& found, const document::DocumentSession& session) -> Change {
                                  if (mask >= found.masks.size()) return refuse(Refusal::Nothing);
                                  document::Selection selection = document::clone_selection(session.selection);
-                                 change(found, mask, selection);
+                                 change(found, mask, selection, session);
                                  return selection;
                              });
 }
@@ -53,28 +54,34 @@ void focus_after_removed_mask(std::optional<document::MaskFocus>& focus, std::ui
 void choose_mask_mode(Editor& editor, EditorHost& host, const LayerControl& layer, std::uint32_t mask,
                       model::MaskMode mode) {
     edit_mask(editor, host, layer, mask,
-              [mode](model::Layer& found, std::size_t i, document::Selection&) { found.masks[i].mode = mode; });
+              [mode](model::Layer& found, std::size_t i, document::Selection&, const document::DocumentSession&) {
+                  found.masks[i].mode = mode;
+              });
 }
 
 void set_mask_inverted(Editor& editor, EditorHost& host, const LayerControl& layer, std::uint32_t mask, bool inverted) {
-    edit_mask(editor, host, layer, mask, [inverted](model::Layer& found, std::size_t i, document::Selection&) {
-        found.masks[i].inverted = inverted;
-    });
+    edit_mask(editor, host, layer, mask,
+              [inverted](model::Layer& found, std::size_t i, document::Selection&, const document::DocumentSession&) {
+                  found.masks[i].inverted = inverted;
+              });
 }
 
 void delete_mask(Editor& editor, EditorHost& host, const LayerControl& layer, std::uint32_t mask) {
-    edit_mask(editor, host, layer, mask, [&](model::Layer& found, std::size_t i, document::Selection& selection) {
-        found.masks.erase(found.masks.begin() + static_cast<std::ptrdiff_t>(i));
-        follow_removed_mask(found, mask);
-        const document::DocumentSession* session = document::find_session(editor.documents, layer.session_number);
-        if (session->comp_in_view == layer.comp) focus_after_removed_mask(selection.focus, layer.layer, mask);
-    });
+    edit_mask(editor, host, layer, mask,
+              [&](model::Layer& found, std::size_t i, document::Selection& selection,
+                  const document::DocumentSession& session) {
+                  found.masks.erase(found.masks.begin() + static_cast<std::ptrdiff_t>(i));
+                  follow_removed_mask(found, mask);
+                  if (!in_view(session, layer)) return;
+                  focus_after_removed_mask(selection.focus, layer.layer, mask);
+                  document::keys_after_removed_entry(selection.keys, layer.layer, "/masks", mask);
+              });
 }
 
 void toggle_mask_point_editing(Editor& editor, EditorHost& host, const LayerControl& layer, std::uint32_t mask,
                                bool focused) {
     const document::DocumentSession* live = current_session(editor);
-    if (!live || live->session_number != layer.session_number || live->comp_in_view != layer.comp) return;
+    if (!live || !in_view(*live, layer)) return;
     document::Selection selection = live_selection(editor);
     if (focused) {
         selection.focus.reset();

@@ -77,14 +77,8 @@ void new_text(Editor& editor, EditorHost& host) {
 
 void new_shape(Editor& editor, EditorHost& host) {
     add_new_layer(editor, host, UiRow::StepNewShape, [](const model::Composition& comp) {
-        const double width = static_cast<double>(comp.width);
-        const double height = static_cast<double>(comp.height);
-        const double side = 0.3 * std::min(width, height);
-        std::vector<model::ShapeItem> items;
-        items.push_back(document::new_shape_layer(document::ShapeKind::Ellipse, kNewShapeColor,
-                                                  width / 2, height / 2, side, side));
-        return document::new_layer_record(comp, std::move(items),
-                                          std::string(ui_text(UiRow::ShapeEllipse)));
+        return document::new_centred_shape_layer(comp, document::ShapeKind::Ellipse, kNewShapeColor,
+                                                 std::string(ui_text(UiRow::ShapeEllipse)));
     });
     document::advance_tour(editor.documents, host, "shape");
 }

@@ -12,8 +12,10 @@
 
 #include "document/layer_builders.hpp"
 #include "document/ops/comp_reaches.hpp"
+#include "document/sessions/session_view.hpp"
 #include "editor/commands/edit_frame.hpp"
 #include "editor/commands/free_ids.hpp"
+#include "editor/commands/layer_arrangement.hpp"
 #include "editor/commands/relink_results.hpp"
 #include "editor/commands/removed_layers.hpp"
 #include "import/import_file.hpp"
@@ -56,6 +58,10 @@ std::optional<model::Asset> read_replacement(const std::filesystem::path& path) 
 
 }  // namespace
 
+void view_comp(Editor& editor, EditorHost& host, std::uint64_t comp) {
+    document::view_comp(editor.documents, host, comp);
+}
+
 void add_composition_layer(Editor& editor, EditorHost& host, std::uint64_t comp) {
     const document::DocumentSession* live = current_session(editor);
     if (!live) return;
@@ -68,12 +74,8 @@ void add_composition_layer(Editor& editor, EditorHost& host, std::uint64_t comp)
                        const std::size_t shown = model::position_of(copy.comps, comp);
                        model::Composition* target = comp_in_view(copy, session);
                        if (shown == copy.comps.size() || !target) return refuse(Refusal::NoComp);
-                       model::Layer layer = document::new_precomp_layer(*target, copy.comps[shown]);
-                       const std::optional<std::uint64_t> id = next_free_id(target->layers);
-                       if (!id) return refuse(Refusal::Invalid);
-                       layer.id = *id;
-                       target->layers.push_back(std::move(layer));
-                       return only_layer(*id);
+                       return only_added_layer(
+                           add_on_top(*target, document::new_precomp_layer(*target, copy.comps[shown])));
                    });
 }
 

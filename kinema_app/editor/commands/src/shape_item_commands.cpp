@@ -1,6 +1,6 @@
 #include "editor/commands/shape_item_commands.hpp"
 
-#include "document/sessions/session_view.hpp"
+#include "document/history/live_selection.hpp"
 #include "document/shape_item_edits.hpp"
 
 namespace editor::commands {
@@ -9,9 +9,16 @@ namespace {
 
 void change_shape_item(Editor& editor, EditorHost& host, const LayerControl& layer, std::span<const std::size_t> path,
                        bool duplicate) {
-    (void)change_control_comps(editor, host, ui_text(model::UiRow::StepChangeShape), layer, [&](model::Comps& comps) {
-        return document::duplicate_or_delete_shape_item(comps, layer.comp, layer.layer, path, duplicate);
-    });
+    (void)run_edit_in(editor, host, layer.session_number, ui_text(model::UiRow::StepChangeShape),
+                      [&](model::Project& copy, const document::DocumentSession& session) -> Change {
+                          const Refusal changed = document::duplicate_or_delete_shape_item(
+                              copy.comps, layer.comp, layer.layer, path, duplicate);
+                          if (changed != Refusal::Done) return refuse(changed);
+                          document::Selection selection = document::clone_selection(session.selection);
+                          if (in_view(session, layer))
+                              document::shape_item_after_edit(selection.shape_item, layer.layer, path, duplicate);
+                          return selection;
+                      });
 }
 
 }  // namespace
@@ -23,10 +30,6 @@ void duplicate_shape_item(Editor& editor, EditorHost& host, const LayerControl& 
 
 void delete_shape_item(Editor& editor, EditorHost& host, const LayerControl& layer, std::span<const std::size_t> path) {
     change_shape_item(editor, host, layer, path, false);
-}
-
-void view_comp(Editor& editor, EditorHost& host, std::uint64_t comp) {
-    document::view_comp(editor.documents, host, comp);
 }
 
 }  // namespace editor::commands

@@ -6,6 +6,7 @@
 #include <string>
 #include <variant>
 
+#include "document/history/live_selection.hpp"
 #include "document/sessions/session_view.hpp"
 #include "document/text_animator.hpp"
 #include "editor/commands/colour_fields.hpp"
@@ -21,16 +22,25 @@ using model::UiRow;
 constexpr std::uint8_t kLastBasis = static_cast<std::uint8_t>(model::SelectorBasis::Lines);
 constexpr std::uint8_t kLastShape = static_cast<std::uint8_t>(model::SelectorShape::Smooth);
 
-// Runs `change(text, layer, session)` on the control's text layer in the edit frame; the
-// selection stays as it is.
+// Runs `change(text, layer, session)` on the control's text layer in the edit frame; it
+// answers the Change.
 template <class F>
-void edit_text(Editor& editor, EditorHost& host, UiRow label, const LayerControl& control, F&& change) {
+void edit_text_layer(Editor& editor, EditorHost& host, UiRow label, const LayerControl& control, F&& change) {
     (void)edit_control_layer(editor, host, ui_text(label), control,
                              [&](model::Layer& layer, const document::DocumentSession& session) -> Change {
                                  auto* text = std::get_if<model::TextLayer>(&layer.content);
                                  if (!text) return refuse(Refusal::NotText);
-                                 return kept_selection_unless(change(*text, std::as_const(layer), session), session);
+                                 return change(*text, std::as_const(layer), session);
                              });
+}
+
+// As `edit_text_layer` with `change` answering a Refusal; the selection stays as it is.
+template <class F>
+void edit_text(Editor& editor, EditorHost& host, UiRow label, const LayerControl& control, F&& change) {
+    edit_text_layer(editor, host, label, control,
+                    [&](model::TextLayer& text, const model::Layer& layer, const document::DocumentSession& session) {
+                        return kept_selection_unless(change(text, layer, session), session);
+                    });
 }
 
 // The same for a slider: a gesture edit "Text style" of the text on screen.
@@ -151,29 +161,26 @@ void set_text_changes_over_time(Editor& editor, EditorHost& host, const LayerCon
 }
 
 void set_text_path(Editor& editor, EditorHost& host, const LayerControl& text, std::optional<std::size_t> mask) {
-    (void)edit_control_layer(editor, host, ui_text(UiRow::StepTextAlongAPath), text,
-                             [&](model::Layer& layer, const document::DocumentSession& session) -> Change {
-                                 if (mask && *mask >= layer.masks.size()) return refuse(Refusal::Invalid);
-                                 auto* t = std::get_if<model::TextLayer>(&layer.content);
-                                 if (!t) return refuse(Refusal::NotText);
-                                 if (!mask) {
-                                     t->path.reset();
-                                 } else {
-                                     model::AnimNumber offset = t->path ? t->path->offset : model::AnimNumber(0.0);
-                                     t->path = model::TextOnPath{*mask, std::move(offset)};
-                                 }
-                                 return document::clone_selection(session.selection);
-                             });
+    (void)change_control_layer(editor, host, ui_text(UiRow::StepTextAlongAPath), text, [&](model::Layer& layer) {
+        if (mask && *mask >= layer.masks.size()) return Refusal::Invalid;
+        auto* t = std::get_if<model::TextLayer>(&layer.content);
+        if (!t) return Refusal::NotText;
+        if (!mask) {
+            t->path.reset();
+        } else {
+            model::AnimNumber offset = t->path ? t->path->offset : model::AnimNumber(0.0);
+            t->path = model::TextOnPath{*mask, std::move(offset)};
+        }
+        return Refusal::Done;
+    });
 }
 
 void add_animator_from_menu(Editor& editor, EditorHost& host, const LayerControl& text, std::uint8_t kind) {
-    (void)run_edit_in(editor, host, text.session_number, ui_text(UiRow::StepChangeAnimator),
-                      [&](model::Project& copy, const document::DocumentSession& session) -> Change {
-                          const auto added = document::add_text_animator(copy.comps, text.comp, text.layer,
-                                                                         static_cast<document::TextAnimatorKind>(kind));
-                          if (!added) return refuse(added.error());
-                          return document::clone_selection(session.selection);
-                      });
+    (void)change_control_comps(editor, host, ui_text(UiRow::StepChangeAnimator), text, [&](model::Comps& comps) {
+        const auto added =
+            document::add_text_animator(comps, text.comp, text.layer, static_cast<document::TextAnimatorKind>(kind));
+        return added ? Refusal::Done : added.error();
+    });
 }
 
 void set_animator_based_on(Editor& editor, EditorHost& host, const LayerControl& text, std::size_t index,
@@ -202,12 +209,15 @@ void set_animator_random_order(Editor& editor, EditorHost& host, const LayerCont
 }
 
 void remove_text_animator(Editor& editor, EditorHost& host, const LayerControl& text, std::size_t index) {
-    edit_text(editor, host, UiRow::StepChangeAnimator, text,
-              [&](model::TextLayer& t, const model::Layer&, const document::DocumentSession&) {
-                  if (index >= t.animators.size()) return Refusal::Nothing;
-                  t.animators.erase(t.animators.begin() + static_cast<std::ptrdiff_t>(index));
-                  return Refusal::Done;
-              });
+    edit_text_layer(editor, host, UiRow::StepChangeAnimator, text,
+                    [&](model::TextLayer& t, const model::Layer&, const document::DocumentSession& session) -> Change {
+                        if (index >= t.animators.size()) return refuse(Refusal::Nothing);
+                        t.animators.erase(t.animators.begin() + static_cast<std::ptrdiff_t>(index));
+                        document::Selection selection = document::clone_selection(session.selection);
+                        if (in_view(session, text))
+                            document::keys_after_removed_entry(selection.keys, text.layer, "/content/animators", index);
+                        return selection;
+                    });
 }
 
 }  // namespace editor::commands

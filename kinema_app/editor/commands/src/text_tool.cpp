@@ -40,7 +40,7 @@ void text_tool_click(Editor& editor, EditorHost& host, CompPoint p) {
                      layer.name = std::string(ui_text(UiRow::TextLayer));
                      layer.transform = model::transform_at(p.x, p.y);
                      std::get<model::TextLayer>(layer.content).style.align = model::TextAlign::Left;
-                     return only_layer(add_on_top(*comp, std::move(layer)));
+                     return only_added_layer(add_on_top(*comp, std::move(layer)));
                  });
     if (outcome != EditOutcome::Done) return;
     if (const model::Layer* added = document::focused_layer(editor.documents)) begin_text_edit(editor, host, added->id);

@@ -46,7 +46,7 @@ std::optional<GraphedProperty> graphed_property(const Editor& editor, std::uint6
 GraphLayout graph_layout(const Editor& editor, const GraphedProperty& property) {
     const document::DocumentSession& session = *document::current_session(editor.documents);
     GraphLayout layout;
-    layout.factor = property.row.unit == document::ValueUnit::Percent ? 100.0 : 1.0;
+    layout.factor = document::display_scale(property.row.unit);
     layout.height = graph_height(editor);
     const double t0 = session.timeline_start - property.layer->start;
     const double t1 = t0 + static_cast<double>(session.timeline_width) / session.timeline_zoom;

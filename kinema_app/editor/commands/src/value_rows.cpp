@@ -10,14 +10,12 @@
 
 namespace editor::commands {
 
-double display_scale(document::ValueUnit unit) { return unit == document::ValueUnit::Percent ? 100.0 : 1.0; }
-
 double shown_value(const model::Layer& layer, const ValueRow& row, double playhead) {
     const std::optional<document::StoredProperty> stored =
         document::read_layer_property(layer, row.path, row.kind, row.prop);
     if (!stored) return 0.0;
     const std::vector<double> numbers = animation::param_sample(stored->first, playhead - layer.start);
-    return row.component < numbers.size() ? numbers[row.component] * display_scale(row.unit) : 0.0;
+    return row.component < numbers.size() ? numbers[row.component] * document::display_scale(row.unit) : 0.0;
 }
 
 void scrub_property_value(Editor& editor, EditorHost& host, const ValueRow& row, double shown) {
@@ -31,7 +29,7 @@ void scrub_property_value(Editor& editor, EditorHost& host, const ValueRow& row,
                                              [&](animation::Param& param, std::optional<animation::Expression>&) {
                                                  std::vector<double> numbers = animation::param_sample(param, t);
                                                  if (row.component < numbers.size())
-                                                     numbers[row.component] = shown / display_scale(row.unit);
+                                                     numbers[row.component] = shown / document::display_scale(row.unit);
                                                  return animation::param_key_ops(param)->set_from_parts(numbers, code,
                                                                                                         t);
                                              });

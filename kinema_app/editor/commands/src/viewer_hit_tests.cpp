@@ -1,5 +1,7 @@
 #include "editor/commands/viewer_hit_tests.hpp"
 
+#include "editor/commands/follow_settings.hpp"
+
 #include <algorithm>
 #include <cstddef>
 #include <utility>
@@ -7,6 +9,7 @@
 #include "document/sessions/documents.hpp"
 #include "document/sessions/session_view.hpp"
 #include "editor/commands/drawn_boxes.hpp"
+#include "editor/commands/follow_settings.hpp"
 #include "model/edit_access.hpp"
 #include "platform/contains.hpp"
 
@@ -55,19 +58,12 @@ std::optional<std::uint64_t> pick_layer_at(Editor& editor, EditorHost& host, Com
 }
 
 std::vector<platform::geometry::Rect> track_point_boxes(const Editor& editor) {
-    const document::DocumentSession* session = document::current_session(editor.documents);
-    if (!editor.tracker || !session) return {};
+    if (!editor.tracker) return {};
     const TrackerSetup& setup = *editor.tracker;
-    if (setup.session_number != session->session_number || setup.comp != session->comp_in_view ||
+    if (current_view(editor) != setup.view ||
         !platform::contains(document::selected_layer_ids(editor.documents), setup.layer))
         return {};
-    std::size_t count = 0;
-    switch (setup.mode) {
-        case 0: count = 1; break;
-        case 1: count = 2; break;
-        case 2: count = 4; break;
-        default: return {};
-    }
+    const std::size_t count = followed_point_count(setup);
     const double half = setup.size / 2;
     std::vector<platform::geometry::Rect> boxes;
     for (std::size_t i = 0; i < count; ++i) {

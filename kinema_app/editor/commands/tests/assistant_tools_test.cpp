@@ -205,6 +205,22 @@ TEST_F(AssistantTools, RefusedEditsTellTheUserWhyAndTheAssistantNothingChanged) 
                                 {"null", std::nullopt, {}});
          },
          "That composition is gone."},
+        {"render of a composition gone",
+         [](AssistantTools& t) {
+             run_render_tool(t.editor, t.host, CompView{t.session().session_number, 99}, t.call(),
+                             {exports::ExportFormat::Gif, true});
+         },
+         "That composition is gone."},
+        {"text size not finite",
+         [](AssistantTools& t) {
+             run_add_text_tool(t.editor, t.host, t.asked(), t.call(), {"Hi", NAN, {}, 10, 20});
+         },
+         kValue},
+        {"text position not finite",
+         [](AssistantTools& t) {
+             run_add_text_tool(t.editor, t.host, t.asked(), t.call(), {"Hi", 30, {}, 10, INFINITY});
+         },
+         kValue},
     };
     for (const auto& c : cases) {
         replies.clear();
@@ -214,6 +230,7 @@ TEST_F(AssistantTools, RefusedEditsTellTheUserWhyAndTheAssistantNothingChanged) 
         EXPECT_EQ(steps(), before) << c.name;
         EXPECT_EQ(toasts(), std::vector<std::string>{c.toast}) << c.name;
         EXPECT_EQ(replies, std::vector<ToolReply>{failure("Nothing changed.")}) << c.name;
+        EXPECT_TRUE(host.documents.save_dialogs.empty()) << c.name;
     }
 }
 
@@ -236,10 +253,12 @@ TEST_F(AssistantTools, EditsGoToTheNamedCompositionWhicheverOfItsDocumentIsShown
     model::Project two = document::current_project(session());
     model::Composition second = testing::comp(2);
     second.layers.push_back(solid_layer(3));
+    second.layers.push_back(solid_layer(8));  // the id the new layer of composition 1 gets
     two.comps.push_back(std::move(second));
     open(std::move(two));
     const std::optional<CompView> first = asked();
     session().comp_in_view = 2;
+    select({3});
 
     run_set_keyframe_tool(editor, host, first, call(), opacity_at(5, {0.5}));
     run_add_layer_tool(editor, host, first, call(), {"null", std::nullopt, {}});
@@ -247,7 +266,8 @@ TEST_F(AssistantTools, EditsGoToTheNamedCompositionWhicheverOfItsDocumentIsShown
     const model::Composition& comp1 = project().comps[0];
     EXPECT_EQ(animation::animated_key_times_number(comp1.layers[0].transform.opacity.value), std::vector<double>{3});
     EXPECT_EQ(comp1.layers.back().id, 8u);
-    EXPECT_EQ(layer_ids(), std::vector<std::uint64_t>{3});  // composition 2, shown, is untouched
+    EXPECT_EQ(layer_ids(), (std::vector<std::uint64_t>{3, 8}));  // composition 2, shown, is untouched
+    EXPECT_EQ(session().selection.layers, std::vector<std::uint64_t>{3});
     EXPECT_TRUE(opacity_keys(3).empty());
     EXPECT_EQ(steps(), 2u);
     EXPECT_EQ(session().comp_in_view, 2u);

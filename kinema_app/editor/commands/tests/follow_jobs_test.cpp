@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include "captured_log.hpp"
 #include "document/jobs/job_texts.hpp"
 #include "document/sessions/session_view.hpp"
 #include "editor/commands/follow_jobs.hpp"
@@ -45,7 +46,7 @@ model::Composition clip_comp() {
 
 // Layer 1 of composition `comp` marked in the document numbered `session_number`.
 TrackerSetup marked(std::uint8_t mode, std::uint32_t session_number, std::uint64_t comp = 1) {
-    return {1, 24, {{{100, 200}, {300, 400}, {500, 600}, {700, 800}}}, mode, {}, session_number, comp};
+    return {1, 24, {{{100, 200}, {300, 400}, {500, 600}, {700, 800}}}, mode, {}, CompView{session_number, comp}};
 }
 
 // Two frames in which the marked point moves 10 pixels right.
@@ -237,6 +238,38 @@ INSTANTIATE_TEST_SUITE_P(
                        },
                        {std::string(kNoResult)}}),
     testing::case_name<UnfollowedCase>);
+
+TEST_F(FollowJobsTest, AJobThreadThatCannotStartIsLogged) {
+    open_clip();
+    host.start_thread = [](std::string, std::function<void()>) -> tl::expected<void, std::string> {
+        return tl::unexpected(std::string("Resource temporarily unavailable"));
+    };
+    auto& log = platform::testing::CapturedLog::instance();
+    log.take();
+    start_follow_job(editor, host, FollowJobKind::Follower);
+    const platform::testing::LogLine line{platform::log::Level::Error, std::string(document::job_texts::kLogTarget),
+                                          "could not start a job thread: Resource temporarily unavailable"};
+    EXPECT_EQ(log.take(), std::vector<platform::testing::LogLine>{line});
+}
+
+TEST_F(FollowJobsTest, AnAnswerPostedAtOnceEndsTheJob) {
+    open_clip();
+    host.poster_instead = [this](EditorStep step) { step(editor, host); };
+    start_follow_job(editor, host, FollowJobKind::Follower);
+    EXPECT_FALSE(editor.following);
+    EXPECT_EQ(steps(), 1u);
+}
+
+TEST_F(FollowJobsTest, AJobWithoutAPosterEndsQuietly) {
+    open_clip();
+    host.poster_instead = EditorPoster{};
+    host.follower = [](render::FollowJob, render::FollowProgress& progress) -> render::FollowOutcome {
+        progress.report(0.5);
+        return moved_right();
+    };
+    start_follow_job(editor, host, FollowJobKind::Follower);
+    EXPECT_EQ(steps(), 0u);
+}
 
 // Jobs on threads of their own, joined when the test ends. The follower reports half way,
 // then waits until it is released or asked to stop.

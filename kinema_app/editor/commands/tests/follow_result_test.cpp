@@ -66,13 +66,22 @@ struct FollowResultTest : EditorFixture {
         clip.start = 0.5;
         open(project_with({std::move(clip), solid_layer(2)}));
     }
+    // Ends a job started on layer `followed` of composition 1, named as it is now.
     void finish(FollowJobKind kind, render::FollowOutcome answer, std::uint64_t followed = 1) {
-        editor.following = Following{7, 0.5f};
-        apply_follow_result(editor, host,
-                            {std::move(answer), session().session_number, 1, followed, "Clip", kind});
+        finish_named(kind, std::move(answer), followed, name_in_comp_1(followed));
     }
     void finish(FollowJobKind kind, Frames frames, std::uint64_t followed = 1) {
         finish(kind, render::FollowDone{std::move(frames)}, followed);
+    }
+    void finish_named(FollowJobKind kind, render::FollowOutcome answer, std::uint64_t followed, std::string name) {
+        editor.following = Following{7, 0.5f};
+        apply_follow_result(editor, host,
+                            {std::move(answer), session().session_number, 1, followed, std::move(name), kind});
+    }
+    std::string name_in_comp_1(std::uint64_t id) {
+        const model::Layers& layers = project().comps[model::position_of(project().comps, 1)].layers;
+        const std::size_t at = model::position_of(layers, id);
+        return at < layers.size() ? layers[at].name : std::string();
     }
 };
 
@@ -206,6 +215,33 @@ TEST_F(FollowResultTest, AnAnswerChangesItsOwnCompositionWhileAnotherIsInView) {
         EXPECT_EQ(steps(), c.steps);
         EXPECT_EQ(toasts(), c.toasts);
         host.documents.toasts.clear();
+    }
+}
+
+// Layer 1 was deleted while the job ran and its id went to a new layer: the answer treats
+// the followed layer as gone.
+TEST_F(FollowResultTest, ALayerThatTookTheFollowedLayersIdIsNotTheFollowedLayer) {
+    const Frames corners = {{0.5, {{0, 0}, {100, 0}, {0, 50}, {100, 50}}},
+                            {1.5, {{10, 0}, {110, 0}, {10, 50}, {110, 50}}}};
+    const struct {
+        const char* name;
+        FollowJobKind kind;
+        Frames frames;
+        std::vector<std::uint64_t> layer_ids;
+        std::string_view toast;
+    } cases[] = {
+        {"follower goes on top", FollowJobKind::Follower, turning_pair(), {1, 2, 3}, kAdded},
+        {"steady is refused", FollowJobKind::Steady, turning_pair(), {1, 2}, "Select a layer first."},
+        {"pin finds no layer above", FollowJobKind::PinAbove, corners, {1, 2}, kNeedsAbove},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        open_clip();
+        finish_named(c.kind, render::FollowDone{c.frames}, 1, "Deleted clip");
+        EXPECT_EQ(layer_ids(), c.layer_ids);
+        EXPECT_TRUE(layer(1).transform.position.value.constant());
+        EXPECT_TRUE(layer(2).effects.empty());
+        EXPECT_EQ(toasts().back(), c.toast);
     }
 }
 

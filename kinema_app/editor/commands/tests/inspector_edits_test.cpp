@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "animation/kind_functions.hpp"
+#include "document/templates/template_origin.hpp"
 #include "editor/commands/colour_fields.hpp"
 #include "editor/commands/effect_inspector_edits.hpp"
 #include "editor/commands/layer_inspector_edits.hpp"
@@ -50,7 +51,7 @@ struct InspectorTest : EditorFixture {
 
 ValueRow row(LayerControl target, std::string path, animation::Kind kind, bool prop, std::size_t component,
              document::ValueUnit unit) {
-    return {target, std::move(path), kind, prop, component, unit, -1000, 1000};
+    return {target, std::move(path), kind, prop, component, unit};
 }
 
 TEST_F(InspectorTest, ScrubbingSetsOneComponentOfTheStoredValue) {
@@ -233,6 +234,42 @@ TEST_F(InspectorTest, AnimatorEditsAddChangeAndRemoveByIndex) {
     EXPECT_EQ(steps(), made);
 }
 
+TEST_F(InspectorTest, RemovingAnAnimatorDropsItsSelectedKeysAndRenumbersLaterOnes) {
+    const auto keys = [](std::vector<std::string> paths) {
+        std::vector<document::SelectedKey> out;
+        for (std::string& path : paths) out.push_back({std::move(path), 1, 0.5});
+        return out;
+    };
+    open(project_with({text_layer(1)}));
+    for (int i = 0; i < 3; ++i) add_animator_from_menu(editor, host, control(1), 2);
+    session().selection.keys = keys({"/content/animators/0/opacity", "/content/animators/1/opacity",
+                                     "/content/animators/2/selector/start", "/content/animatorsx/2/a"});
+    remove_text_animator(editor, host, control(1), 1);
+    EXPECT_EQ(session().selection.keys,
+              keys({"/content/animators/0/opacity", "/content/animators/1/selector/start", "/content/animatorsx/2/a"}));
+}
+
+TEST_F(InspectorTest, TextStyleListenersSetTheirFieldsOneStepEach) {
+    open(project_with({text_layer(1)}));
+    session().template_origin = document::template_origin_of(document::TemplateKind::Logo);  // a tour runs
+    const LayerControl c = control(1);
+    set_text_align(editor, host, c, 5);  // past the last segment: right
+    set_text_family(editor, host, c, "Inter");
+    set_text_weight(editor, host, c, 700);
+    set_text_all_caps(editor, host, c, true);
+    set_text_colour(editor, host, c, 255, 0, 51);
+    const model::TextLayer& t = text_of(layer(1));
+    EXPECT_EQ(t.style.align, model::TextAlign::Right);
+    EXPECT_EQ(t.style.family, "Inter");
+    EXPECT_EQ(t.style.weight, 700);
+    EXPECT_TRUE(t.style.all_caps);
+    EXPECT_EQ(t.fill, model::AnimColor(model::Color{1, 0, 0.2, 1}));
+    EXPECT_EQ(steps(), 5u);
+    EXPECT_EQ(last_label(), "Colour");
+    ASSERT_FALSE(host.tour_steps().empty());
+    EXPECT_EQ(host.tour_steps().back().second, "colour");
+}
+
 TEST_F(InspectorTest, TextEditsRefuseLockedAndOtherLayers) {
     open(project_with({locked(text_layer(1)), solid_layer(2)}));
     const std::vector<std::function<void(const LayerControl&)>> edits{
@@ -255,6 +292,26 @@ TEST_F(InspectorTest, TextEditsRefuseLockedAndOtherLayers) {
 }
 
 // ---- layer inspector
+
+TEST_F(InspectorTest, LightKindSegmentsAndColour) {
+    model::Light spot;
+    spot.kind = model::LightKind::Spot;
+    open(project_with({layer_of(1, spot)}));
+    const auto light = [&] { return std::get<model::Light>(layer(1).content); };
+    const struct {
+        std::uint8_t segment;
+        model::LightKind kind;
+    } cases[] = {{0, model::LightKind::Point},   {1, model::LightKind::Spot},  {2, model::LightKind::Parallel},
+                 {3, model::LightKind::Ambient}, {0, model::LightKind::Point}, {9, model::LightKind::Ambient}};
+    for (const auto& c : cases) {
+        set_light_kind(editor, host, control(1), c.segment);
+        EXPECT_EQ(light().kind, c.kind) << int(c.segment);
+    }
+    set_light_colour(editor, host, control(1), 0, 255, 0);
+    EXPECT_EQ(light().color, model::AnimColor(model::Color{0, 1, 0, 1}));
+    EXPECT_EQ(steps(), 7u);
+    EXPECT_EQ(last_label(), "Change light");
+}
 
 TEST_F(InspectorTest, ContentEditsChangeTheirOwnContentOnly) {
     model::Layer solid = solid_layer(1);
@@ -353,6 +410,8 @@ TEST_F(InspectorTest, EditorSettingsMakeNoStep) {
     choose_preset_movement(editor, host, 7);
     choose_preset_group(editor, host, 0);
     set_preset_length(editor, host, 2.5);
+    set_preset_length(editor, host, NAN);
+    set_preset_length(editor, host, INFINITY);
     EXPECT_EQ(editor.preset_ease, 2);
     EXPECT_EQ(editor.preset_category, 0);
     EXPECT_EQ(editor.preset_duration, 2.5);

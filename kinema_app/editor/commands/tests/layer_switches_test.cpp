@@ -10,7 +10,7 @@
 #include "control_in_view.hpp"
 #include "editor/commands/file_commands.hpp"
 #include "editor/commands/layer_switches.hpp"
-#include "editor/commands/shape_item_commands.hpp"
+#include "editor/commands/project_panel_edits.hpp"
 #include "editor/commands/testing/editor_fixture.hpp"
 
 namespace editor::commands {

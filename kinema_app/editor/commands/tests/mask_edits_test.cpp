@@ -173,5 +173,42 @@ TEST_F(MaskEditsTest, DeletingAMaskMovesTheFocusWithTheMaskItWasOn) {
     }
 }
 
+// Keys selected on masks of layer 1 at 1 s, and one each on another property and layer.
+std::vector<document::SelectedKey> mask_keys(std::vector<std::string> paths) {
+    std::vector<document::SelectedKey> keys;
+    for (std::string& path : paths) keys.push_back({std::move(path), 1, 1.0});
+    keys.push_back({"/transform/opacity", 1, 1.0});
+    keys.push_back({"/masks/2/feather", 2, 1.0});
+    return keys;
+}
+
+TEST_F(MaskEditsTest, DeletingAMaskDropsItsSelectedKeysAndRenumbersLaterOnesInViewOnly) {
+    const std::vector<document::SelectedKey> before =
+        mask_keys({"/masks/0/path", "/masks/1/path", "/masks/1", "/masks/2/feather", "/masks/10/path"});
+    const struct {
+        const char* name;
+        std::uint64_t control_comp;
+        std::vector<document::SelectedKey> after;
+    } cases[] = {
+        {"in view", 2, mask_keys({"/masks/0/path", "/masks/1/feather", "/masks/9/path"})},
+        {"another composition", 1, before},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        model::Composition other = testing::comp(2);
+        other.layers = {with_masks(solid_layer(1)), with_masks(solid_layer(2))};
+        model::Project p = project_with({with_masks(solid_layer(1))});
+        p.comps.push_back(std::move(other));
+        open(std::move(p));
+        session().comp_in_view = 2;
+        session().selection.keys = before;
+        toggle_mask_point_editing(editor, host, control_in_view(editor, 1), 2, false);
+        delete_mask(editor, host, {session().session_number, c.control_comp, 1}, 1);
+        EXPECT_EQ(steps(), 1u);
+        EXPECT_EQ(session().selection.keys, c.after);
+        EXPECT_EQ(session().selection.focus, (document::MaskFocus{1, c.control_comp == 2 ? 1u : 2u}));
+    }
+}
+
 }  // namespace
 }  // namespace editor::commands

@@ -78,6 +78,16 @@ struct ProjectPanelTest : EditorFixture {
     }
 };
 
+TEST_F(ProjectPanelTest, ACompositionRowBringsItIntoViewWithNothingSelected) {
+    open(testing::project_of({testing::comp(1), testing::comp(2)}));
+    select({1});
+    view_comp(editor, host, 2);
+    EXPECT_EQ(session().comp_in_view, 2u);
+    EXPECT_TRUE(session().selection.layers.empty());
+    EXPECT_EQ(session().comp_tabs.back(), 2u);
+    EXPECT_EQ(steps(), 0u);
+}
+
 TEST_F(ProjectPanelTest, ACompositionLayerGoesOnTopWithTheNextIdOfItsComposition) {
     struct Case {
         const char* name;

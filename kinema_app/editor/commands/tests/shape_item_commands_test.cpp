@@ -1,7 +1,8 @@
-// The item row buttons of the shape contents inspector and the project panel's composition
-// rows: the items after the edit, its undo step and each refusal's text.
+// The item row buttons of the shape contents inspector: the items after the edit, its undo
+// step, the selected item and each refusal's text.
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -81,6 +82,7 @@ struct ItemRefusal {
     std::uint64_t layer;
     Path path;
     std::string toast;
+    std::uint64_t comp = 1;
 };
 
 TEST_F(ShapeItemCommandsTest, RefusalsChangeNothing) {
@@ -93,15 +95,17 @@ TEST_F(ShapeItemCommandsTest, RefusalsChangeNothing) {
         {"text layer", 2, {0}, "Select a shape layer first."},
         {"locked layer", 3, {0}, "This layer is locked. Unlock it to change it."},
         {"layer gone", 9, {0}, "Select a layer first."},
+        {"composition gone", 1, {0}, "That composition is gone.", 99},
     };
     for (const ItemRefusal& c : cases) {
         for (const bool duplicate : {true, false}) {
             SCOPED_TRACE(std::string(c.name) + (duplicate ? ", duplicate" : ", delete"));
             open_shapes();
             const model::Project before = project();
+            const LayerControl control{session().session_number, c.comp, c.layer};
             const auto edit = [&] {
-                if (duplicate) duplicate_shape_item(editor, host, control_in_view(editor, c.layer), c.path);
-                else delete_shape_item(editor, host, control_in_view(editor, c.layer), c.path);
+                if (duplicate) duplicate_shape_item(editor, host, control, c.path);
+                else delete_shape_item(editor, host, control, c.path);
             };
             EXPECT_EQ(testing::feedback_of(host, edit), testing::frame_refusal(c.toast));
             EXPECT_EQ(project(), before);
@@ -110,14 +114,32 @@ TEST_F(ShapeItemCommandsTest, RefusalsChangeNothing) {
     }
 }
 
-TEST_F(ShapeItemCommandsTest, ACompositionRowBringsItIntoViewWithNothingSelected) {
-    open(testing::project_of({testing::comp(1), testing::comp(2)}));
-    select({1});
-    view_comp(editor, host, 2);
-    EXPECT_EQ(session().comp_in_view, 2u);
-    EXPECT_TRUE(session().selection.layers.empty());
-    EXPECT_EQ(session().comp_tabs.back(), 2u);
-    EXPECT_EQ(steps(), 0u);
+TEST_F(ShapeItemCommandsTest, TheSelectedShapeItemFollowsItsItemOrGoesWithIt) {
+    const model::ShapeItem path{model::shape::Path{}};
+    const struct {
+        Path selected;
+        bool duplicate;
+        Path edited;
+        std::optional<Path> after;
+    } cases[] = {
+        {{0, 2}, false, {0, 1}, Path{0, 1}}, {{0, 1}, false, {0, 1}, std::nullopt},
+        {{0, 0}, false, {0, 1}, Path{0, 0}}, {{0, 2}, false, {0}, std::nullopt},
+        {{1}, false, {0}, Path{0}},          {{1}, false, {0, 0}, Path{1}},
+        {{2, 0}, true, {1}, Path{3, 0}},     {{1}, true, {1}, Path{2}},
+        {{0, 1}, true, {2}, Path{0, 1}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message()
+                     << (c.duplicate ? "duplicate " : "delete ") << ::testing::PrintToString(c.edited) << " with "
+                     << ::testing::PrintToString(c.selected) << " selected");
+        open(testing::project_with({shape_layer(1, {group("G", {path, path, path}), path, group("H", {path})})}));
+        session().selection.shape_item = document::ShapeItemRef{1, c.selected};
+        if (c.duplicate) duplicate_shape_item(editor, host, control_in_view(editor, 1), c.edited);
+        else delete_shape_item(editor, host, control_in_view(editor, 1), c.edited);
+        ASSERT_EQ(steps(), 1u);
+        const std::optional<document::ShapeItemRef>& item = session().selection.shape_item;
+        EXPECT_EQ(item ? std::optional<Path>(item->path) : std::nullopt, c.after);
+    }
 }
 
 }  // namespace

@@ -272,10 +272,7 @@ TEST_F(ViewerPressTest, SelectToolGrabsPointsBeforeLayersInOrder) {
         if (c.setup) c.setup(*this, layer);
         open(project_with({layer, solid_layer(2)}));
         // A set-up left without a composition was made for the document just opened.
-        if (editor.tracker && editor.tracker->comp == 0) {
-            editor.tracker->session_number = session().session_number;
-            editor.tracker->comp = session().comp_in_view;
-        }
+        if (editor.tracker && editor.tracker->view.comp == 0) editor.tracker->view = *current_view(editor);
         add_drawn_box(box_at(1, 100, 100, 100, 100, 2));
         select({1});
         if (!layer.masks.empty()) session().selection.focus = document::MaskFocus{1, 1};

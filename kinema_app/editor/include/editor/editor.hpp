@@ -144,8 +144,7 @@ struct TrackerSetup {
     std::array<CompPoint, 4> points{};  // the square's centre, then up to three more
     std::uint8_t mode = 255;  // 0 one point, 1 two points, 2 four corners; 255 nothing marked
     std::array<std::uint8_t, 7> settings{};
-    std::uint32_t session_number = 0;  // the document of `layer`
-    std::uint64_t comp = 0;  // the composition of `layer`
+    CompView view;  // the document and composition of `layer`
     bool operator==(const TrackerSetup&) const = default;
 };
 

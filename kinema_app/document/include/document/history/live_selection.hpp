@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <string_view>
+#include <vector>
 
 #include "document/history/document_session.hpp"
 #include "document/history/selection.hpp"
@@ -17,6 +19,22 @@ namespace document {
 // item that resolves to a path item through groups of an existing shape layer. Empty
 // when the composition does not exist.
 Selection prune_selection(Selection selection, const model::Comps& comps, std::uint64_t comp_in_view);
+
+// The selection after layer `layer` was added to composition `comp`: that layer alone
+// while `comp` is in view, else a copy of the live selection (layer ids repeat across
+// compositions, so the id alone would select a layer of the composition in view).
+Selection selection_after_adding(const DocumentSession& session, std::uint64_t comp, std::uint64_t layer);
+
+// After entry `removed` of the list `list` (such as "/masks") of layer `layer` went: keys
+// selected under that entry go, keys under a later entry follow it to its new index.
+void keys_after_removed_entry(std::vector<SelectedKey>& keys, std::uint64_t layer, std::string_view list,
+                              std::size_t removed);
+
+// After the shape item at `path` of layer `layer` was deleted, or duplicated (the copy
+// taking its index): a selected item inside the deleted one goes; one at or after `path`
+// in the same list, or inside such an item, follows its item to its new index.
+void shape_item_after_edit(std::optional<ShapeItemRef>& item, std::uint64_t layer, std::span<const std::size_t> path,
+                           bool duplicated);
 
 // Replaces the live selection when it differs, raising the view revision only.
 void set_live_selection(DocumentSession& session, Selection selection);

@@ -11,8 +11,9 @@
 
 namespace editor::commands {
 
-// (r/255, g/255, b/255, 1) as a constant: whatever the colour held before is dropped.
-model::AnimColor swatch_colour(std::uint8_t r, std::uint8_t g, std::uint8_t b);
+// The colour a swatch's bytes give: (r/255, g/255, b/255, 1). Set as a constant, it drops
+// whatever the colour held before.
+model::Color swatch_colour(std::uint8_t r, std::uint8_t g, std::uint8_t b);
 
 // Recolours the layer, as the step "Colour": a solid's colour, a text's fill, or every
 // solid fill and stroke of a shape at any depth (gradients keep theirs). Other layers are

@@ -27,8 +27,9 @@ struct FollowResult {
 };
 
 // Ends the running follow job and applies its answer to the composition it was started in,
-// only while that document is still in view; pinning also needs the composition in view.
-// Keys are linear, at the target layer's own time.
+// only while that document is still in view, whichever of its compositions is shown. A
+// followed layer whose id now names a layer of another name counts as gone. Keys are
+// linear, at the target layer's own time.
 void apply_follow_result(Editor& editor, EditorHost& host, FollowResult result);
 
 }  // namespace editor::commands

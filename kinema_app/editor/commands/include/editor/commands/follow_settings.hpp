@@ -11,6 +11,9 @@
 
 namespace editor::commands {
 
+// How many points the set-up's mode follows: 1, 2 or 4; 0 while nothing is marked.
+std::size_t followed_point_count(const TrackerSetup& setup);
+
 // What a slider of the marked square sets: its centre's x or y, composition pixels, or its side.
 enum class FollowAreaField : std::uint8_t { X, Y, Size };
 

@@ -28,6 +28,12 @@ inline document::EditableLayer control_layer(model::Comps& comps, const LayerCon
     return document::find_editable_layer(comps, control.comp, control.layer, locked);
 }
 
+// Whether the control's composition is the one its document shows: the live selection
+// names layers of that composition only.
+inline bool in_view(const document::DocumentSession& session, const LayerControl& control) {
+    return session.session_number == control.session_number && session.comp_in_view == control.comp;
+}
+
 // The refusal of `changed`, or the session's own selection, kept, when it is Done.
 inline Change kept_selection_unless(Refusal changed, const document::DocumentSession& session) {
     if (changed != Refusal::Done) return refuse(changed);

@@ -30,7 +30,7 @@ void set_camera_depth_of_field(Editor& editor, EditorHost& host, const LayerCont
 void film_with_camera(Editor& editor, EditorHost& host, const LayerControl& camera);
 
 // "Follow": the layer follows no other, or `target`, refused with Loop when that makes a
-// cycle or a chain over 64 links above the target.
+// cycle or a chain of more than 64 links, the new link counted.
 void clear_layer_parent(Editor& editor, EditorHost& host, const LayerControl& layer);
 void set_layer_parent(Editor& editor, EditorHost& host, const LayerControl& layer, std::uint64_t target);
 
@@ -43,7 +43,8 @@ void set_comp_background(Editor& editor, EditorHost& host, std::uint8_t r, std::
 
 // Editor settings, no step: the inspector's expression property by segment (position,
 // size, rotation, opacity, pivot; later ones count as pivot), which drops a half-typed
-// expression; the ready-made animations' length, movement and group.
+// expression; the ready-made animations' length (ignored when not finite), movement and
+// group.
 void choose_expression_channel(Editor& editor, EditorHost& host, std::uint8_t segment);
 void set_preset_length(Editor& editor, EditorHost& host, double seconds);
 void choose_preset_movement(Editor& editor, EditorHost& host, std::uint8_t segment);

@@ -9,6 +9,10 @@
 
 namespace editor::commands {
 
+// A composition row: stops playback and shows composition `comp` in its tab, with nothing
+// selected.
+void view_comp(Editor& editor, EditorHost& host, std::uint64_t comp);
+
 // Puts a layer showing composition `comp` on top of the composition in view, selected
 // alone. A composition that is, or holds, the composition in view is refused with a toast
 // only, before anything is copied.

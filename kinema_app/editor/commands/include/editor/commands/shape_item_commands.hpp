@@ -1,6 +1,5 @@
 #pragma once
-// The item row buttons of the shape contents inspector, and the project panel's
-// composition rows.
+// The item row buttons of the shape contents inspector.
 
 #include <cstddef>
 #include <cstdint>
@@ -22,8 +21,5 @@ void duplicate_shape_item(Editor& editor, EditorHost& host, const LayerControl& 
 
 // Removes the item from its list; a group keeps its place when its last item goes.
 void delete_shape_item(Editor& editor, EditorHost& host, const LayerControl& layer, std::span<const std::size_t> path);
-
-// Stops playback and shows composition `comp` in its tab, with nothing selected.
-void view_comp(Editor& editor, EditorHost& host, std::uint64_t comp);
 
 }  // namespace editor::commands

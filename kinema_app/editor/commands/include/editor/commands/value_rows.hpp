@@ -21,12 +21,7 @@ struct ValueRow {
     bool prop = false;  // a property object that may carry an expression (the transform)
     std::size_t component = 0;  // which of the property's flat numbers the row edits
     document::ValueUnit unit = document::ValueUnit::Px;
-    double min = 0;
-    double max = 0;
 };
-
-// Percent rows show and take a hundred times the stored value.
-double display_scale(document::ValueUnit unit);
 
 // The row's number at composition time `playhead`, display-scaled; 0 when the property
 // does not read.

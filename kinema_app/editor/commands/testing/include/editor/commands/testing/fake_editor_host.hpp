@@ -161,6 +161,7 @@ public:
     bool show_guides() const override { return guides; }
     void start_checklist_tour(ChecklistTour tour) override { checklist_tours.push_back(std::move(tour)); }
     EditorPoster editor_poster() override {
+        if (poster_instead) return *poster_instead;
         return [this](EditorStep step) {
             const std::lock_guard lock(posted_mutex);
             posted_steps.push_back(std::move(step));
@@ -229,6 +230,8 @@ public:
     std::vector<std::string> sticky_toasts;
     std::mutex posted_mutex;
     std::vector<EditorStep> posted_steps;  // posted from any thread, under `posted_mutex`
+    // The poster `editor_poster` hands out instead of the recording one, when set (it may be empty).
+    std::optional<EditorPoster> poster_instead;
     std::vector<std::string> job_thread_names;  // every job thread asked for, in order
     // How job threads start; none: the body runs at once on the calling thread.
     platform::ThreadStarter start_thread;
