@@ -116,7 +116,8 @@ TEST(PreviewFrameCache, TheBudgetIsThePreferenceHeldTo256To32768MiB) {
     const struct {
         std::uint32_t preview_mb;
         std::uint64_t mib;
-    } cases[] = {{0, 256}, {255, 256}, {2048, 2048}, {32768, 32768}, {std::numeric_limits<std::uint32_t>::max(), 32768}};
+    } cases[] = {
+        {0, 256}, {255, 256}, {2048, 2048}, {32768, 32768}, {std::numeric_limits<std::uint32_t>::max(), 32768}};
     for (const auto& c : cases) EXPECT_EQ(preview_budget(c.preview_mb), c.mib * kMiB) << c.preview_mb;
 }
 

@@ -22,9 +22,8 @@ void wait_for_tick(gui::App& app, const std::shared_ptr<FramePump>& pump) {
                 if (pump->task->cancelled) return;
                 ++pump->ticks;
                 const bool housekeeping = pump->ticks % kHousekeepingTicks == 0;
-                const bool ran = update_editor(a, pump->editor, [&](Editor& e, EditorHost& host) {
-                    pump->step(e, host, housekeeping);
-                });
+                const bool ran = update_editor(a, pump->editor,
+                                               [&](Editor& e, EditorHost& host) { pump->step(e, host, housekeeping); });
                 if (ran) wait_for_tick(a, pump);
             },
             app)

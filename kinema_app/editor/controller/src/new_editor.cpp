@@ -17,7 +17,7 @@ Editor make_editor(gui::Context<Editor>& cx, NewEditor setup) {
     if (!editor.host) return editor;
     // The host lives on the heap, so the queue's reference to it survives moves of the editor.
     editor.export_queue = std::make_unique<document::ExportJobs>(*editor.host, std::move(setup.export_routine),
-                                                                  editor.host->job_thread_starter());
+                                                                 editor.host->job_thread_starter());
     editor.tasks.push_back(run_frame_pump(cx.app(), cx.weak_entity(), commands::editor_tick));
     return editor;
 }

@@ -28,7 +28,9 @@ protected:
         return [this](Editor&, EditorHost&, bool housekeeping) { runs.push_back(housekeeping); };
     }
     // Lets the loop turn for a while, whatever happens.
-    void idle() { (void)app.run_until([] { return false; }, 200ms); }
+    void idle() {
+        (void)app.run_until([] { return false; }, 200ms);
+    }
 
     std::vector<bool> runs;
 };

@@ -32,12 +32,12 @@ protected:
         host = fake.get();
         return app.new_entity<Editor>([&](gui::Context<Editor>& cx) {
             return make_editor(cx, NewEditor{{"/p/newest.bkinema", "/p/older.bkinema"},
-                                              preview_mb,
-                                              std::move(fake),
-                                              [](const auto&, const auto&, const auto&, auto&) {
-                                                  return document::JobOutcome::cancelled();
-                                              },
-                                              {}});
+                                             preview_mb,
+                                             std::move(fake),
+                                             [](const auto&, const auto&, const auto&, auto&) {
+                                                 return document::JobOutcome::cancelled();
+                                             },
+                                             {}});
         });
     }
 
@@ -70,9 +70,7 @@ TEST_F(NewEditorTest, StartsWithEveryFieldAtItsStartingValue) {
         {"no gesture", [](const Editor& x) { return !x.drag && !x.text_edit && x.pen_points.empty(); }},
         {"tabs", [](const Editor& x) { return x.left_tab == 1 && x.inspector_tab == 0; }},
         {"presets",
-         [](const Editor& x) {
-             return x.preset_category == 1 && x.preset_ease == 1 && x.preset_duration == 1.0;
-         }},
+         [](const Editor& x) { return x.preset_category == 1 && x.preset_ease == 1 && x.preset_duration == 1.0; }},
         {"inspector property", [](const Editor& x) { return x.inspector_property == "/transform/position"; }},
         {"no menus", [](const Editor& x) { return !x.layer_menu && !x.layer_menu_keys && !x.card_menu; }},
         {"nothing followed", [](const Editor& x) { return !x.tracker && !x.following; }},

@@ -44,7 +44,9 @@ protected:
     }
     std::optional<std::size_t> current() { return app.read(*editor).documents.current; }
     // Lets what was sent arrive.
-    void deliver() { (void)app.run_until([] { return false; }, 50ms); }
+    void deliver() {
+        (void)app.run_until([] { return false; }, 50ms);
+    }
 
     gui::WindowHandle main;
     std::optional<EditorEntity> editor;

@@ -18,7 +18,8 @@ using ui::components::tour::TourStep;
 class TipLaterTest : public gui::testing::GuiTest {
 protected:
     TipLaterTest() {
-        window = open([](gui::Window&, gui::Context<gui::testing::Sketch>&) { return gui::div().size_full(); }).handle();
+        window =
+            open([](gui::Window&, gui::Context<gui::testing::Sketch>&) { return gui::div().size_full(); }).handle();
         tour = app.new_entity<Tour>([](gui::Context<Tour>& cx) { return Tour(cx); });
     }
     // The title of the step the tour shows; none while idle.
@@ -27,7 +28,9 @@ protected:
         if (!t.current()) return std::nullopt;
         return t.steps()[*t.current()].title;
     }
-    void idle() { (void)app.run_until([] { return false; }, 100ms); }
+    void idle() {
+        (void)app.run_until([] { return false; }, 100ms);
+    }
 
     gui::WindowHandle window;
     std::optional<gui::Entity<Tour>> tour;
