@@ -2,6 +2,7 @@
 // application mode, sets up logging, hands its files to a copy already running or becomes
 // the copy later starts hand theirs to, loads the settings and runs the UI.
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <variant>
@@ -55,7 +56,10 @@ int main(int argc, char** argv) {
         instance.listener.reset();
         return gui::Task<void>::ready(gui::Unit{});
     });
-    app.run([&](gui::App& a) { startup::run_app(a, {settings->join(), launch_paths, std::move(requests.second)}); });
+    const bool demo = std::find(arguments.begin() + 1, arguments.end(), "--demo") != arguments.end();
+    app.run([&](gui::App& a) {
+        startup::run_app(a, {settings->join(), launch_paths, demo, std::move(requests.second)});
+    });
     instance.listener.reset();  // before the app its receiver posts to
     return 0;
 }

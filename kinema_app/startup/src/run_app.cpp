@@ -94,7 +94,7 @@ void run_app(gui::App& app, StartupData data) {
     app.bind_keys(shell::shell_key_bindings());
     shell::update::start_update_checks(app);
     app.set_global(AppActionHandlers{shell::handle_app_actions(app)});
-    start_app(app, std::move(*data.settings), std::move(data.launch_paths), std::move(data.open_requests));
+    start_app(app, std::move(*data.settings), std::move(data.launch_paths), data.demo, std::move(data.open_requests));
 }
 
 }  // namespace startup

@@ -6,11 +6,16 @@
 #include <string_view>
 #include <utility>
 
-#include "gui-kit/theme.hpp"
-#include "gui/element/div.hpp"
-#include "gui/element/text.hpp"
+#include "editor/commands/document_flow.hpp"
+#include "editor/controller/app_editor_host.hpp"
+#include "editor/controller/editor_entity.hpp"
+#include "editor/controller/new_editor.hpp"
+#include "editor/controller/opened_paths.hpp"
+#include "export/export_document.hpp"
+#include "export/export_job_routine.hpp"
 #include "gui/element/view.hpp"
 #include "gui/window/window.hpp"
+#include "main_root.hpp"
 #include "platform/job_thread.hpp"
 #include "platform/log.hpp"
 #include "shell/app_info.hpp"
@@ -22,7 +27,6 @@
 #include "shell/preference_store.hpp"
 #include "shell/recovery_scan.hpp"
 #include "shell/session_folder.hpp"
-#include "shell/start_text.hpp"
 #include "startup/key_bindings.hpp"
 #include "startup/log_targets.hpp"
 #include "startup/menu_bar.hpp"
@@ -78,43 +82,41 @@ struct MenuBarRebuild {
     gui::Subscription on_preferences;
 };
 
-// The main window's content until the start screen takes its place: the program's name
-// over the start screen's greeting, in the UI language.
-struct Placeholder {
-    gui::AnyElement render(gui::Window&, gui::Context<Placeholder>& cx) {
-        return gui::div()
-            .size_full()
-            .flex()
-            .flex_col()
-            .gap(12)
-            .items_center()
-            .justify_center()
-            .bg(gui_kit::color(cx.app(), "background"))
-            .text_color(gui_kit::color(cx.app(), "foreground"))
-            .child(gui::div().text_size(28).child(gui::text(std::string(shell::app().display_name))))
-            .child(gui::div().text_size(17).child(gui::text(std::string(shell::start_text(shell::StartText::Greeting)))))
-            .child(gui::div()
-                       .text_size(13)
-                       .text_color(gui_kit::color(cx.app(), "muted.foreground"))
-                       .child(gui::text(shell::fill_app_placeholders(shell::start_text(shell::StartText::GreetingNote)))));
-    }
-};
+// The editor, made before its window so that the window's root can hold it.
+editor::controller::EditorEntity make_app_editor(gui::App& app, const SettingsFiles& settings) {
+    return app.new_entity<editor::Editor>([&](gui::Context<editor::Editor>& cx) {
+        editor::controller::NewEditor setup;
+        setup.recent = settings.recent_paths;
+        setup.preview_mb = settings.preferences.preview_mb;
+        setup.host = std::make_unique<editor::controller::AppEditorHost>(app, cx.weak_entity());
+        setup.export_routine = exports::export_job_routine(exports::export_document);
+        return editor::controller::make_editor(cx, std::move(setup));
+    });
+}
 
-std::optional<gui::WindowHandle> open_main_window(gui::App& app) {
+std::optional<gui::WindowHandle> open_main_window(gui::App& app, const editor::controller::EditorEntity& editor) {
     gui::WindowOptions options;
     options.size = {1440, 900};
     options.min_size = {1100, 700};
     options.title = std::string(shell::app().display_name);
-    const gui::Entity<Placeholder> root =
-        app.new_entity<Placeholder>([](gui::Context<Placeholder>&) { return Placeholder{}; });
+    const gui::Entity<MainRoot> root = app.new_entity<MainRoot>([&](gui::Context<MainRoot>& cx) {
+        return MainRoot{editor, cx.app().focus_handle()};
+    });
     auto opened = app.open_window(options, [root](gui::Window&, gui::App&) { return gui::AnyView(root); });
     if (!opened) return std::nullopt;
+    if (gui::Window* window = app.window(*opened)) window->focus(app.read(root).focus);
     return *opened;
+}
+
+// The recovered work of ended sessions, handed to the editor's first step.
+std::vector<shell::recovery::RecoveryEntry> recovered_entries(gui::App& app) {
+    const PendingRecovery* pending = app.try_global<PendingRecovery>();
+    return pending ? pending->work.entries : std::vector<shell::recovery::RecoveryEntry>{};
 }
 
 }  // namespace
 
-void start_app(gui::App& app, SettingsFiles settings, std::vector<std::string> launch_paths,
+void start_app(gui::App& app, SettingsFiles settings, std::vector<std::string> launch_paths, bool demo,
                OpenRequests::Receiver open_requests) {
     app.bind_keys(bind_keys());
     app.refresh_windows();
@@ -127,18 +129,19 @@ void start_app(gui::App& app, SettingsFiles settings, std::vector<std::string> l
                                       }
                                   })});
     start_session(app);
-    const std::optional<gui::WindowHandle> main = open_main_window(app);
+    const editor::controller::EditorEntity editor = make_app_editor(app, settings);
+    const std::optional<gui::WindowHandle> main = open_main_window(app, editor);
     if (!main) {
         app.quit();
         return;
     }
     app.set_global(shell::MainWindow{*main});
-    (void)settings;  // its recent list and window place go to the editor, which is not built yet
-    for (const std::string& path : launch_paths) platform::log::write(Level::Info, kStartupLog, "launched with " + path);
-    // A later start handed over: this copy comes to the front, with what it was asked to open.
-    open_requests.on_receive([](std::vector<std::string>&& paths, gui::App& a) {
-        for (const std::string& path : paths) platform::log::write(Level::Info, kStartupLog, "asked to open " + path);
-        if (gui::Window* window = shell::find_main_window(a)) window->activate();
+    app.update(editor, [&](editor::Editor& e, gui::Context<editor::Editor>&) { e.views.window = *main; });
+    app.set_global(editor::controller::EditorHandle{editor.downgrade()});
+    editor::controller::pump_opened_paths(std::move(open_requests), editor.downgrade(), *main);
+    const std::vector<std::filesystem::path> paths(launch_paths.begin(), launch_paths.end());
+    editor::controller::update_editor(app, editor.downgrade(), [&](editor::Editor& e, editor::EditorHost& host) {
+        editor::commands::start_up(e, host, paths, demo, recovered_entries(app));
     });
     app.window(*main)->activate();
 }

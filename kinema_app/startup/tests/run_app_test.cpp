@@ -35,7 +35,7 @@ protected:
 
     void run(std::optional<SettingsFiles> settings) {
         auto requests = OpenRequests::make(app);
-        run_app(app, {std::move(settings), {}, std::move(requests.second)});
+        run_app(app, {std::move(settings), {}, false, std::move(requests.second)});
     }
 
     const platform::PrivateFolder data = platform::PrivateFolder::create("run-app").value();

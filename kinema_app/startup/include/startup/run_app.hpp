@@ -3,7 +3,8 @@
 // steps that run once it is up. `run_app` installs what every window needs (the quit
 // guard's channel, preferences, language, themes, appearance, global keys, the update
 // check and the application-wide handlers); `start_app` binds the editor's keys, builds
-// the menu bar, claims this run's session folder and opens the main window.
+// the menu bar, claims this run's session folder, opens the main window with the editor in it
+// and hands the editor what to open first.
 
 #include <optional>
 #include <string>
@@ -19,6 +20,7 @@ namespace startup {
 struct StartupData {
     std::optional<SettingsFiles> settings;
     std::vector<std::string> launch_paths;
+    bool demo = false;  // an argument "--demo": the demo project opens after the launch paths
     OpenRequests::Receiver open_requests;
 };
 
@@ -26,7 +28,7 @@ struct StartupData {
 void run_app(gui::App& app, StartupData data);
 
 // Main thread, once, from `run_app`.
-void start_app(gui::App& app, SettingsFiles settings, std::vector<std::string> launch_paths,
+void start_app(gui::App& app, SettingsFiles settings, std::vector<std::string> launch_paths, bool demo,
                OpenRequests::Receiver open_requests);
 
 }  // namespace startup

@@ -1,0 +1,106 @@
+// The editor in the main window: files named at launch, handed over by a later start and
+// dropped on the window all open in the editor, in the order they came.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "document/comp_builder.hpp"
+#include "document/history/edit_history.hpp"
+#include "document/package_reader.hpp"
+#include "document/package_writer.hpp"
+#include "editor/controller/editor_entity.hpp"
+#include "event_driver.hpp"
+#include "gui_fixture.hpp"
+#include "model/project.hpp"
+#include "platform/private_folder.hpp"
+#include "scoped_env.hpp"
+#include "shell/app_info.hpp"
+#include "shell/main_window.hpp"
+#include "startup/app_record.hpp"
+#include "startup/run_app.hpp"
+
+namespace startup {
+namespace {
+
+namespace fs = std::filesystem;
+using std::chrono_literals::operator""s;
+
+class EditorStart : public ::testing::Test {
+protected:
+    EditorStart() { shell::set_app(kinema_app_info()); }
+
+    fs::path write_project(const std::string& name) {
+        model::Project p;
+        p.main = document::add_composition(p, name, 64, 64, 25, 1, 2, model::Color{0, 0, 0, 1});
+        auto contents = document::contents_to_save(model::LoadedProject{.project = p}, document::PackageContents{});
+        EXPECT_TRUE(contents);
+        const fs::path path = files.path() / (name + ".bkinema");
+        EXPECT_TRUE(document::write_project(path, *contents, false));
+        return path;
+    }
+
+    // The paths of the open documents, in tab order.
+    std::vector<fs::path> open_paths() {
+        std::vector<fs::path> paths;
+        const auto editor = editor::controller::find_editor(app);
+        if (!editor) return paths;
+        for (const auto& session : app.read(*editor).documents.sessions)
+            if (session.path) paths.push_back(*session.path);
+        return paths;
+    }
+
+    bool opened(std::size_t count) {
+        return app.run_until([&] { return open_paths().size() >= count; }, std::chrono::milliseconds(10s));
+    }
+
+    const platform::PrivateFolder data = platform::PrivateFolder::create("editor-start").value();
+    const platform::PrivateFolder files = platform::PrivateFolder::create("editor-start-files").value();
+    const platform::testing::ScopedEnv data_home{"XDG_DATA_HOME", data.path().c_str()};
+    gui::App app{gui::testing::offscreen_platform()};
+};
+
+TEST_F(EditorStart, LaunchHandedOverAndDroppedFilesOpenInOrder) {
+    const fs::path launched = write_project("Launched");
+    const fs::path handed = write_project("Handed");
+    const fs::path dropped = write_project("Dropped");
+    SettingsFiles settings;
+    settings.preferences.gpu = false;
+    auto requests = OpenRequests::make(app);
+    run_app(app, {settings, {launched.string()}, false, std::move(requests.second)});
+    ASSERT_TRUE(editor::controller::find_editor(app));
+    ASSERT_TRUE(opened(1));
+
+    requests.first.send({handed.string()});
+    ASSERT_TRUE(opened(2));
+
+    gui::Window* window = shell::find_main_window(app);
+    ASSERT_NE(window, nullptr);
+    window->draw_now();
+    gui::testing::drop_files(*window, {200, 200}, {dropped.string()});
+    ASSERT_TRUE(opened(3));
+    EXPECT_EQ(open_paths(), (std::vector<fs::path>{launched, handed, dropped}));
+}
+
+TEST_F(EditorStart, TheEditorTakesItsKeysThroughTheMainWindow) {
+    const fs::path launched = write_project("Launched");
+    SettingsFiles settings;
+    settings.preferences.gpu = false;
+    auto requests = OpenRequests::make(app);
+    run_app(app, {settings, {launched.string()}, false, std::move(requests.second)});
+    ASSERT_TRUE(opened(1));
+    gui::Window* window = shell::find_main_window(app);
+    ASSERT_NE(window, nullptr);
+    window->draw_now();
+    const auto editor = editor::controller::find_editor(app);
+    ASSERT_TRUE(editor);
+    gui::testing::key(*window, "y", gui::Modifiers{.control = true});  // a new solid
+    const auto& session = app.read(*editor).documents.sessions.front();
+    ASSERT_EQ(session.history.steps.size(), 2u);
+    EXPECT_EQ(session.history.steps.back().label.text(), "New solid colour");
+}
+
+}  // namespace
+}  // namespace startup
