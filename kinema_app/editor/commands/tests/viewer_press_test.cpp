@@ -216,7 +216,7 @@ TEST_F(ViewerPressTest, SelectToolGrabsPointsBeforeLayersInOrder) {
          [](ViewerPressTest& t) { EXPECT_TRUE(t.drag_as<drag::MoveLayers>()); }},
         {"follow square of another composition",
          [](ViewerPressTest& t, model::Layer&) {
-             t.editor.tracker = TrackerSetup{1, 20, {{{500, 500}}}, 0, {}, 0, 9};
+             t.editor.tracker = TrackerSetup{1, 20, {{{500, 500}}}, 0, {}, CompView{0, 9}};
          },
          {500, 500},
          1,

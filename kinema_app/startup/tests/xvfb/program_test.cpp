@@ -106,7 +106,8 @@ TEST(Program, ShowsItsWindowTakesALaterStartsFileAndEndsOnTheWindowManagersClose
     const pid_t second = start_program({file.native()}, home / "second.log");
     ASSERT_GT(second, 0);
     EXPECT_EQ(exit_status_within(second, 20s), 0) << platform::testing::text_of(home / "second.log");
-    const std::string expected = "asked to open " + file.native();
+    // The handed-over file reached the editor, which found it is no project.
+    const std::string expected = "a project was refused: not a project file";
     EXPECT_TRUE(
         eventually([&] { return platform::testing::text_of(first_errors).find(expected) != std::string::npos; }, 10s))
         << platform::testing::text_of(first_errors);
