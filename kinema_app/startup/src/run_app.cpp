@@ -51,13 +51,7 @@ void register_recent_colors(gui::App& app) {
     ui::color::register_recent_color_store(
         app, {[](gui::App& a) { return shell::current_shell_prefs(a).recent_colors; },
               [](gui::App& a, const ui::color::RecentColors& colors) {
-                  const shell::PreferencesGlobal* slot = a.try_global<shell::PreferencesGlobal>();
-                  if (slot == nullptr || !slot->store) return;
-                  shell::ShellPrefs prefs = slot->store->shell_prefs();
-                  prefs.recent_colors = colors;
-                  const std::shared_ptr<const shell::PreferenceStore> next = slot->store->with_shell_prefs(prefs);
-                  a.set_global(shell::PreferencesGlobal{next});
-                  next->save_in_background(a);
+                  shell::update_shell_prefs(a, [&](shell::ShellPrefs& prefs) { prefs.recent_colors = colors; });
               }});
 }
 

@@ -11,6 +11,7 @@
 #include "shell/quit_guard.hpp"
 #include "shell/toasts.hpp"
 #include "startup/preferences/editor_preference_store.hpp"
+#include "ui/appearance.hpp"
 
 namespace editor::controller {
 
@@ -132,25 +133,15 @@ document::DocumentPreferences AppEditorHost::preferences() const {
 
 std::optional<std::filesystem::path> AppEditorHost::data_folder() const { return shell::data_dir(); }
 
-std::uint8_t AppEditorHost::default_ease() const {
-    const std::uint8_t ease = startup::read_preferences(app_).default_ease;
-    return ease <= 2 ? ease : 1;
-}
+std::uint8_t AppEditorHost::default_ease() const { return startup::read_preferences(app_).default_ease; }
 
-bool AppEditorHost::advanced_mode() const { return shell::current_shell_prefs(app_).advanced; }
+bool AppEditorHost::advanced_mode() const { return ui::is_advanced_mode(app_); }
 
 bool AppEditorHost::show_guides() const { return shell::current_shell_prefs(app_).show_guides; }
 
 void AppEditorHost::set_advanced_preference(bool on) {
-    const shell::PreferencesGlobal* slot = app_.try_global<shell::PreferencesGlobal>();
-    const std::shared_ptr<const shell::PreferenceStore> old =
-        slot && slot->store ? slot->store : std::make_shared<const startup::EditorPreferenceStore>();
-    shell::ShellPrefs prefs = old->shell_prefs();
-    prefs.advanced = on;
-    std::shared_ptr<const shell::PreferenceStore> changed = old->with_shell_prefs(prefs);
-    changed->save_in_background(app_);
-    app_.set_global(shell::PreferencesGlobal{std::move(changed)});
-    app_.refresh_windows();
+    shell::update_shell_prefs(app_, [on](shell::ShellPrefs& prefs) { prefs.advanced = on; });
+    ui::set_advanced_mode(on, app_);
 }
 
 void AppEditorHost::set_unsaved_work(bool unsaved) {

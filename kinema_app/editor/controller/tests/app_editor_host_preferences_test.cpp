@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <any>
 #include <memory>
 
 #include "app_host_fixture.hpp"
+#include "shell/preference_store.hpp"
 #include "startup/preferences/editor_preference_store.hpp"
+#include "ui/appearance.hpp"
 
 namespace editor::controller {
 namespace {
@@ -12,7 +15,6 @@ using testing::AppHostTest;
 
 TEST_F(AppHostTest, ReadsTheInstalledPreferencesAndTheDefaultsWithoutThem) {
     EXPECT_TRUE(host().show_guides());
-    EXPECT_FALSE(host().advanced_mode());
     EXPECT_EQ(host().default_ease(), 1);
 
     startup::Preferences prefs;
@@ -21,20 +23,52 @@ TEST_F(AppHostTest, ReadsTheInstalledPreferencesAndTheDefaultsWithoutThem) {
     prefs.backup_on_save = true;
     prefs.recent_limit = 7;
     prefs.show_guides = false;
-    prefs.advanced = true;
-    const std::uint8_t eases[][2] = {{0, 0}, {1, 1}, {2, 2}, {9, 1}};  // stored, told
-    for (const auto& ease : eases) {
-        prefs.default_ease = ease[0];
-        app.set_global(shell::PreferencesGlobal{std::make_shared<const startup::EditorPreferenceStore>(prefs)});
-        EXPECT_EQ(host().default_ease(), ease[1]) << int(ease[0]);
-    }
+    prefs.default_ease = 2;
+    app.set_global(shell::PreferencesGlobal{std::make_shared<const startup::EditorPreferenceStore>(prefs)});
+    EXPECT_EQ(host().default_ease(), 2);
     const document::DocumentPreferences told = host().preferences();
     EXPECT_EQ(told.comp_preset, 3u);
     EXPECT_EQ(told.comp_seconds, 4.5);
     EXPECT_TRUE(told.backup_on_save);
     EXPECT_EQ(told.recent_limit, 7u);
     EXPECT_FALSE(host().show_guides());
+}
+
+// A store that keeps its shell part and counts its saves.
+class CountingStore final : public shell::PreferenceStore {
+public:
+    CountingStore(shell::ShellPrefs prefs, std::shared_ptr<int> saves) : prefs_(prefs), saves_(std::move(saves)) {}
+    shell::ShellPrefs shell_prefs() const override { return prefs_; }
+    std::shared_ptr<const shell::PreferenceStore> with_shell_prefs(const shell::ShellPrefs& prefs) const override {
+        return std::make_shared<CountingStore>(prefs, saves_);
+    }
+    std::any as_any() const override { return this; }
+    bool same_as(const shell::PreferenceStore&) const override { return false; }
+    void save_in_background(gui::App&) const override { ++*saves_; }
+
+private:
+    shell::ShellPrefs prefs_;
+    std::shared_ptr<int> saves_;
+};
+
+TEST_F(AppHostTest, TheAdvancedPreferenceTakesEffectAtOnceAndIsSaved) {
+    shell::ShellPrefs prefs;
+    prefs.show_guides = false;
+    const auto saves = std::make_shared<int>(0);
+    app.set_global(shell::PreferencesGlobal{std::make_shared<const CountingStore>(prefs, saves)});
+    EXPECT_FALSE(host().advanced_mode());
+
+    host().set_advanced_preference(true);
+    EXPECT_TRUE(ui::is_advanced_mode(app));
     EXPECT_TRUE(host().advanced_mode());
+    EXPECT_TRUE(shell::current_shell_prefs(app).advanced);
+    EXPECT_FALSE(shell::current_shell_prefs(app).show_guides);  // the rest is kept
+    EXPECT_EQ(*saves, 1);
+
+    host().set_advanced_preference(false);
+    EXPECT_FALSE(host().advanced_mode());
+    EXPECT_FALSE(shell::current_shell_prefs(app).advanced);
+    EXPECT_EQ(*saves, 2);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <any>
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -71,5 +72,9 @@ inline ShellPrefs current_shell_prefs(gui::App& app) {
     const PreferencesGlobal* slot = app.try_global<PreferencesGlobal>();
     return slot != nullptr && slot->store ? slot->store->shell_prefs() : ShellPrefs{};
 }
+
+// Changes the installed store's shell part through `change`, installs the changed store and
+// saves it in the background. False, changing nothing, when no store is installed.
+bool update_shell_prefs(gui::App& app, const std::function<void(ShellPrefs&)>& change);
 
 }  // namespace shell
