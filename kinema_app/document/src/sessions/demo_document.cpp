@@ -5,10 +5,10 @@
 #include <utility>
 
 #include "document/demo/ensure_demo_project.hpp"
+#include "document/sessions/file_extension.hpp"
 #include "document/sessions/opening.hpp"
 #include "platform/placeholders.hpp"
 #include "row_text.hpp"
-#include "sessions/file_extension.hpp"
 
 namespace document {
 

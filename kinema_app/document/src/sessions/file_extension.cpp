@@ -1,4 +1,4 @@
-#include "sessions/file_extension.hpp"
+#include "document/sessions/file_extension.hpp"
 
 #include <algorithm>
 
@@ -14,6 +14,11 @@ std::string lower_extension(const std::filesystem::path& path) {
     std::string extension = name.substr(dot + 1);
     std::transform(extension.begin(), extension.end(), extension.begin(), platform::ascii_lower);
     return extension;
+}
+
+std::filesystem::path with_extension(std::filesystem::path path, std::string_view extension) {
+    path.replace_extension(std::filesystem::path(extension));
+    return path;
 }
 
 }  // namespace document

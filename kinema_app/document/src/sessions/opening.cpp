@@ -10,11 +10,11 @@
 #include "document/open_error.hpp"
 #include "document/package_reader.hpp"
 #include "document/sessions/comp_presets.hpp"
+#include "document/sessions/file_extension.hpp"
 #include "document/sessions/session_list.hpp"
 #include "model/file_kinds.hpp"
 #include "platform/utf8.hpp"
 #include "row_text.hpp"
-#include "sessions/file_extension.hpp"
 #include "shell/recent_files.hpp"
 
 namespace document {

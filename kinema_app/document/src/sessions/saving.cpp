@@ -9,13 +9,13 @@
 #include "document/history/edit_history.hpp"
 #include "document/sessions/autosave.hpp"
 #include "document/sessions/document_folder.hpp"
+#include "document/sessions/file_extension.hpp"
 #include "document/sessions/opening.hpp"
 #include "document/sessions/prompt_folder.hpp"
 #include "document/sessions/save_task.hpp"
 #include "document/sessions/session_document.hpp"
 #include "platform/placeholders.hpp"
 #include "row_text.hpp"
-#include "sessions/file_extension.hpp"
 
 namespace document {
 
@@ -35,9 +35,9 @@ std::string dialog_name(const DocumentSession& session) {
     return stem + "." + std::string(kPackageExtension);
 }
 
+// A package extension in any letter case is kept as typed.
 fs::path with_package_extension(fs::path path) {
-    if (lower_extension(path) != kPackageExtension) path.replace_extension(kPackageExtension);
-    return path;
+    return lower_extension(path) == kPackageExtension ? path : with_extension(std::move(path), kPackageExtension);
 }
 
 struct SaveOutcome {

@@ -58,7 +58,8 @@ void run_render_tool(Editor& editor, EditorHost& host, const std::optional<CompV
                                return;
                            }
                            export_destination_chosen(
-                               editor, host, view.session, view.comp, std::move(*path), settings,
+                               editor, host, view.session, view.comp,
+                               with_export_extension(std::move(*path), settings.format), settings,
                                [call](const document::JobOutcome& outcome) { call(render_reply(outcome)); });
                        });
 }

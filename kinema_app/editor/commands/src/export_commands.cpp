@@ -39,7 +39,10 @@ void prompt_export_destination(Editor& editor, EditorHost& host, const exports::
     }
     host.ask_save_path(default_export_folder(*session), export_file_name(name, settings.format),
                        [&editor, &host, number, composition, settings](std::optional<std::filesystem::path> path) {
-                           if (path) export_destination_chosen(editor, host, number, composition, *path, settings);
+                           if (!path) return;
+                           export_destination_chosen(editor, host, number, composition,
+                                                     with_export_extension(std::move(*path), settings.format),
+                                                     settings);
                        });
 }
 

@@ -1,5 +1,7 @@
 #include <cstddef>
+#include <utility>
 
+#include "document/sessions/file_extension.hpp"
 #include "document/sessions/prompt_folder.hpp"
 #include "editor/commands/export_commands.hpp"
 #include "export/file_stem.hpp"
@@ -41,6 +43,11 @@ std::string export_file_name(std::string_view name, exports::ExportFormat format
     std::string file = exports::file_stem_from_name(name);
     if (const auto extension = extension_of(format)) file.append(".").append(*extension);
     return file;
+}
+
+std::filesystem::path with_export_extension(std::filesystem::path chosen, exports::ExportFormat format) {
+    const std::optional<std::string_view> extension = extension_of(format);
+    return extension ? document::with_extension(std::move(chosen), *extension) : chosen;
 }
 
 }  // namespace editor::commands

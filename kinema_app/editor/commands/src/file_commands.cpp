@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "document/history/edit_history.hpp"
+#include "document/sessions/document_folder.hpp"
 #include "document/sessions/opening.hpp"
 #include "document/sessions/prompt_folder.hpp"
 #include "document/sessions/saving.hpp"
@@ -105,8 +106,11 @@ void save_frame(Editor& editor, EditorHost& host) {
     if (!session) return;
     const model::Composition* comp = document::comp_in_view(editor.documents);
     const std::string_view comp_name = comp ? std::string_view(comp->name) : "";
-    FrameToSave frame{
-        document::current_state(*session), session->comp_in_view, session->playhead, {}, session->session_number};
+    FrameToSave frame{document::current_state(*session),
+                      session->comp_in_view,
+                      session->playhead,
+                      {},
+                      document::document_folder(session->path)};
     host.ask_save_path(document::prompt_folder(*session, "Pictures"), exports::file_stem_from_name(comp_name) + ".png",
                        [&host, frame = std::move(frame)](std::optional<fs::path> chosen) mutable {
                            if (!chosen) return;

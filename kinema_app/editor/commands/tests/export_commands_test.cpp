@@ -97,6 +97,31 @@ TEST_F(ExportCommands, TheChosenFileIsQueuedForTheDocumentThePromptWasAskedFor) 
     EXPECT_EQ(*settings, expected);
 }
 
+TEST_F(ExportCommands, TheChosenFileGetsTheFormatsExtension) {
+    const struct {
+        ExportFormat format;
+        const char* typed;
+        const char* queued;
+    } cases[] = {
+        {ExportFormat::H264, "/out/clip.mov", "/out/clip.mp4"},
+        {ExportFormat::H264, "/out/clip", "/out/clip.mp4"},
+        {ExportFormat::H264, "/out/clip.mp4", "/out/clip.mp4"},
+        {ExportFormat::ProRes, "/out/clip.MOV", "/out/clip.mov"},
+        {ExportFormat::Gif, "/out/a.b.png", "/out/a.b.gif"},
+        {ExportFormat::Lottie, "/out/.json", "/out/.json.json"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        prompt_export_destination(editor, host, sheet(c.format));
+        host.documents.save_dialogs.back().chosen(std::filesystem::path(c.typed));
+        ASSERT_FALSE(jobs().empty());
+        EXPECT_EQ(jobs().back().request.output, c.queued);
+        const auto* settings = std::any_cast<exports::ExportSettings>(&jobs().back().request.settings);
+        ASSERT_NE(settings, nullptr);
+        EXPECT_EQ(settings->path, c.queued);
+    }
+}
+
 TEST_F(ExportCommands, PicturesGoIntoTheStemInTheChosenFolder) {
     prompt_export_destination(editor, host, sheet(ExportFormat::PngSequence));
     EXPECT_TRUE(host.documents.save_dialogs.empty());

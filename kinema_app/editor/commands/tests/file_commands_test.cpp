@@ -196,7 +196,7 @@ TEST_F(FileCommandsTest, SaveFrameSuggestsPicturesAndTheCompositionNameThenHands
     EXPECT_EQ(frame.comp, 1u);
     EXPECT_EQ(frame.time, 2.5);
     EXPECT_EQ(frame.path, fs::path("/out/f.png"));
-    EXPECT_EQ(frame.session, number());
+    EXPECT_EQ(frame.folder, std::optional<fs::path>("/projects/x"));
     EXPECT_EQ(frame.project, document::current_state(session()));  // the step itself, not a copy
 }
 

@@ -3,6 +3,7 @@
 #include <system_error>
 #include <utility>
 
+#include "document/sessions/file_extension.hpp"
 #include "document/snapshot.hpp"
 #include "editor/commands/background_answers.hpp"
 #include "editor/commands/import_results.hpp"
@@ -41,16 +42,12 @@ void AppEditorHost::start_imports(std::uint32_t session_number, std::vector<fs::
 }
 
 void AppEditorHost::save_frame_picture(FrameToSave frame) {
-    frame.path.replace_extension("png");
-    std::optional<fs::path> folder;
-    if (const Editor* e = editor()) {
-        const document::DocumentSession* session = document::find_session(e->documents, frame.session);
-        if (session && session->path) folder = session->path->parent_path();
-    }
+    frame.path = document::with_extension(std::move(frame.path), "png");
     using Outcome = tl::expected<void, std::string>;
     in_background<Outcome>(
-        [frame = std::move(frame), folder = std::move(folder), services = parts_.render_services] {
-            return document::write_snapshot_png(frame.project, frame.comp, frame.time, folder, frame.path, services);
+        [frame = std::move(frame), services = parts_.render_services] {
+            return document::write_snapshot_png(frame.project, frame.comp, frame.time, frame.folder, frame.path,
+                                                services);
         },
         [](Editor& e, EditorHost& host, Outcome outcome) { commands::report_saved_frame(e, host, outcome); }, false);
 }

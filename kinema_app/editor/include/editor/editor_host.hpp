@@ -63,7 +63,9 @@ struct FrameToSave {
     std::uint64_t comp = 0;
     double time = 0;  // the playhead, seconds
     std::filesystem::path path;
-    std::uint32_t session = 0;  // the document's session number
+    // The folder of the document's file when the frame was asked for: its relatively linked
+    // files are found there.
+    std::optional<std::filesystem::path> folder;
 };
 
 // Missing files of a document to look for in folders.

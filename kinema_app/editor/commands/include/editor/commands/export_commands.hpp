@@ -26,6 +26,10 @@ std::filesystem::path default_export_folder(const document::DocumentSession& ses
 // picture sequence has no file name of its own: its stem alone.
 std::string export_file_name(std::string_view name, exports::ExportFormat format);
 
+// The chosen file with the extension of `format` in place of its own; the picture
+// sequence's folder as chosen.
+std::filesystem::path with_export_extension(std::filesystem::path chosen, exports::ExportFormat format);
+
 // After the render sheet was confirmed with `settings` (their path and composition are
 // not read): asks where the composition in view goes, a folder for the picture sequence,
 // a file otherwise, and queues the export for this document once the answer came.

@@ -14,4 +14,8 @@ namespace document {
 // character.
 std::string lower_extension(const std::filesystem::path& path);
 
+// The path with `extension` (no dot) in place of its file name's extension, or added after
+// a "." when it has none; a leading "." starts no extension, so ".png" becomes ".png.png".
+std::filesystem::path with_extension(std::filesystem::path path, std::string_view extension);
+
 }  // namespace document
