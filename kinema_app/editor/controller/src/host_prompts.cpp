@@ -23,46 +23,41 @@ void AppEditorHost::ask_in_window(std::string message, std::string detail, std::
         if (auto task = w->prompt(gui::PromptLevel::Warning, message, detail, answers)) shown = std::move(*task);
     }
     if (!shown) {
-        // No alert could be shown: the question is answered with none, as a failed prompt.
-        later(false)([answered = std::move(answered)](Editor&, EditorHost&) { answered(std::nullopt); });
+        // No alert could be shown: the question is answered with none, as a failed prompt,
+        // on a later turn, since this one is inside an update of the editor.
+        editor_poster()([answered = std::move(answered)](Editor&, EditorHost&) { answered(std::nullopt); });
         return;
     }
-    std::move(*shown)
-        .then(
-            [hand = later(true), answered = std::move(answered)](std::size_t index, gui::App&) mutable {
-                hand([answered = std::move(answered), index](Editor&, EditorHost&) { answered(index); });
-            },
-            app_)
-        .detach();
+    hand_over<std::size_t>(
+        std::move(*shown),
+        [answered = std::move(answered)](Editor&, EditorHost&, std::size_t index) { answered(index); }, true);
 }
 
 void AppEditorHost::ask_save_path(fs::path folder, std::string name,
                                   std::function<void(std::optional<fs::path>)> chosen) {
-    app_.prompt_for_new_path(folder.string(), name)
-        .then(
-            [hand = later(false), chosen = std::move(chosen)](std::optional<std::string> path, gui::App&) mutable {
-                hand([chosen = std::move(chosen), path = std::move(path)](Editor&, EditorHost&) {
-                    chosen(path ? std::optional<fs::path>(*path) : std::nullopt);
-                });
-            },
-            app_)
-        .detach();
+    hand_over<std::optional<std::string>>(
+        app_.prompt_for_new_path(folder.string(), name),
+        [chosen = std::move(chosen)](Editor&, EditorHost&, std::optional<std::string> path) {
+            chosen(path ? std::optional<fs::path>(*path) : std::nullopt);
+        },
+        false);
 }
 
 void AppEditorHost::ask_open_paths(OpenPrompt options, PathsAnswer answered) {
+    if (!window_handle()) {
+        // No window to show the panel in: answered as cancelled, on a later turn.
+        editor_poster()([answered = std::move(answered)](Editor& e, EditorHost& host) { answered(e, host, {}); });
+        return;
+    }
     const gui::PathPromptOptions panel{options.files, options.folders, options.several, std::move(options.prompt)};
-    app_.prompt_for_paths(panel)
-        .then(
-            [hand = later(true), answered = std::move(answered)](std::optional<std::vector<std::string>> chosen,
-                                                                 gui::App&) mutable {
-                std::vector<fs::path> paths;
-                if (chosen) paths.assign(chosen->begin(), chosen->end());
-                hand([answered = std::move(answered), paths = std::move(paths)](Editor& e, EditorHost& host) {
-                    answered(e, host, paths);
-                });
-            },
-            app_)
-        .detach();
+    hand_over<std::optional<std::vector<std::string>>>(
+        app_.prompt_for_paths(panel),
+        [answered = std::move(answered)](Editor& e, EditorHost& host, std::optional<std::vector<std::string>> chosen) {
+            std::vector<fs::path> paths;
+            if (chosen) paths.assign(chosen->begin(), chosen->end());
+            answered(e, host, std::move(paths));
+        },
+        true);
 }
 
 }  // namespace editor::controller

@@ -1,8 +1,10 @@
-// What goes to the window's sheets and tour overlay, through the parts the window set.
+// What goes to the window's sheets and tour overlay: the sheets through the parts the window
+// set, the tips through the editor's tour.
 #include <utility>
 
 #include "editor/actions.hpp"
 #include "editor/controller/app_editor_host.hpp"
+#include "editor/controller/tip_later.hpp"
 #include "gui/window/window.hpp"
 
 namespace editor::controller {
@@ -27,7 +29,10 @@ void AppEditorHost::end_tour() {
 
 void AppEditorHost::show_tour_hint(std::string target, std::string title, std::string tip,
                                    std::chrono::milliseconds delay) {
-    if (parts_.show_tour_hint) parts_.show_tour_hint(std::move(target), std::move(title), std::move(tip), delay);
+    const Editor* e = editor();
+    if (!e || !e->views.window || !e->views.tour) return;
+    show_tip_later(app_, *e->views.window, e->views.tour->downgrade(),
+                   {std::move(target), std::move(title), std::move(tip)}, delay);
 }
 
 void AppEditorHost::advance_running_tour(std::string_view tour, std::string_view step) {
@@ -46,8 +51,14 @@ void AppEditorHost::drop_reveal_request() {
     if (parts_.drop_reveal_request) parts_.drop_reveal_request();
 }
 
+// Dispatched once the current update of the editor ended, so that the export's listener
+// can update the editor in turn.
 void AppEditorHost::invoke_export() {
-    if (gui::Window* w = window()) w->dispatch_action(kinema::Export{});
+    const std::optional<gui::WindowHandle> handle = window_handle();
+    if (!handle) return;
+    app_.defer([handle = *handle](gui::App& app) {
+        if (gui::Window* w = app.window(handle)) w->dispatch_action(kinema::Export{});
+    });
 }
 
 }  // namespace editor::controller

@@ -1,15 +1,17 @@
 #include <gtest/gtest.h>
 
-#include <unistd.h>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "app_host_fixture.hpp"
 #include "editor/commands/file_commands.hpp"
 #include "editor/commands/testing/editor_fixture.hpp"
+#include "model/edit_access.hpp"
 #include "model/ui_strings.hpp"
+#include "png_io.hpp"
 
 namespace editor::controller {
 namespace {
@@ -20,15 +22,8 @@ using testing::Toast;
 
 class HostPromptsTest : public AppHostTest {
 protected:
-    HostPromptsTest() {
-        folder = fs::temp_directory_path() / ("kinema-host-" + std::to_string(::getpid()) + "-" +
-                                              ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(folder);
-        fs::create_directories(folder);
-    }
-    ~HostPromptsTest() override { fs::remove_all(folder); }
-
-    fs::path folder;
+    const platform::PrivateFolder scratch = testing::test_folder();
+    const fs::path folder = scratch.path();
 };
 
 struct FrameName {
@@ -57,6 +52,66 @@ TEST_P(SaveFrameTest, WritesThePictureUnderThePngExtension) {
 INSTANTIATE_TEST_SUITE_P(Names, SaveFrameTest,
                          ::testing::Values(FrameName{"shot.jpg", "shot.png"}, FrameName{"shot", "shot.png"},
                                            FrameName{"shot.PNG", "shot.png"}, FrameName{".png", ".png.png"}));
+
+TEST_F(HostPromptsTest, AFrameDrawsWithTheFolderOfTheDocumentItWasAskedFor) {
+    open_editor_window();
+    fs::create_directories(folder / "docs");
+    const raster_core::testing::Rgba blue{
+        2, 2, std::vector<std::uint8_t>{0, 0, 255, 255, 0, 0, 255, 255, 0, 0, 255, 255, 0, 0, 255, 255}};
+    ASSERT_TRUE(raster_core::testing::write_png_file((folder / "docs" / "pic.png").string(), blue));
+    model::Project project = editor::testing::project_of({editor::testing::comp(1, 2, 2)});
+    model::mut(project.comps, 0).layers.push_back(render::testing::layer_of(5, model::content::Image{7}));
+    model::Asset picture;
+    picture.id = 7;
+    picture.path = "pic.png";  // beside the document
+    project.assets = {picture};
+    open_document(std::move(project));
+    toasts.clear();  // the missing picture's, before the document had its folder
+    run([&](Editor& e, EditorHost& h) {
+        current_session(e)->path = folder / "docs" / "a.bkinema";
+        commands::save_frame(e, h);
+        e.documents.sessions.clear();  // closed before the panel is answered
+        e.documents.current.reset();
+    });
+    ASSERT_TRUE(panels->answer_save((folder / "shot.png").string()));
+    ASSERT_TRUE(wait_until([&] { return !toasts.empty(); }));
+    EXPECT_EQ(toasts.front().text, model::ui_text(model::UiRow::FrameSaved));
+    const auto shot = raster_core::testing::read_png_file((folder / "shot.png").string());
+    ASSERT_TRUE(shot);
+    EXPECT_EQ(shot->pixels, blue.pixels);
+}
+
+TEST_F(HostPromptsTest, UnshownQuestionsAreAnsweredNoneOnALaterTurn) {
+    const struct {
+        const char* what;
+        bool window;
+        std::vector<std::string> buttons;
+    } cases[] = {
+        {"no window", false, {"Open", "Discard", "Later"}},
+        {"four buttons", true, {"One", "Two", "Three", "Four"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.window && !editor->value().views.window) open_editor_window();
+        std::vector<std::optional<std::size_t>> answers;
+        run([&](Editor&, EditorHost& h) {
+            h.ask_in_window("Question?", "", c.buttons, [&](std::optional<std::size_t> a) { answers.push_back(a); });
+        });
+        EXPECT_FALSE(gui::testing::open_alert());
+        ASSERT_TRUE(wait_until([&] { return !answers.empty(); }));
+        EXPECT_EQ(answers, (std::vector<std::optional<std::size_t>>{std::nullopt}));
+    }
+}
+
+TEST_F(HostPromptsTest, AnOpenPanelWithoutAWindowIsAnsweredEmptyOnALaterTurn) {
+    std::optional<std::vector<fs::path>> answer;
+    run([&](Editor&, EditorHost& h) {
+        h.ask_open_paths({}, [&](Editor&, EditorHost&, std::vector<fs::path> paths) { answer = std::move(paths); });
+    });
+    EXPECT_TRUE(panels->open.empty());
+    ASSERT_TRUE(wait_until([&] { return answer.has_value(); }));
+    EXPECT_TRUE(answer->empty());
+}
 
 TEST_F(HostPromptsTest, OpenPanelAnswersReachTheEditorOnlyWhileItsWindowIsOpen) {
     const gui::WindowHandle window = open_editor_window();

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -16,11 +17,15 @@
 #include "editor/controller/editor_entity.hpp"
 #include "gui/element/div.hpp"
 #include "gui_fixture.hpp"
+#include "platform/private_folder.hpp"
 #include "scripted_panels.hpp"
 #include "shell/toasts.hpp"
 #include "test_app.hpp"
 
 namespace editor::controller::testing {
+
+// A folder of the test's own, removed with what it holds when the test ends.
+inline platform::PrivateFolder test_folder() { return platform::PrivateFolder::create("kinema-controller").value(); }
 
 struct Panels {
     std::shared_ptr<gui::testing::PanelScript> panels = std::make_shared<gui::testing::PanelScript>();
@@ -49,11 +54,12 @@ protected:
 
     AppEditorHost& host() { return static_cast<AppEditorHost&>(*editor->value().host); }
 
-    // Opens the editor's window (it shows nothing) and tells the editor.
-    gui::WindowHandle open_editor_window() {
-        const gui::WindowHandle handle = open([](gui::Window&, gui::Context<gui::testing::Sketch>&) -> gui::AnyElement {
-                                             return gui::div();
-                                         }).handle();
+    // Opens the editor's window showing `root` (nothing unless given) and tells the editor.
+    gui::WindowHandle open_editor_window(std::function<gui::AnyElement()> root = [] { return gui::div(); }) {
+        const gui::WindowHandle handle =
+            open([root = std::move(root)](gui::Window&, gui::Context<gui::testing::Sketch>&) {
+                return root();
+            }).handle();
         editor->value().views.window = handle;
         return handle;
     }

@@ -23,7 +23,7 @@
 namespace editor::controller {
 
 // The parts of the window that the window hands the host once it has built them: the
-// sheets, the tour overlay and the render services. An opener that is not set does
+// sheets, the running tour and the render services. An opener that is not set does
 // nothing; a question that is not set answers no.
 struct WindowParts {
     std::function<void()> open_render_sheet;
@@ -31,8 +31,6 @@ struct WindowParts {
     std::function<void(CompSheetMode mode)> open_comp_sheet;
     std::function<bool()> tour_running;
     std::function<void()> end_tour;
-    std::function<void(std::string target, std::string title, std::string tip, std::chrono::milliseconds delay)>
-        show_tour_hint;
     std::function<void(std::string_view tour, std::string_view step)> advance_running_tour;
     std::function<void(ChecklistTour tour)> start_checklist_tour;
     std::function<void()> show_start_screen;  // ends the tour and focuses the start screen
@@ -139,7 +137,10 @@ private:
     // Runs `step` in an update of the editor later, while it lives (and, window-bound, while
     // the window it was asked in is open).
     std::function<void(EditorStep)> later(bool window_bound) const;
-    // Does `work` on the background executor, then hands its result to `then` like `later`.
+    // Hands what `task` gives to `then` like `later`.
+    template <class R>
+    void hand_over(gui::Task<R> task, std::function<void(Editor&, EditorHost&, R)> then, bool window_bound);
+    // Does `work` on the background executor, then hands its result over.
     template <class R>
     void in_background(std::function<R()> work, std::function<void(Editor&, EditorHost&, R)> then, bool window_bound);
 
@@ -151,9 +152,8 @@ private:
 };
 
 template <class R>
-void AppEditorHost::in_background(std::function<R()> work, std::function<void(Editor&, EditorHost&, R)> then,
-                                  bool window_bound) {
-    app_.background_spawn(std::move(work))
+void AppEditorHost::hand_over(gui::Task<R> task, std::function<void(Editor&, EditorHost&, R)> then, bool window_bound) {
+    std::move(task)
         .then(
             [hand = later(window_bound), then = std::move(then)](R result, gui::App&) mutable {
                 hand([then = std::move(then), result = std::move(result)](Editor& e, EditorHost& host) mutable {
@@ -162,6 +162,12 @@ void AppEditorHost::in_background(std::function<R()> work, std::function<void(Ed
             },
             app_)
         .detach();
+}
+
+template <class R>
+void AppEditorHost::in_background(std::function<R()> work, std::function<void(Editor&, EditorHost&, R)> then,
+                                  bool window_bound) {
+    hand_over<R>(app_.background_spawn(std::move(work)), std::move(then), window_bound);
 }
 
 }  // namespace editor::controller

@@ -10,11 +10,9 @@
 
 namespace editor::controller {
 
-inline constexpr std::chrono::milliseconds kTipDelay{350};
-
 // After `delay`, starts `tour` in `window` with `tip` as its only step, taking the
 // keyboard focus. Nothing when the window or the tour is gone by then.
 void show_tip_later(gui::App& app, gui::WindowHandle window, gui::WeakEntity<ui::components::tour::Tour> tour,
-                    ui::components::tour::TourStep tip, std::chrono::milliseconds delay = kTipDelay);
+                    ui::components::tour::TourStep tip, std::chrono::milliseconds delay);
 
 }  // namespace editor::controller
