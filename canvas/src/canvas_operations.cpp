@@ -80,6 +80,10 @@ void canvas_stop_live(gui::App& app, const CanvasHandle& canvas) {
     change_canvas(app, canvas, [](GpuCanvas& c) { c.source->set_live(false); });
 }
 
+void canvas_redraw(gui::App& app, const CanvasHandle& canvas) {
+    change_canvas(app, canvas, [](GpuCanvas&) {});
+}
+
 void canvas_notify(gui::App& app, const CanvasHandle& canvas) {
     app.update(canvas, [](GpuCanvas&, gui::Context<GpuCanvas>& cx) { cx.notify(); });
 }

@@ -116,6 +116,8 @@ TEST_F(CanvasTest, ColoursFollowTheAppearanceAndLiveTheSource) {
     drawn();
     canvas_notify(app, canvas);
     EXPECT_FALSE(state().presentation.redraw);
+    canvas_redraw(app, canvas);
+    EXPECT_TRUE(state().presentation.redraw);
 }
 
 struct Prepared {

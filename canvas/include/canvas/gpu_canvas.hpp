@@ -67,6 +67,8 @@ void canvas_fit_rect(gui::App& app, const CanvasHandle& canvas, double x0, doubl
 void canvas_set_colours(gui::App& app, const CanvasHandle& canvas, Rgb colour, bool checker, bool dark);
 void canvas_start_live(gui::App& app, const CanvasHandle& canvas);
 void canvas_stop_live(gui::App& app, const CanvasHandle& canvas);
+// Changes nothing but asks for a new frame.
+void canvas_redraw(gui::App& app, const CanvasHandle& canvas);
 // Changes nothing; the canvas's observers render again.
 void canvas_notify(gui::App& app, const CanvasHandle& canvas);
 

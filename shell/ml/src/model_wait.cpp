@@ -74,13 +74,16 @@ void wait_for_model(gui::App& app, gui::WindowHandle window, std::string_view id
     ask(app, window, *model, *setup.catalogue, setup.download);
 }
 
+ModelWaitSetup default_model_wait_setup() {
+    // The process's catalogue lives as long as the process: the pointer owns nothing.
+    return {.catalogue = std::shared_ptr<const ModelCatalogue>(std::shared_ptr<void>{}, &ensure_model_catalogue()),
+            .models_dir = shell::models_dir(),
+            .download = [](gui::App& a, std::string_view model) { download_model(model, a); }};
+}
+
 void wait_for_model(gui::App& app, gui::WindowHandle window, std::string_view id,
                     std::function<void(bool ready)> callback) {
-    const std::shared_ptr<const ModelCatalogue> catalogue(std::shared_ptr<void>{}, &ensure_model_catalogue());
-    wait_for_model(app, window, id, std::move(callback),
-                   ModelWaitSetup{.catalogue = catalogue,
-                                  .models_dir = shell::models_dir(),
-                                  .download = [](gui::App& a, std::string_view model) { download_model(model, a); }});
+    wait_for_model(app, window, id, std::move(callback), default_model_wait_setup());
 }
 
 }  // namespace shell::ml

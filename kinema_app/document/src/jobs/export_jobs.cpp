@@ -43,12 +43,9 @@ ExportJobs::ExportJobs(DocumentHost& host, ExportRoutine routine, platform::Thre
       wake_(std::make_shared<JobWake>(host.poster(),
                                       [this](const std::vector<std::uint64_t>& changed) { follow(changed); })) {}
 
-// A running job is asked to stop, and it keeps the wake alive until it does; what it
-// reports now reaches nobody.
-ExportJobs::~ExportJobs() {
-    for (const Followed& followed : followed_) followed.channel->progress->request_cancel();
-    wake_->detach();
-}
+// A running job is asked to stop by the release of its registry, and it keeps the wake
+// alive until it does; what it reports now reaches nobody.
+ExportJobs::~ExportJobs() { wake_->detach(); }
 
 void ExportJobs::queue_export_job(const std::optional<CurrentDocument>& document, ExportRequest request,
                                   ReplySlot reply, const std::function<void(std::string_view step)>& advance_tour) {

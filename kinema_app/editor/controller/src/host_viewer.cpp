@@ -71,12 +71,7 @@ double AppEditorHost::viewer_pixel_zoom() const {
 }
 
 void AppEditorHost::redraw_viewer() {
-    const auto c = canvas();
-    if (!c) return;
-    app_.update(*c, [](canvas::surface::GpuCanvas& g, gui::Context<canvas::surface::GpuCanvas>& cx) {
-        g.presentation.redraw = true;
-        cx.notify();
-    });
+    if (const auto c = canvas()) canvas::surface::canvas_redraw(app_, *c);
 }
 
 void AppEditorHost::playback_began() {

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -22,13 +20,7 @@ using testing::AppHostTest;
 
 class HostModelsTest : public AppHostTest {
 protected:
-    HostModelsTest() {
-        models_dir = fs::temp_directory_path() / ("kinema-models-" + std::to_string(::getpid()) + "-" +
-                                                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(models_dir);
-        open_editor_window();
-    }
-    ~HostModelsTest() override { fs::remove_all(models_dir); }
+    HostModelsTest() { open_editor_window(); }
 
     // A catalogue with only the people finder, made of one file for `platform` (none: for
     // every computer); the file is put in place when `installed`.
@@ -63,7 +55,8 @@ protected:
         });
     }
 
-    fs::path models_dir;
+    const platform::PrivateFolder scratch = testing::test_folder();
+    const fs::path models_dir = scratch / "models";
     int cut_outs = 0;
     int downloads = 0;
 };

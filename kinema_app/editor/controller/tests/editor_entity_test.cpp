@@ -2,25 +2,17 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
+#include <optional>
 
-#include "editor/commands/testing/fake_editor_host.hpp"
+#include "fake_host_editor.hpp"
 #include "gui_fixture.hpp"
 
 namespace editor::controller {
 namespace {
 
-using editor::testing::FakeEditorHost;
-
 class EditorEntityTest : public gui::testing::GuiTest {
 protected:
-    EditorEntity make_editor() {
-        return app.new_entity<Editor>([](gui::Context<Editor>&) {
-            Editor e;
-            e.host = std::make_unique<FakeEditorHost>();
-            return e;
-        });
-    }
+    EditorEntity make_editor() { return testing::make_fake_host_editor(app); }
 };
 
 TEST_F(EditorEntityTest, FindsTheEditorOnlyWhileItLives) {

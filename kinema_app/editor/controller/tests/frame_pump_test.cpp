@@ -6,7 +6,7 @@
 #include <optional>
 #include <vector>
 
-#include "editor/commands/testing/fake_editor_host.hpp"
+#include "fake_host_editor.hpp"
 #include "gui_fixture.hpp"
 
 namespace editor::controller {
@@ -16,13 +16,7 @@ using namespace std::chrono_literals;
 
 class FramePumpTest : public gui::testing::GuiTest {
 protected:
-    EditorEntity make_editor() {
-        return app.new_entity<Editor>([](gui::Context<Editor>&) {
-            Editor e;
-            e.host = std::make_unique<editor::testing::FakeEditorHost>();
-            return e;
-        });
-    }
+    EditorEntity make_editor() { return testing::make_fake_host_editor(app); }
     // Records the housekeeping flag of every run.
     FrameStep counting() {
         return [this](Editor&, EditorHost&, bool housekeeping) { runs.push_back(housekeeping); };

@@ -23,7 +23,7 @@ class NewEditorTest : public gui::testing::GuiTest {
 protected:
     // An editor made as the start-up makes it, with a recording host whose job threads
     // are kept unstarted in `bodies`.
-    EditorEntity make(std::uint32_t preview_mb = kDefaultPreviewMb) {
+    EditorEntity make(std::uint32_t preview_mb = startup::Preferences{}.preview_mb) {
         auto fake = std::make_unique<FakeEditorHost>();
         fake->start_thread = [this](std::string, std::function<void()> body) {
             bodies.push_back(std::move(body));
@@ -36,8 +36,7 @@ protected:
                                              std::move(fake),
                                              [](const auto&, const auto&, const auto&, auto&) {
                                                  return document::JobOutcome::cancelled();
-                                             },
-                                             {}});
+                                             }});
         });
     }
 

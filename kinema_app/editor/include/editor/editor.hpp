@@ -25,7 +25,6 @@
 #include "gpu_view/viewer_frame_slot.hpp"
 #include "gui/app/app.hpp"
 #include "gui/app/entity.hpp"
-#include "gui/app/subscription.hpp"
 #include "gui/app/task.hpp"
 #include "gui/geometry.hpp"
 #include "gui/platform/platform.hpp"
@@ -218,10 +217,8 @@ struct Editor {
     std::unique_ptr<document::ExportJobs> export_queue;  // made by the window with its export routine
 
     EditorViews views;
-    // Background tasks and observations that live exactly as long as the editor; dropping
-    // them cancels the tasks and ends the observations.
+    // Background tasks that live exactly as long as the editor; dropping them cancels them.
     std::vector<gui::Task<void>> tasks;
-    std::vector<gui::Subscription> subscriptions;
 };
 
 // The current document, or null.

@@ -21,6 +21,9 @@ struct ModelWaitSetup {
     std::function<void(gui::App& app, std::string_view id)> download;
 };
 
+// The process's catalogue and models folder, downloading with `download_model`.
+ModelWaitSetup default_model_wait_setup();
+
 // Calls `callback` with ready true at once when the model is installed. Drops it silently
 // when the catalogue lacks the model or the model is not made for this computer. Otherwise
 // queues it in `window` until the model's download ends; when no question is open and no
@@ -29,7 +32,7 @@ struct ModelWaitSetup {
 void wait_for_model(gui::App& app, gui::WindowHandle window, std::string_view id,
                     std::function<void(bool ready)> callback, const ModelWaitSetup& setup);
 
-// The same with the process's catalogue and models folder, downloading with `download_model`.
+// The same with `default_model_wait_setup`.
 void wait_for_model(gui::App& app, gui::WindowHandle window, std::string_view id,
                     std::function<void(bool ready)> callback);
 

@@ -12,19 +12,16 @@
 #include "editor/editor.hpp"
 #include "editor/editor_host.hpp"
 #include "gui/app/entity.hpp"
+#include "startup/preferences/preferences.hpp"
 
 namespace editor::controller {
-
-// The preferences' default preview budget, mebibytes.
-inline constexpr std::uint32_t kDefaultPreviewMb = 2048;
 
 // What the start-up hands the new editor.
 struct NewEditor {
     std::vector<std::filesystem::path> recent;  // newest first, as the start-up read them
-    std::uint32_t preview_mb = kDefaultPreviewMb;  // the preview store's budget preference
+    std::uint32_t preview_mb = startup::Preferences{}.preview_mb;  // the preview store's budget preference
     std::unique_ptr<EditorHost> host;  // the window side; the editor keeps it
     document::ExportRoutine export_routine;  // how the export queue draws and writes a job
-    EditorViews views;
 };
 
 // The editor, built inside the context of its own entity so that its frame pump holds a
