@@ -1,6 +1,7 @@
 // The CPU walk: caching, nesting, adjustment layers, dizore blur and mattes.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cmath>
 
 #include "draw/solid_part.hpp"
@@ -48,6 +49,17 @@ TEST(CpuWalk, TheCacheKeepsItsBudget) {
         EXPECT_LE(context.cache.total(), context.cache.budget());
     }
     EXPECT_GT(context.cache.size(), 0u);
+}
+
+TEST(CpuWalk, AStopEndsTheWalkBeforeTheNextLayerAndCachesNothing) {
+    CpuRenderContext context = new_cpu_render_context();
+    const std::atomic<bool> stop{true};
+    context.stop = &stop;
+    const EvaluatedFrame f = frame_of(32, 16, {solid_layer(1, 8, 8, kRed, {10, 8})});
+    const auto drawn = render_frame_cpu(context, f, kSceneEffects, 0);
+    ASSERT_TRUE(drawn);
+    EXPECT_FLOAT_EQ(at(*drawn, 10, 8)[3], 0) << "the layer is not drawn";
+    EXPECT_EQ(context.cache.size(), 0u);
 }
 
 TEST(CpuWalk, ErrorsOfTheGraphAreReturned) {

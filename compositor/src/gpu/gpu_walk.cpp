@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "compositor/cache/render_keys.hpp"
+#include "compositor/cpu_render_context.hpp"
 #include "gpu/gpu_content.hpp"
 
 namespace compositor {
@@ -76,6 +77,7 @@ GpuPicture encode_graph_gpu(GpuRenderContext& context, const RenderGraph& graph,
     const Rgba b = graph.background.value_or(Rgba{});
     GpuPicture acc = gpu.new_filled_target(graph.width, graph.height, {b.r, b.g, b.b, b.a});
     for (const GraphLayer& layer : graph.layers) {
+        if (walk_stopped(context.stop)) return acc;
         if (layer.adjustment) {
             acc = draw_adjustment(context, acc, layer, graph.width, graph.height, depth);
         } else if (std::optional<GpuPicture> img = encode_layer_entry(context, layer, graph.width, graph.height, depth);

@@ -61,6 +61,7 @@ SharedImage walk_graph(CpuRenderContext& context, const RenderGraph& graph, std:
 
     SharedImage acc = new_filled_image(graph.width, graph.height, graph.background.value_or(Rgba{}));
     for (const GraphLayer& layer : graph.layers) {
+        if (walk_stopped(context.stop)) return acc;
         if (layer.adjustment) {
             draw_adjustment(context, acc, layer, graph.width, graph.height, depth);
         } else if (layer.samples.size() == 1 && !layer.matte) {

@@ -46,9 +46,9 @@ void start_setup(const std::shared_ptr<GpuHandOver>& hand_over, const compositor
 
 }  // namespace
 
-PreviewCompositors::PreviewCompositors(compositor::GpuDeviceSource devices)
-    : devices_(std::move(devices)), hand_over_(std::make_shared<GpuHandOver>()),
-      cpu_(compositor::new_cpu_render_context()) {
+PreviewCompositors::PreviewCompositors(compositor::GpuDeviceSource devices, const std::atomic<bool>* stop)
+    : devices_(std::move(devices)), stop_(stop), hand_over_(std::make_shared<GpuHandOver>()) {
+    cpu();
     if (devices_) start_setup(hand_over_, devices_);
 }
 
@@ -92,12 +92,16 @@ bool PreviewCompositors::adopt(compositor::GpuSetupMessage message) {
     }
     gpu_.emplace();
     gpu_->gpu = std::move(*made);
+    gpu_->stop = stop_;
     gpu_->fonts = std::exchange(fonts_, std::nullopt);
     return true;
 }
 
 compositor::CpuRenderContext& PreviewCompositors::cpu() {
-    if (!cpu_) cpu_ = compositor::new_cpu_render_context();
+    if (!cpu_) {
+        cpu_ = compositor::new_cpu_render_context();
+        cpu_->stop = stop_;
+    }
     return *cpu_;
 }
 

@@ -10,6 +10,7 @@
 // what must be drawn on the CPU. Used by the render thread alone; releasing it never waits
 // for a set-up, and drops the compositor that set-up then sends.
 
+#include <atomic>
 #include <memory>
 #include <optional>
 
@@ -31,8 +32,8 @@ struct DrawnFrame {
 
 class PreviewCompositors {
 public:
-    // No device source: previews stay on the CPU.
-    explicit PreviewCompositors(compositor::GpuDeviceSource devices);
+    // No device source: previews stay on the CPU. Every walk ends early once `stop` reads true.
+    explicit PreviewCompositors(compositor::GpuDeviceSource devices, const std::atomic<bool>* stop = nullptr);
     ~PreviewCompositors();
     PreviewCompositors(const PreviewCompositors&) = delete;
     PreviewCompositors& operator=(const PreviewCompositors&) = delete;
@@ -55,6 +56,7 @@ private:
     bool adopt(compositor::GpuSetupMessage message);
 
     compositor::GpuDeviceSource devices_;
+    const std::atomic<bool>* stop_;
     std::shared_ptr<GpuHandOver> hand_over_;
     std::optional<compositor::CpuRenderContext> cpu_;
     std::optional<compositor::GpuRenderContext> gpu_;

@@ -83,12 +83,9 @@ void post(RenderQueue& queue, RenderResult result) {
     queue.wake.notify_all();
 }
 
-// Between the stages of a frame: a stop asked meanwhile ends the frame unfinished, so
-// releasing the renderer waits for one stage at most, never for a whole frame.
-bool stop_asked(RenderQueue& queue) {
-    const std::lock_guard lock(queue.mutex);
-    return queue.stop;
-}
+// Between the stages of a frame and between the layers of its draw: a stop asked meanwhile
+// ends the frame unfinished, so releasing the renderer never waits for a whole frame.
+bool stop_asked(const RenderQueue& queue) { return queue.stop.load(); }
 
 void serve(Worker& w, RenderQueue& queue, const RenderRequest& request) {
     w.compositors.refresh();
@@ -124,6 +121,7 @@ void serve(Worker& w, RenderQueue& queue, const RenderRequest& request) {
     auto [scaled, covered] = crop_and_scale_comp(std::move(*frame), request.region, 1.0 / q);
     result.covered = covered;
     const DrawnFrame drawn = w.compositors.draw(scaled, w.services.effects, t, request.force_cpu);
+    if (stop_asked(queue)) return;  // the picture may be unfinished
     result.drawn_on_gpu = drawn.drawn_on_gpu;
     const auto& picture = drawn.picture;
     if (picture) {
@@ -139,7 +137,7 @@ void serve(Worker& w, RenderQueue& queue, const RenderRequest& request) {
 }  // namespace
 
 void render_worker_loop(RenderQueue& queue, const RenderServices& services, compositor::GpuDeviceSource gpu) {
-    Worker worker{services, PreviewCompositors(std::move(gpu))};
+    Worker worker{services, PreviewCompositors(std::move(gpu), &queue.stop)};
     while (true) {
         RenderRequest request;
         {

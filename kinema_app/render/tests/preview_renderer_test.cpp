@@ -202,7 +202,7 @@ TEST(PreviewRenderer, StoppingAnIdleThreadEndsIt) {
     EXPECT_TRUE(w.queue.results.empty());
 }
 
-TEST(PreviewRenderer, StoppingFinishesTheDrawnRequestOnly) {
+TEST(PreviewRenderer, StoppingAbandonsTheRequestBeingDrawn) {
     Worker w;
     std::vector<RenderRequest> many;
     for (std::uint64_t f = 0; f < 50; ++f) many.push_back(held_request(f));
@@ -214,7 +214,7 @@ TEST(PreviewRenderer, StoppingFinishesTheDrawnRequestOnly) {
     }
     w.gate.release();
     w.thread.join();
-    EXPECT_TRUE(w.answered(0, false)) << "the request in progress is finished";
+    EXPECT_FALSE(w.answered(0, false)) << "the frame in progress is left unfinished and unsent";
     EXPECT_FALSE(w.answered(1, true));
     EXPECT_EQ(w.queue.pending.size(), 49u);
 }

@@ -50,7 +50,7 @@ gui::AnyElement MainRoot::render(gui::Window&, gui::Context<MainRoot>& cx) {
                     editor::commands::drop_files(e, host, paths);
                 });
             });
-    return editor::controller::register_actions(std::move(root), weak);
+    return editor::controller::register_actions(std::move(root));
 }
 
 }  // namespace startup

@@ -3,7 +3,7 @@
 #include <memory>
 #include <utility>
 
-#include "editor/actions.hpp"
+#include "editor/controller/action_routes.hpp"
 #include "gui-kit/root.hpp"
 #include "gui/input/action_registry.hpp"
 #include "platform/log.hpp"
@@ -40,7 +40,7 @@ struct AppActionHandlers {
 void register_actions(gui::App& app) {
     gui::ActionRegistry& registry = app.default_global<gui::ActionRegistry>();
     const bool shell_added = shell::register_shell_actions(registry);
-    const bool editor_added = kinema::register_editor_actions(registry);
+    const bool editor_added = editor::controller::register_editor_actions(registry);
     if (!shell_added || !editor_added) {
         platform::log::write(platform::log::Level::Warn, kStartupLog, "an action name was registered twice");
     }

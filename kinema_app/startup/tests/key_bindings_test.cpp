@@ -11,7 +11,7 @@
 #include <typeindex>
 #include <vector>
 
-#include "editor/actions.hpp"
+#include "editor/controller/action_routes.hpp"
 #include "shell/actions/shell_actions.hpp"
 #include "shell/actions/shell_bindings.hpp"
 
@@ -24,7 +24,7 @@ TEST(KeyBindings, BindEightySixKeysToEightyFourEditorActionsInTheTwoContexts) {
     ASSERT_EQ(bindings.size(), 86u);
     gui::ActionRegistry registry;  // as the program fills it: no name is taken twice
     ASSERT_TRUE(shell::register_shell_actions(registry));
-    ASSERT_TRUE(kinema::register_editor_actions(registry));
+    ASSERT_TRUE(editor::controller::register_editor_actions(registry));
     std::map<std::type_index, int> keys_per_action;
     for (const gui::KeyBinding& b : bindings) {
         ASSERT_NE(registry.find(b.action->type()), nullptr) << b.text << " sends " << b.action->name();

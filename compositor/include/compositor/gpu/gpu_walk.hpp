@@ -4,6 +4,7 @@
 // are kept in the GPU render cache, mask coverages in the mask cache; both carry over
 // from frame to frame. Only the render thread uses a context.
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -30,6 +31,8 @@ struct GpuRenderContext {
     cache::RenderCache<PlacedGpuPicture> cache{cache::kRenderCacheBudget};
     cache::RenderCache<GpuPicture> masks{kMaskCacheBudget};
     std::optional<text_engine::FontContext> fonts;
+    // As the CPU context's: once true, a walk ends before its next layer, caching nothing.
+    const std::atomic<bool>* stop = nullptr;
 };
 
 // A texture's cost in either cache.

@@ -110,18 +110,18 @@ public:
     Div&& on_key_down(Listener<KeyDownEvent> f);
     Div&& capture_key_down(Listener<KeyDownEvent> f);
     Div&& on_key_up(Listener<KeyUpEvent> f);
-    template <class A>
-    Div&& on_action(std::function<void(const A&, Window&, App&)> f) {
-        in().actions.push_back({typeid(A), false, [f = std::move(f)](const Action& a, Window& w, App& app) {
-                                    f(static_cast<const A&>(a), w, app);
-                                }});
-        return std::move(*this);
+    // `f(const A&, Window&, App&)`, wrapped once: a small callable needs no allocation.
+    template <class A, class F>
+    Div&& on_action(F f) {
+        return add_action<A>(false, std::move(f));
     }
-    template <class A>
-    Div&& capture_action(std::function<void(const A&, Window&, App&)> f) {
-        in().actions.push_back({typeid(A), true, [f = std::move(f)](const Action& a, Window& w, App& app) {
-                                    f(static_cast<const A&>(a), w, app);
-                                }});
+    template <class A, class F>
+    Div&& capture_action(F f) {
+        return add_action<A>(true, std::move(f));
+    }
+    // Room for `n` more action listeners.
+    Div&& reserve_actions(std::size_t n) {
+        in().actions.reserve(in().actions.size() + n);
         return std::move(*this);
     }
     Div&& on_drop_files(std::function<void(const std::vector<std::string>&, Window&, App&)> f);
@@ -162,6 +162,13 @@ private:
         return *interactivity_;
     }
     std::unique_ptr<Interactivity> interactivity_;
+    template <class A, class F>
+    Div&& add_action(bool capture, F f) {
+        in().actions.push_back({typeid(A), capture, [f = std::move(f)](const Action& a, Window& w, App& app) mutable {
+                                    f(static_cast<const A&>(a), w, app);
+                                }});
+        return std::move(*this);
+    }
     LayoutId layout_id_ = 0;
     HitboxId hitbox_ = 0;
     bool hidden_ = false;

@@ -42,6 +42,7 @@ void take_render_results(Editor& editor, EditorHost& host) {
     std::vector<render::RenderResult> results = editor.preview_renderer->receive();
     if (results.empty()) return;
     const std::optional<document::PreviewFrameKey> shown = viewer_key(editor, host);
+    const document::DocumentSession* session = document::current_session(editor.documents);
     for (render::RenderResult& result : results) {
         if (!result.preliminary) {
             editor.preview_on_gpu = result.drawn_on_gpu;
@@ -53,8 +54,10 @@ void take_render_results(Editor& editor, EditorHost& host) {
             editor.layer_boxes_of = *current_view(editor);
             editor.expression_problems = std::move(result.failures);
         }
-        // Pictures reach the viewer only through the cache.
-        if (!result.preliminary && is_whole_frame(result))
+        // Pictures reach the viewer only through the cache, which holds the current revision
+        // only: a late frame of an earlier one would push good frames out of a full cache.
+        if (!result.preliminary && is_whole_frame(result) && session && key.session == session->session_number &&
+            key.content_revision == session->content_revision)
             document::frame_cache_insert(editor.preview_cache, key, document::preview_frame(result));
     }
     show_cached_viewer_frame(editor, host);

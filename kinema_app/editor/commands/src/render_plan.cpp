@@ -16,8 +16,11 @@ std::vector<document::PreviewFrameKey> render_plan(const Editor& editor, const E
     if (!shown || !comp) return {};
     const std::uint64_t comp_end = document::frame_at_time(editor.documents, comp->duration);
     const auto [first, last] = document::work_area_frames(editor.documents);
+    const std::vector<std::uint64_t> candidates =
+        prefetch_candidates(shown->frame, first, last, comp_end == 0 ? 0 : comp_end - 1);
     std::vector<document::PreviewFrameKey> plan;
-    for (const std::uint64_t frame : prefetch_candidates(shown->frame, first, last, comp_end == 0 ? 0 : comp_end - 1)) {
+    plan.reserve(candidates.size());
+    for (const std::uint64_t frame : candidates) {
         document::PreviewFrameKey key = *shown;
         key.frame = frame;
         if (!editor.preview_cache.map.contains(key)) plan.push_back(std::move(key));
@@ -43,8 +46,12 @@ void post_render_plan(Editor& editor, EditorHost& host) {
         if (editor.preview_renderer) editor.preview_renderer->replace_pending({});
         return;
     }
-    // Every run: a result drawn for an earlier revision may have come in since the last.
-    document::frame_cache_keep_revision(editor.preview_cache, session->session_number, session->content_revision);
+    // Results of other revisions never enter the cache, so it needs trimming only on a change.
+    const std::pair revision{session->session_number, session->content_revision};
+    if (editor.preview_revision != revision) {
+        document::frame_cache_keep_revision(editor.preview_cache, revision.first, revision.second);
+        editor.preview_revision = revision;
+    }
     std::vector<document::PreviewFrameKey> plan = render_plan(editor, host);
     if (plan == editor.preview_requested) return;
 

@@ -135,24 +135,33 @@ TEST_F(Tick, ThePlanIsPostedOnlyWhenItChangesAndAnEditAsksForEverythingAgain) {
     EXPECT_THAT(posted_frames(), ElementsAreArray(range(0, 4)));
 }
 
-TEST_F(Tick, AFrameDrawnForAnEarlierRevisionLeavesAtTheRunItArrives) {
+TEST_F(Tick, AFrameDrawnForAnEarlierRevisionOrAnotherDocumentNeverPushesGoodFramesOut) {
     open_comp(30, 5);
-    editor.preview_cache.budget = 1 << 20;
-    editor_tick(editor, host, false);
+    editor_tick(editor, host, false);  // starts the worker
     render::RenderResult late;
     late.session = session().session_number;
     late.revision = session().content_revision;
     late.composition = session().comp_in_view;
+    late.frame = 4;
     late.quality = 1;
     late.pixels = std::make_shared<const std::vector<std::uint8_t>>(4);
     late.width = late.height = 1;
     ++session().content_revision;  // an edit while the worker draws
     editor_tick(editor, host, false);
-    deliver({late});
+    render::RenderResult other_document = late;
+    other_document.revision = session().content_revision;
+    other_document.session = session().session_number + 1;
+
+    editor.preview_cache.budget = 8;  // full with two frames
+    cache(0);
+    cache(1);
+    deliver({late, other_document});
     editor_tick(editor, host, false);
-    EXPECT_TRUE(editor.preview_cache.map.empty());
-    EXPECT_TRUE(editor.preview_cache.queue.empty());
-    EXPECT_EQ(editor.preview_cache.total, 0u);
+    EXPECT_TRUE(editor.preview_cache.map.contains(key_at(0)));
+    EXPECT_TRUE(editor.preview_cache.map.contains(key_at(1)));
+    EXPECT_EQ(editor.preview_cache.map.size(), 2u);
+    EXPECT_EQ(editor.preview_cache.queue.size(), 2u);
+    EXPECT_EQ(editor.preview_cache.total, 8u);
 }
 
 TEST_F(Tick, WithoutADocumentTheRequestsAreCalledOffOnce) {

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <set>
@@ -15,9 +17,9 @@
 #include "editor/actions.hpp"
 #include "editor/commands/clipboard.hpp"
 #include "editor/commands/file_commands.hpp"
+#include "editor/commands/layer_timing_commands.hpp"
 #include "editor/commands/new_layers.hpp"
 #include "editor/commands/testing/editor_fixture.hpp"
-#include "gui/input/action_registry.hpp"
 
 namespace editor::controller {
 namespace {
@@ -51,7 +53,13 @@ struct RoutesTest : EditorFixture {
         session().playhead = 2;
     }
 
-    void run(const gui::Action& action) { ASSERT_TRUE(route_editor_action(action, editor, host)); }
+    void run(const gui::Action& action) {
+        const std::span<const ActionRoute> table = action_routes();
+        const auto found =
+            std::find_if(table.begin(), table.end(), [&](const ActionRoute& r) { return r.type == action.type(); });
+        ASSERT_NE(found, table.end()) << action.name();
+        found->handler(editor, host);
+    }
     std::size_t opacity_keys(std::uint64_t id) {
         const auto* track = layer(id).transform.opacity.value.track();
         return track ? track->keys().size() : 0;
@@ -121,6 +129,8 @@ void select_first(RoutesTest& t) { t.select({1}); }
 void select_last(RoutesTest& t) { t.select({3}); }
 void select_layers_only(RoutesTest& t) { t.session().selection.keys.clear(); }
 void start_playing(RoutesTest& t) { t.editor.documents.playback_started = t.host.now(); }
+void give_a_path(RoutesTest& t) { t.session().path = std::filesystem::temp_directory_path() / "routes.kinema"; }
+void open_layer_menu(RoutesTest& t) { t.editor.layer_menu = LayerMenu{1, 1, 2, *current_view(t.editor)}; }
 
 using namespace kinema;
 using Kind = document::PropertyReveal::Kind;
@@ -133,9 +143,17 @@ const std::vector<RouteCase> kCases = {
     row<ShowStart>([](RoutesTest& t) { EXPECT_EQ(t.host.documents.start_screens, 1u); }),
     row<OpenDemo>([](RoutesTest& t) { EXPECT_EQ(t.host.documents.background.size(), 1u); },
                   [](RoutesTest& t) { t.host.documents.data = std::filesystem::temp_directory_path() / "demo"; }),
-    row<Open>([](RoutesTest& t) { EXPECT_EQ(t.host.open_prompts.size(), 1u); }),
-    row<Save>([](RoutesTest& t) { EXPECT_EQ(t.host.documents.save_dialogs.size(), 1u); }),
-    row<SaveAs>([](RoutesTest& t) { EXPECT_EQ(t.host.documents.save_dialogs.size(), 1u); }),
+    row<Open>([](RoutesTest& t) {
+        ASSERT_EQ(t.host.open_prompts.size(), 1u);
+        EXPECT_EQ(t.host.open_prompts[0].options, (OpenPrompt{.files = true, .folders = false, .several = true}));
+    }),
+    row<Save>(
+        [](RoutesTest& t) {
+            EXPECT_TRUE(t.host.documents.save_dialogs.empty()) << "the document has a path";
+            EXPECT_TRUE(t.editor.documents.saves.contains(t.session().session_number));
+        },
+        give_a_path),
+    row<SaveAs>([](RoutesTest& t) { EXPECT_EQ(t.host.documents.save_dialogs.size(), 1u); }, give_a_path),
     row<Import>([](RoutesTest& t) {
         ASSERT_EQ(t.host.open_prompts.size(), 1u);
         EXPECT_EQ(t.host.open_prompts[0].options.prompt, std::optional<std::string>("Import"));
@@ -145,7 +163,10 @@ const std::vector<RouteCase> kCases = {
     }),
     row<Export>([](RoutesTest& t) { EXPECT_EQ(t.host.render_sheets, 1u); }),
     row<RenderQueue>([](RoutesTest& t) { EXPECT_EQ(t.host.render_sheets, 1u); }),
-    row<SaveFrame>([](RoutesTest& t) { EXPECT_EQ(t.host.documents.save_dialogs.size(), 1u); }),
+    row<SaveFrame>([](RoutesTest& t) {
+        ASSERT_EQ(t.host.documents.save_dialogs.size(), 1u);
+        EXPECT_TRUE(t.host.documents.save_dialogs[0].name.ends_with(".png"));
+    }),
     row<Undo>(layers_are({1, 2, 3}), [](RoutesTest& t) { commands::new_null(t.editor, t.host); }),
     row<Redo>(step_labelled("New helper"),
               [](RoutesTest& t) {
@@ -251,7 +272,12 @@ const std::vector<RouteCase> kCases = {
     }),
     row<RevealMasks>(reveals({Kind::Masks, {}})),
     row<RevealAudio>(reveals_path("/content/level")),
-    row<GoLayerIn>(playhead_at(1)),
+    row<GoLayerIn>(playhead_at(1.5),
+                   [](RoutesTest& t) {
+                       t.session().playhead = 1.5;
+                       commands::trim_in(t.editor, t.host);
+                       t.session().playhead = 2;
+                   }),
     row<GoLayerOut>(playhead_at(6 - kFrame)),
     row<AddMarker>(step_labelled("Add marker")),
     row<WorkAreaStart>([](RoutesTest& t) {
@@ -298,9 +324,10 @@ const std::vector<RouteCase> kCases = {
         [](RoutesTest& t) {
             EXPECT_DOUBLE_EQ(t.session().timeline_zoom, 150);
             EXPECT_NEAR(t.session().timeline_start, 500.0 / 100 - 500.0 / 150, 1e-9);
-            EXPECT_FALSE(t.session().timeline_fitted);
+            EXPECT_TRUE(t.session().timeline_fitted);
         },
         [](RoutesTest& t) {
+            t.session().timeline_fitted = true;
             t.session().timeline_width = 1000;
             t.session().timeline_zoom = 100;
             t.session().timeline_start = 0;
@@ -341,10 +368,15 @@ const std::vector<RouteCase> kCases = {
             EXPECT_TRUE(t.editor.card_menu);
         },
         [](RoutesTest& t) {
-            t.editor.layer_menu = LayerMenu{1, 1, 2, *current_view(t.editor)};
+            open_layer_menu(t);
             t.editor.card_menu = CardMenu{1, 1, {}};
         }),
-    row<Cancel>([](RoutesTest& t) { EXPECT_TRUE(t.session().selection.layers.empty()); }),
+    row<Cancel>(
+        [](RoutesTest& t) {
+            EXPECT_FALSE(t.editor.layer_menu);
+            EXPECT_EQ(t.session().selection.layers, std::vector<std::uint64_t>{2}) << "the menu goes first";
+        },
+        open_layer_menu),
 };
 
 class RouteTest : public RoutesTest, public ::testing::WithParamInterface<RouteCase> {};
@@ -358,31 +390,22 @@ TEST_P(RouteTest, RunsTheActionsCommand) {
 
 INSTANTIATE_TEST_SUITE_P(EveryAction, RouteTest, ::testing::ValuesIn(kCases), editor::testing::case_name<RouteCase>);
 
-TEST(ActionRoutes, RouteEachRegisteredActionOnceInTheTablesOrder) {
-    gui::ActionRegistry registry;
-    ASSERT_TRUE(kinema::register_editor_actions(registry));
-    std::set<std::type_index> registered;
-    for (const gui::RegisteredAction& entry : registry.entries()) registered.insert(entry.type);
-    std::set<std::type_index> routed;
-    for (const ActionRoute& r : action_routes()) EXPECT_TRUE(routed.insert(r.type).second) << r.type.name();
-    EXPECT_EQ(routed, registered);
-
-    std::vector<std::type_index> tested;
-    for (const RouteCase& c : kCases) tested.push_back(c.action->type());
+TEST(ActionRoutes, EveryActionIsRoutedOnceAndTestedOnce) {
     std::vector<std::type_index> table;
     for (const ActionRoute& r : action_routes()) table.push_back(r.type);
+    std::vector<std::type_index> tested;
+    for (const RouteCase& c : kCases) tested.push_back(c.action->type());
+    std::sort(table.begin(), table.end());
+    std::sort(tested.begin(), tested.end());
+    EXPECT_EQ(std::adjacent_find(table.begin(), table.end()), table.end()) << "a type is routed twice";
     EXPECT_EQ(tested, table);
 }
 
-struct OtherAction : gui::ActionOf<OtherAction> {
-    static constexpr std::string_view kName = "viewer::Other";
-};
-
-TEST_F(RoutesTest, AnotherNamespacesActionIsNotRouted) {
-    const std::size_t notified = host.documents.notified;
-    EXPECT_FALSE(route_editor_action(OtherAction{}, editor, host));
-    EXPECT_EQ(steps(), 0u);
-    EXPECT_EQ(host.documents.notified, notified);
+TEST_F(RoutesTest, DeleteKeysWithNoKeySelectedDeletesNoLayer) {
+    select_layers_only(*this);
+    run(kinema::DeleteKeys{});
+    EXPECT_EQ(layer_ids(), (std::vector<std::uint64_t>{1, 2, 3}));
+    EXPECT_EQ(opacity_keys(2), 2u);
 }
 
 }  // namespace

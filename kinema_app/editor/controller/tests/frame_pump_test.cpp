@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <memory>
 #include <optional>
+#include <thread>
+#include <utility>
 #include <vector>
 
 #include "fake_host_editor.hpp"
@@ -64,6 +67,20 @@ TEST_F(FramePumpTest, StopsWithTheEditorOrItsTask) {
         idle();
         EXPECT_EQ(runs.size(), ran);
     }
+}
+
+TEST_F(FramePumpTest, TheNextRunWaitsATickAfterTheLastOneEnded) {
+    using Clock = std::chrono::steady_clock;
+    std::vector<std::pair<Clock::time_point, Clock::time_point>> spans;  // each run's start and end
+    const EditorEntity editor = make_editor();
+    const gui::Task<void> pump = run_frame_pump(app, editor.downgrade(), [&](Editor&, EditorHost&, bool) {
+        const Clock::time_point start = Clock::now();
+        std::this_thread::sleep_for(30ms);
+        spans.emplace_back(start, Clock::now());
+    });
+    ASSERT_TRUE(app.run_until([&] { return spans.size() >= 4; }, 20s));
+    for (std::size_t i = 1; i < spans.size(); ++i)
+        EXPECT_GE(spans[i].first - spans[i - 1].second, kFrameTick) << "run " << i + 1;
 }
 
 }  // namespace

@@ -6,7 +6,6 @@
 #include <string_view>
 
 #include "gui/input/action.hpp"
-#include "gui/input/action_registry.hpp"
 
 namespace kinema {
 
@@ -329,8 +328,5 @@ struct ShowStart : gui::ActionOf<ShowStart> {
 struct OpenDemo : gui::ActionOf<OpenDemo> {
     static constexpr std::string_view kName = "kinema::OpenDemo";
 };
-
-// Adds the 106 actions in the order above; false when one of their names was taken already.
-[[nodiscard]] bool register_editor_actions(gui::ActionRegistry& registry);
 
 }  // namespace kinema

@@ -211,6 +211,8 @@ struct Editor {
     bool preview_on_gpu = false;  // the last finished preview was drawn on the GPU
     document::PreviewFrameCache preview_cache;
     std::vector<document::PreviewFrameKey> preview_requested;  // last asked of the renderer, in order
+    // The document session and content revision the cache was last trimmed to.
+    std::optional<std::pair<std::uint32_t, std::uint64_t>> preview_revision;
     std::unique_ptr<render::PreviewWorker> preview_renderer;  // started by the host on the first plan
     // One preview picture per effect kind id, drawn once for the effect list.
     std::map<std::string, std::shared_ptr<const gui::BgraImage>, std::less<>> effect_previews;

@@ -11,6 +11,7 @@
 // the read-only projects are shared. Releasing the renderer stops and joins the thread
 // after the request in progress.
 
+#include <atomic>
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
@@ -76,7 +77,8 @@ struct RenderQueue {
     std::mutex mutex;
     std::condition_variable wake;  // signalled on new requests, on stop and on every result
     std::deque<RenderRequest> pending;
-    bool stop = false;
+    // Set under the mutex; the draw reads it between layers without it.
+    std::atomic<bool> stop{false};
     std::deque<RenderResult> results;
 };
 

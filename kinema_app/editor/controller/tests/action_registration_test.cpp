@@ -1,6 +1,7 @@
 // The editor's actions by name: registration order, each name the type's own, each built
 // from any JSON value, and a second registration refused.
 #include "editor/actions.hpp"
+#include "editor/controller/action_routes.hpp"
 
 #include <gtest/gtest.h>
 
@@ -128,7 +129,7 @@ const std::vector<Row>& catalogue() {
 
 gui::ActionRegistry editor_registry() {
     gui::ActionRegistry registry;
-    EXPECT_TRUE(kinema::register_editor_actions(registry));
+    EXPECT_TRUE(editor::controller::register_editor_actions(registry));
     return registry;
 }
 
@@ -166,9 +167,16 @@ TEST(EditorActions, EachBuildsFromAnyJsonValue) {
 
 TEST(EditorActions, ASecondRegistrationIsRefusedAndKeepsTheFirst) {
     gui::ActionRegistry registry = editor_registry();
-    EXPECT_FALSE(kinema::register_editor_actions(registry));
+    EXPECT_FALSE(editor::controller::register_editor_actions(registry));
     EXPECT_EQ(registry.entries().size(), catalogue().size());
     EXPECT_TRUE(kinema::Undo{}.equals(*registry.build("kinema::Undo", nullptr).value()));
+}
+
+TEST(EditorActions, ATakenNameLeavesTheOthersRegistered) {
+    gui::ActionRegistry registry;
+    ASSERT_TRUE(registry.add<kinema::Undo>());
+    EXPECT_FALSE(editor::controller::register_editor_actions(registry));
+    EXPECT_EQ(registry.entries().size(), catalogue().size());
 }
 
 }  // namespace
