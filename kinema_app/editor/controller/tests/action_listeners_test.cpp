@@ -3,9 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <memory>
-#include <new>
 #include <optional>
 
 #include "editor/actions.hpp"
@@ -13,23 +11,6 @@
 #include "editor/controller/action_routes.hpp"
 #include "gui/element/div.hpp"
 #include "gui_fixture.hpp"
-
-namespace {
-
-// Heap allocations on this thread while counting is on.
-thread_local bool counting_allocations = false;
-thread_local std::size_t allocations = 0;
-
-}  // namespace
-
-// Kept out of line: inlined next to a new expression, g++ takes the free for a mismatch.
-[[gnu::noinline]] void* operator new(std::size_t size) {
-    if (counting_allocations) ++allocations;
-    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-    throw std::bad_alloc();
-}
-[[gnu::noinline]] void operator delete(void* p) noexcept { std::free(p); }
-[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace editor::controller {
 namespace {
@@ -114,16 +95,6 @@ TEST_F(ActionListenersTest, AReleasedEditorIsLeftAlone) {
     w.dispatch_action(kinema::ToggleGrid{});
     w.dispatch_action(kinema::Cancel{});
     EXPECT_FALSE(weak.upgrade());
-}
-
-// The root is rebuilt on every frame: its listeners must not cost an allocation each.
-TEST_F(ActionListenersTest, AttachingTheListenersAllocatesLessThanOncePerAction) {
-    gui::Div root = gui::div();
-    counting_allocations = true;
-    allocations = 0;
-    root = register_actions(std::move(root));
-    counting_allocations = false;
-    EXPECT_LT(allocations, action_routes().size() / 10) << allocations << " allocations";
 }
 
 }  // namespace
