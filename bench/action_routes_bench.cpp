@@ -28,7 +28,8 @@ void BM_RegisterEditorActions(benchmark::State& state) {
         [&] {
             gui::Div root = gui::div();
             root.reserve_actions(count);
-            for (std::size_t i = 0; i < count; ++i) root.on_action<kinema::Undo>([](const kinema::Undo&, gui::Window&, gui::App&) {});
+            for (std::size_t i = 0; i < count; ++i)
+                root.on_action<kinema::Undo>([](const kinema::Undo&, gui::Window&, gui::App&) {});
             benchmark::DoNotOptimize(root);
         });
     state.counters["allocs"] =
