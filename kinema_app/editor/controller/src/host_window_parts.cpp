@@ -4,6 +4,7 @@
 
 #include "editor/actions.hpp"
 #include "editor/controller/app_editor_host.hpp"
+#include "editor/controller/editor_window_route.hpp"
 #include "editor/controller/tip_later.hpp"
 #include "gui/window/window.hpp"
 
@@ -56,9 +57,7 @@ void AppEditorHost::drop_reveal_request() {
 void AppEditorHost::invoke_export() {
     const std::optional<gui::WindowHandle> handle = window_handle();
     if (!handle) return;
-    app_.defer([handle = *handle](gui::App& app) {
-        if (gui::Window* w = app.window(handle)) w->dispatch_action(kinema::Export{});
-    });
+    run_in_window(app_, *handle, [](gui::Window& w, gui::App&) { w.dispatch_action(kinema::Export{}); });
 }
 
 }  // namespace editor::controller

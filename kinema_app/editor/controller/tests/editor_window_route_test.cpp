@@ -1,0 +1,74 @@
+#include "editor/controller/editor_window_route.hpp"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "fake_host_editor.hpp"
+#include "gui/element/div.hpp"
+#include "gui_fixture.hpp"
+#include "shell/main_window.hpp"
+
+namespace editor::controller {
+namespace {
+
+class EditorWindowRouteTest : public gui::testing::GuiTest {
+protected:
+    void SetUp() override {
+        window = &open([](gui::Window&, gui::Context<gui::testing::Sketch>&) { return gui::div().size_full(); });
+        app.set_global(shell::MainWindow{window->handle()});
+        editor.emplace(testing::make_fake_host_editor(app));
+        app.set_global(EditorHandle{editor->downgrade()});
+    }
+
+    // Runs `ask` inside an update, as a card's click does, so that its steps are deferred.
+    void from_an_update(const std::function<void()>& ask) {
+        app.update(*view, [&](gui::testing::Sketch&, gui::Context<gui::testing::Sketch>&) { ask(); });
+    }
+
+    gui::Window* window = nullptr;
+    std::optional<EditorEntity> editor;
+};
+
+TEST_F(EditorWindowRouteTest, StepsRunAfterTheUpdateInTheOrderAsked) {
+    std::vector<std::string> ran;
+    from_an_update([&] {
+        run_in_editor_window(app, [&](Editor&, EditorHost&) { ran.push_back("first"); });
+        run_in_window(app, window->handle(), editor->downgrade(), [&](Editor&, EditorHost&) { ran.push_back("second"); });
+        run_in_window(app, window->handle(), [&](gui::Window&, gui::App&) { ran.push_back("window"); });
+        EXPECT_TRUE(ran.empty());
+    });
+    EXPECT_EQ(ran, (std::vector<std::string>{"first", "second", "window"}));
+}
+
+TEST_F(EditorWindowRouteTest, AGoneWindowOrEditorDropsTheStep) {
+    struct Case {
+        const char* name;
+        bool close_window;
+        bool drop_editor;
+    };
+    for (const Case c : {Case{"window closed", true, false}, Case{"editor gone", false, true}}) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        const gui::WindowHandle handle = window->handle();
+        const WeakEditor weak = editor->downgrade();
+        if (c.close_window) {
+            app.close_window(handle);
+            ASSERT_TRUE(app.run_until([&] { return app.window(handle) == nullptr; }, std::chrono::seconds(5)));
+        }
+        bool ran = false;
+        from_an_update([&] {
+            run_in_editor_window(app, [&](Editor&, EditorHost&) { ran = true; });
+            run_in_window(app, handle, weak, [&](Editor&, EditorHost&) { ran = true; });
+            run_in_window(app, handle, [&](gui::Window&, gui::App&) { ran = !c.drop_editor; });
+            if (c.drop_editor) editor.reset();
+        });
+        EXPECT_FALSE(ran);
+    }
+}
+
+}  // namespace
+}  // namespace editor::controller
