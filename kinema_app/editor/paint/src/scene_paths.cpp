@@ -1,0 +1,15 @@
+#include "scene_paths.hpp"
+
+#include <utility>
+
+#include "platform/clamp.hpp"
+
+namespace editor::paint {
+
+void paint_path(gui::Window& window, std::vector<gui::PathCommand> commands, gui::Hsla color, float stroke_width) {
+    if (commands.empty()) return;
+    const float opacity = platform::clamp01(window.opacity());
+    window.scene().push(gui::PathPrimitive{std::move(commands), color.opacity(opacity), stroke_width});
+}
+
+}  // namespace editor::paint

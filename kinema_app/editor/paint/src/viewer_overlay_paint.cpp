@@ -1,0 +1,164 @@
+#include "editor/paint/viewer_overlay.hpp"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <utility>
+
+#include "editor/commands/viewer_drag.hpp"
+#include "editor/paint/stroke_polyline.hpp"
+#include "pointer_listeners.hpp"
+
+namespace editor::paint {
+
+namespace {
+
+constexpr float kHandleSize = 8;
+constexpr double kAnchorArm = 7;
+constexpr float kThinLine = 1;
+constexpr float kLine = 1.5f;
+constexpr float kCaretLine = 2;
+
+using Point = OverlayPoint;
+
+// Composition to viewer units, before the viewer's origin is added.
+struct Mapper {
+    const canvas::surface::ViewTransform& view;
+    Point operator()(Point p) const {
+        const canvas::surface::ViewPoint v = canvas::surface::forward_view_point(view, p.x, p.y);
+        return {v.x, v.y};
+    }
+};
+
+// The viewer's pixel grid is in 32-bit floats: mapped points are placed as the scene places
+// them.
+gui::Point on_screen(Point viewer, gui::Point origin) {
+    return {origin.x + static_cast<float>(viewer.x), origin.y + static_cast<float>(viewer.y)};
+}
+
+void square_handle(gui::Window& window, Point viewer, gui::Point origin, gui::Hsla accent) {
+    const gui::Point at = on_screen(viewer, origin);
+    if (!std::isfinite(at.x) || !std::isfinite(at.y)) return;
+    window.scene().push(gui::QuadPrimitive{{{at.x - kHandleSize / 2, at.y - kHandleSize / 2}, {kHandleSize, kHandleSize}},
+                                           gui::Fill::solid({0, 0, 1, 1}),
+                                           gui::Corners::all(1),
+                                           gui::Edges<float>::all(1),
+                                           accent});
+}
+
+void line(gui::Window& window, Point a, Point b, gui::Hsla color, gui::Point origin, float width) {
+    const std::array<Point, 2> points{a, b};
+    stroke_polyline(window, points, false, color, origin, width);
+}
+
+// The rectangle's corners mapped to the viewer, clockwise from the top left.
+std::array<Point, 4> mapped_corners(const OverlayRect& r, const Mapper& map) {
+    return {map({r.x0, r.y0}), map({r.x1, r.y0}), map({r.x1, r.y1}), map({r.x0, r.y1})};
+}
+
+void outline(gui::Window& window, const OverlayRect& r, const Mapper& map, gui::Hsla color, gui::Point origin,
+             float width) {
+    const std::array<Point, 4> corners = mapped_corners(r, map);
+    stroke_polyline(window, corners, true, color, origin, width);
+}
+
+void paint_grid(gui::Window& window, const OverlayRect& frame, const Mapper& map, gui::Hsla accent,
+                gui::Point origin) {
+    const double width = frame.x1 - frame.x0, height = frame.y1 - frame.y0;
+    const double spacing = std::max(std::max(width, height) / 12, 8.0);
+    const gui::Hsla color = accent.opacity(0.35f);
+    for (double x = spacing; x < width; x += spacing) line(window, map({x, 0}), map({x, height}), color, origin, kThinLine);
+    for (double y = spacing; y < height; y += spacing) line(window, map({0, y}), map({width, y}), color, origin, kThinLine);
+}
+
+void paint_safe_margins(gui::Window& window, const OverlayRect& frame, const Mapper& map, gui::Point origin) {
+    const double width = frame.x1 - frame.x0, height = frame.y1 - frame.y0;
+    const double shorter = std::min(width, height);
+    for (const double share : {0.05, 0.1}) {
+        const double inset = share * shorter;
+        outline(window, {inset, inset, width - inset, height - inset}, map, {0, 0, 1, 0.6f}, origin, kThinLine);
+    }
+}
+
+void paint_layer_box(gui::Window& window, const LayerBox& box, const Mapper& map, gui::Hsla accent,
+                     gui::Point origin) {
+    if (!(box.width > 0) || !(box.height > 0)) return;
+    const double x0 = box.x, y0 = box.y, x1 = box.x + box.width, y1 = box.y + box.height;
+    const double xm = (x0 + x1) / 2, ym = (y0 + y1) / 2;
+    const auto place = [&](Point p) { return map({box.a * p.x + box.c * p.y + box.e, box.b * p.x + box.d * p.y + box.f}); };
+    const std::array<Point, 4> corners{place({x0, y0}), place({x1, y0}), place({x1, y1}), place({x0, y1})};
+    stroke_polyline(window, corners, true, accent, origin, kLine);
+    const std::array<Point, 8> handles{{{x0, y0}, {xm, y0}, {x1, y0}, {x1, ym}, {x1, y1}, {xm, y1}, {x0, y1}, {x0, ym}}};
+    for (const Point& h : handles) square_handle(window, place(h), origin, accent);
+}
+
+void paint_anchor(gui::Window& window, Point viewer, gui::Hsla accent, gui::Point origin) {
+    line(window, {viewer.x - kAnchorArm, viewer.y}, {viewer.x + kAnchorArm, viewer.y}, accent, origin, kLine);
+    line(window, {viewer.x, viewer.y - kAnchorArm}, {viewer.x, viewer.y + kAnchorArm}, accent, origin, kLine);
+}
+
+void paint_marquee(gui::Window& window, const std::pair<Point, Point>& corners, const Mapper& map, gui::Hsla accent,
+                   gui::Point origin) {
+    const gui::Point a = on_screen(map(corners.first), origin), b = on_screen(map(corners.second), origin);
+    if (!std::isfinite(a.x) || !std::isfinite(a.y) || !std::isfinite(b.x) || !std::isfinite(b.y)) return;
+    const gui::Point lo{std::min(a.x, b.x), std::min(a.y, b.y)};
+    const gui::Point hi{std::max(a.x, b.x), std::max(a.y, b.y)};
+    window.scene().push(gui::QuadPrimitive{{lo, {hi.x - lo.x, hi.y - lo.y}},
+                                           gui::Fill::solid(accent.opacity(0.12f)),
+                                           {},
+                                           gui::Edges<float>::all(1),
+                                           accent});
+}
+
+Point centre(const OverlayRect& r) { return {(r.x0 + r.x1) / 2, (r.y0 + r.y1) / 2}; }
+
+void paint_follow_squares(gui::Window& window, const std::vector<OverlayRect>& squares, const Mapper& map,
+                          gui::Hsla accent, gui::Point origin) {
+    const bool joined = squares.size() == 4;
+    for (std::size_t i = 0; i < squares.size(); ++i) {
+        const OverlayRect& s = squares[i];
+        const Point c = centre(s);
+        if (joined) line(window, map(c), map(centre(squares[(i + 1) % 4])), accent, origin, kThinLine);
+        outline(window, s, map, accent, origin, kLine);
+        const double arm = s.width() / 6;
+        line(window, map({c.x - arm, c.y}), map({c.x + arm, c.y}), accent, origin, kLine);
+        line(window, map({c.x, c.y - arm}), map({c.x, c.y + arm}), accent, origin, kLine);
+    }
+}
+
+void bind_text_input(OverlayPainter& state, gui::Window& window) {
+    if (!state.typing || !state.canvas_focus || !state.text_input || !state.editor.upgrade()) return;
+    if (!window.is_focused(state.canvas_focus->id())) return;
+    window.handle_input(*state.canvas_focus, std::move(state.text_input));
+}
+
+}  // namespace
+
+void paint_viewer_overlay(OverlayPainter state, ViewerOverlay overlay, gui::Bounds bounds,
+                          const canvas::surface::ViewTransform& view, gui::Window& window, gui::App&) {
+    bind_text_input(state, window);
+    const gui::Point origin = bounds.origin;
+    const gui::Hsla accent = state.accent;
+    const Mapper map{view};
+    if (overlay.frame) {
+        if (overlay.grid) paint_grid(window, *overlay.frame, map, accent, origin);
+        if (overlay.safe) paint_safe_margins(window, *overlay.frame, map, origin);
+    }
+    if (overlay.region) outline(window, *overlay.region, map, accent, origin, kLine);
+    for (const OverlayPath& path : overlay.paths) {
+        std::vector<Point> mapped;
+        mapped.reserve(path.points.size());
+        for (const Point& p : path.points) mapped.push_back(map(p));
+        stroke_polyline(window, mapped, path.closed, accent, origin, kLine);
+    }
+    for (const Point& p : overlay.point_markers) square_handle(window, map(p), origin, accent);
+    for (const LayerBox& box : overlay.layer_boxes) paint_layer_box(window, box, map, accent, origin);
+    for (const Point& p : overlay.anchors) paint_anchor(window, map(p), accent, origin);
+    for (const Point& p : overlay.vertices) square_handle(window, map(p), origin, accent);
+    if (overlay.marquee) paint_marquee(window, *overlay.marquee, map, accent, origin);
+    if (overlay.caret) line(window, map(overlay.caret->first), map(overlay.caret->second), accent, origin, kCaretLine);
+    paint_follow_squares(window, overlay.follow_squares, map, accent, origin);
+    listen_to_pointer(window, state.editor, commands::viewer_drag_move, commands::viewer_drag_end);
+}
+
+}  // namespace editor::paint
