@@ -1,0 +1,105 @@
+#include "editor/paint/overlay_of_editor.hpp"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "animation/kind_functions.hpp"
+#include "editor/commands/testing/editor_fixture.hpp"
+
+namespace editor::paint {
+namespace {
+
+using editor::testing::box_at;
+using editor::testing::project_with;
+using editor::testing::solid_layer;
+using Interp = animation::Interp;
+
+// Moves from (100, 100) to (300, 100) over its first two seconds, with a triangular mask
+// and a puppet pin at (10, 10) of its own units.
+model::Layer moving_layer(std::uint64_t id) {
+    model::Layer layer = solid_layer(id);
+    layer.transform.position.value = animation::Animated<animation::Vec3>(
+        *animation::track_from_keys_vec3({animation::key_at(0.0, animation::Vec3{100, 100, 0}, Interp::Linear),
+                                          animation::key_at(2.0, animation::Vec3{300, 100, 0}, Interp::Linear)}));
+    animation::Path triangle;
+    triangle.closed = true;
+    for (const animation::Vec2 p : {animation::Vec2{0, 0}, {100, 0}, {100, 50}}) triangle.vertices.push_back({p, {}, {}});
+    layer.masks.push_back({});
+    layer.masks.back().path = model::AnimPath(triangle);
+    model::effects::Puppet puppet;
+    puppet.pins.push_back({{10, 10}, model::AnimVec2(animation::Vec2{10, 10})});
+    layer.effects.push_back({true, model::Effect{puppet}});
+    return layer;
+}
+
+struct OverlayOfEditorTest : editor::testing::EditorFixture {};
+
+TEST_F(OverlayOfEditorTest, WithoutADocumentNothingIsShown) {
+    editor.show_grid = true;
+    editor.show_safe_areas = true;
+    editor.region = render::FrameRect{0, 0, 10, 10};
+    EXPECT_EQ(viewer_overlay(editor).frame, std::nullopt);
+    EXPECT_FALSE(viewer_overlay(editor).grid);
+    EXPECT_FALSE(viewer_overlay(editor).region);
+}
+
+TEST_F(OverlayOfEditorTest, ASelectedLayerShowsItsBoxAnchorPathsAndMarkers) {
+    open(project_with({moving_layer(1), moving_layer(2)}));
+    select({1});
+    add_drawn_box(box_at(1, 100, 100, 100, 50));
+    add_drawn_box(box_at(2, 100, 100, 100, 50));
+    const ViewerOverlay overlay = viewer_overlay(editor);
+
+    EXPECT_EQ(overlay.frame, (OverlayRect{0, 0, 1920, 1080}));
+    ASSERT_EQ(overlay.layer_boxes.size(), 1u);
+    EXPECT_EQ(overlay.layer_boxes[0].layer, 1u);
+    EXPECT_EQ(overlay.anchors, (std::vector<OverlayPoint>{{100, 100}}));
+
+    ASSERT_EQ(overlay.paths.size(), 2u);
+    const OverlayPath& motion = overlay.paths[0];
+    ASSERT_EQ(motion.points.size(), 65u);
+    EXPECT_FALSE(motion.closed);
+    EXPECT_EQ(motion.points.front(), (OverlayPoint{100, 100}));
+    EXPECT_EQ(motion.points[32], (OverlayPoint{200, 100}));
+    EXPECT_EQ(motion.points.back(), (OverlayPoint{300, 100}));
+    EXPECT_EQ(overlay.paths[1], (OverlayPath{{{100, 100}, {200, 100}, {200, 150}}, true}));
+
+    // The keys, then the pin.
+    EXPECT_EQ(overlay.point_markers, (std::vector<OverlayPoint>{{100, 100}, {300, 100}, {110, 110}}));
+    EXPECT_TRUE(overlay.vertices.empty());
+}
+
+TEST_F(OverlayOfEditorTest, BoxesDrawnForAnotherViewAreNotShown) {
+    open(project_with({moving_layer(1)}));
+    select({1});
+    editor.layer_boxes = {box_at(1, 100, 100)};
+    editor.layer_boxes_of = CompView{99, 1};
+    EXPECT_TRUE(viewer_overlay(editor).layer_boxes.empty());
+}
+
+TEST_F(OverlayOfEditorTest, TheFocusedMaskAndThePenPathShowTheirVertices) {
+    open(project_with({moving_layer(1)}));
+    select({1});
+    session().selection.focus = document::MaskFocus{1, 0};
+    add_drawn_box(box_at(1, 100, 100, 100, 50));
+    editor.pen_points = {{5, 5}, {50, 5}};
+    const ViewerOverlay overlay = viewer_overlay(editor);
+    EXPECT_EQ(overlay.vertices, (std::vector<OverlayPoint>{{100, 100}, {200, 100}, {200, 150}, {5, 5}, {50, 5}}));
+    ASSERT_FALSE(overlay.paths.empty());
+    EXPECT_EQ(overlay.paths.back(), (OverlayPath{{{5, 5}, {50, 5}}, false}));
+}
+
+TEST_F(OverlayOfEditorTest, AMarqueeFollowsAShapeOrRegionBeingDrawnOnly) {
+    open(project_with({}));
+    editor.drag_of = *current_view(editor);
+    editor.drag = drag::DrawRegion{{10, 20}, {30, 5}};
+    EXPECT_EQ(viewer_overlay(editor).marquee, (std::pair{OverlayPoint{10, 20}, OverlayPoint{30, 5}}));
+    editor.drag = drag::DrawShape{document::ShapeKind::Ellipse, {1, 2}, {3, 4}};
+    EXPECT_EQ(viewer_overlay(editor).marquee, (std::pair{OverlayPoint{1, 2}, OverlayPoint{3, 4}}));
+    editor.drag = drag::Pan{{1, 1}};
+    EXPECT_FALSE(viewer_overlay(editor).marquee);
+}
+
+}  // namespace
+}  // namespace editor::paint

@@ -1,0 +1,111 @@
+#include "editor/paint/timeline_canvas.hpp"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <vector>
+
+#include "paint_fixture.hpp"
+
+namespace editor::paint {
+namespace {
+
+namespace shape = timeline_shape;
+
+const gui::Hsla kRed{0, 1, 0.5f, 1};
+
+class TimelineCanvasTest : public testing::PaintTest {};
+
+TEST_F(TimelineCanvasTest, ShapesArePlacedAtTheCanvasInOrderInsideItsClip) {
+    std::vector<TimelineShape> shapes{shape::Rect{{2, 3}, {40, 6}, kRed, 3},
+                                      shape::Polygon{{{0, 0}, {10, 0}, {5, 8}}, kRed},
+                                      shape::Polyline{{{0, 0}, {10, 0}, {5, 8}}, kRed, 2},
+                                      shape::Polygon{{}, kRed}};
+    const gui::Bounds at{{20, 30}, {100, 50}};
+    gui::Window& w = open_canvas([&](gui::Bounds, gui::Window& win, gui::App& a) {
+        win.push_opacity(0.5f);
+        paint_timeline_canvas({shapes, {}}, at, win, a);
+        win.pop_opacity();
+    });
+    const std::vector<gui::Primitive>& p = w.rendered_scene().primitives();
+    ASSERT_EQ(p.size(), 5u);  // the clip, three shapes (the empty polygon makes none), the clip's end
+    ASSERT_TRUE(std::holds_alternative<gui::PushClip>(p[0]));
+    EXPECT_EQ(std::get<gui::PushClip>(p[0]).bounds, at);
+
+    const auto& rect = std::get<gui::QuadPrimitive>(p[1]);
+    EXPECT_EQ(rect.bounds, (gui::Bounds{{22, 33}, {40, 6}}));
+    EXPECT_EQ(rect.radii, gui::Corners::all(3));
+    EXPECT_EQ(rect.background, gui::Fill::solid(kRed));
+
+    using K = gui::PathCommand::Kind;
+    const auto& triangle = std::get<gui::PathPrimitive>(p[2]);
+    ASSERT_EQ(triangle.commands.size(), 4u);
+    EXPECT_EQ(triangle.commands[0].kind, K::MoveTo);
+    EXPECT_EQ(triangle.commands[0].to, (gui::Point{20, 30}));
+    EXPECT_EQ(triangle.commands[2].to, (gui::Point{25, 38}));
+    EXPECT_EQ(triangle.commands[3].kind, K::Close);
+    EXPECT_EQ(triangle.stroke_width, 0);
+    EXPECT_EQ(triangle.color, kRed.opacity(0.5f));
+
+    const auto& line = std::get<gui::PathPrimitive>(p[3]);
+    ASSERT_EQ(line.commands.size(), 3u);  // two segments, left open
+    EXPECT_EQ(line.commands.back().kind, K::LineTo);
+    EXPECT_EQ(line.stroke_width, 2);
+    EXPECT_EQ(line.color, kRed.opacity(0.5f));
+    EXPECT_TRUE(std::holds_alternative<gui::PopClip>(p[4]));
+}
+
+TEST_F(TimelineCanvasTest, KeyMarkersFillTheirPolygonAndEmptyOnesPaintNothing) {
+    std::vector<gui::Point> diamond{{4, 0}, {8, 4}, {4, 8}, {0, 4}};
+    gui::Window& w = open_canvas([&](gui::Bounds, gui::Window& win, gui::App&) {
+        paint_key_marker(diamond, kRed, {{10, 10}, {8, 8}}, win);
+        paint_key_marker({}, kRed, {{10, 10}, {8, 8}}, win);
+    });
+    const std::vector<gui::PathPrimitive> paths = painted<gui::PathPrimitive>(w);
+    ASSERT_EQ(paths.size(), 1u);
+    EXPECT_EQ(paths[0].commands.front().to, (gui::Point{14, 10}));
+    EXPECT_EQ(paths[0].commands.back().kind, gui::PathCommand::Kind::Close);
+}
+
+TEST_F(TimelineCanvasTest, OnlyChangedBoundsAskForAnotherFrame) {
+    const controller::EditorEntity editor = make_editor();
+    gui::Bounds bounds{{0, 40}, {300, 120}};
+    gui::Window& w = open_canvas([&](gui::Bounds, gui::Window& win, gui::App& a) {
+        record_canvas_bounds(editor.downgrade(), bounds, win, a);
+    });
+    // The first frame recorded them and asked for one more, which records the same.
+    EXPECT_TRUE(w.dirty());
+    frame(w);
+    EXPECT_FALSE(w.dirty());
+    EXPECT_EQ(app.read(editor).timeline_bounds, bounds);
+
+    w.refresh();
+    frame(w);
+    EXPECT_FALSE(w.dirty());
+
+    bounds.size.width = 280;
+    w.refresh();
+    frame(w);
+    EXPECT_TRUE(w.dirty());
+    EXPECT_EQ(app.read(editor).timeline_bounds, bounds);
+    frame(w);
+    EXPECT_FALSE(w.dirty());
+}
+
+TEST_F(TimelineCanvasTest, AReleaseAnywhereInTheWindowEndsTheTimelineDrag) {
+    std::optional<controller::EditorEntity> editor = make_editor();
+    app.update(*editor, [](Editor& e, gui::Context<Editor>&) { e.drag = drag::Scrub{}; });
+    const controller::WeakEditor weak = editor->downgrade();
+    gui::Window& w = open_canvas([&](gui::Bounds, gui::Window& win, gui::App& a) {
+        paint_timeline_canvas({{}, weak}, {{0, 200}, {400, 100}}, win, a);
+    });
+    gui::testing::mouse_up(w, {10, 10});
+    EXPECT_FALSE(app.read(*editor).drag);
+
+    editor.reset();
+    gui::testing::mouse_move(w, {10, 10}, true);
+    gui::testing::mouse_up(w, {10, 10});
+}
+
+}  // namespace
+}  // namespace editor::paint
