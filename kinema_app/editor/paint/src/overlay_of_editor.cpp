@@ -21,7 +21,8 @@ constexpr int kPathSteps = 64;
 std::vector<OverlayPoint> points_of(const animation::Path& path, const document::Affine2& to_comp) {
     std::vector<OverlayPoint> points;
     points.reserve(path.vertices.size());
-    for (const animation::Vertex& v : path.vertices) points.push_back(platform::geometry::apply(to_comp, {v.point.x, v.point.y}));
+    for (const animation::Vertex& v : path.vertices)
+        points.push_back(platform::geometry::apply(to_comp, {v.point.x, v.point.y}));
     return points;
 }
 

@@ -39,11 +39,12 @@ gui::Point on_screen(Point viewer, gui::Point origin) {
 void square_handle(gui::Window& window, Point viewer, gui::Point origin, gui::Hsla accent) {
     const gui::Point at = on_screen(viewer, origin);
     if (!std::isfinite(at.x) || !std::isfinite(at.y)) return;
-    window.scene().push(gui::QuadPrimitive{{{at.x - kHandleSize / 2, at.y - kHandleSize / 2}, {kHandleSize, kHandleSize}},
-                                           gui::Fill::solid({0, 0, 1, 1}),
-                                           gui::Corners::all(1),
-                                           gui::Edges<float>::all(1),
-                                           accent});
+    window.scene().push(
+        gui::QuadPrimitive{{{at.x - kHandleSize / 2, at.y - kHandleSize / 2}, {kHandleSize, kHandleSize}},
+                           gui::Fill::solid({0, 0, 1, 1}),
+                           gui::Corners::all(1),
+                           gui::Edges<float>::all(1),
+                           accent});
 }
 
 void line(gui::Window& window, Point a, Point b, gui::Hsla color, gui::Point origin, float width) {
@@ -62,13 +63,14 @@ void outline(gui::Window& window, const OverlayRect& r, const Mapper& map, gui::
     stroke_polyline(window, corners, true, color, origin, width);
 }
 
-void paint_grid(gui::Window& window, const OverlayRect& frame, const Mapper& map, gui::Hsla accent,
-                gui::Point origin) {
+void paint_grid(gui::Window& window, const OverlayRect& frame, const Mapper& map, gui::Hsla accent, gui::Point origin) {
     const double width = frame.x1 - frame.x0, height = frame.y1 - frame.y0;
     const double spacing = std::max(std::max(width, height) / 12, 8.0);
     const gui::Hsla color = accent.opacity(0.35f);
-    for (double x = spacing; x < width; x += spacing) line(window, map({x, 0}), map({x, height}), color, origin, kThinLine);
-    for (double y = spacing; y < height; y += spacing) line(window, map({0, y}), map({width, y}), color, origin, kThinLine);
+    for (double x = spacing; x < width; x += spacing)
+        line(window, map({x, 0}), map({x, height}), color, origin, kThinLine);
+    for (double y = spacing; y < height; y += spacing)
+        line(window, map({0, y}), map({width, y}), color, origin, kThinLine);
 }
 
 void paint_safe_margins(gui::Window& window, const OverlayRect& frame, const Mapper& map, gui::Point origin) {
@@ -80,15 +82,17 @@ void paint_safe_margins(gui::Window& window, const OverlayRect& frame, const Map
     }
 }
 
-void paint_layer_box(gui::Window& window, const LayerBox& box, const Mapper& map, gui::Hsla accent,
-                     gui::Point origin) {
+void paint_layer_box(gui::Window& window, const LayerBox& box, const Mapper& map, gui::Hsla accent, gui::Point origin) {
     if (!(box.width > 0) || !(box.height > 0)) return;
     const double x0 = box.x, y0 = box.y, x1 = box.x + box.width, y1 = box.y + box.height;
     const double xm = (x0 + x1) / 2, ym = (y0 + y1) / 2;
-    const auto place = [&](Point p) { return map({box.a * p.x + box.c * p.y + box.e, box.b * p.x + box.d * p.y + box.f}); };
+    const auto place = [&](Point p) {
+        return map({box.a * p.x + box.c * p.y + box.e, box.b * p.x + box.d * p.y + box.f});
+    };
     const std::array<Point, 4> corners{place({x0, y0}), place({x1, y0}), place({x1, y1}), place({x0, y1})};
     stroke_polyline(window, corners, true, accent, origin, kLine);
-    const std::array<Point, 8> handles{{{x0, y0}, {xm, y0}, {x1, y0}, {x1, ym}, {x1, y1}, {xm, y1}, {x0, y1}, {x0, ym}}};
+    const std::array<Point, 8> handles{
+        {{x0, y0}, {xm, y0}, {x1, y0}, {x1, ym}, {x1, y1}, {xm, y1}, {x0, y1}, {x0, ym}}};
     for (const Point& h : handles) square_handle(window, place(h), origin, accent);
 }
 

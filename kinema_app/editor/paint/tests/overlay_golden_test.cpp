@@ -44,7 +44,8 @@ model::Project fixture_project() {
                                           animation::key_at(2.0, animation::Vec3{1300, 600, 0}, Interp::Linear)}));
     animation::Path triangle;
     triangle.closed = true;
-    for (const animation::Vec2 p : {animation::Vec2{40, 20}, {360, 40}, {200, 180}}) triangle.vertices.push_back({p, {}, {}});
+    for (const animation::Vec2 p : {animation::Vec2{40, 20}, {360, 40}, {200, 180}})
+        triangle.vertices.push_back({p, {}, {}});
     layer.masks.push_back({});
     layer.masks.back().path = model::AnimPath(triangle);
     return editor::testing::project_with({layer});
@@ -54,9 +55,9 @@ class OverlayGoldenTest : public testing::PaintTest {
 protected:
     OverlayGoldenTest() {
         host.editor = &editor;
-        document::add_document(editor.documents, host,
-                               document::new_document_session(std::make_shared<const model::Project>(fixture_project())),
-                               255);
+        document::add_document(
+            editor.documents, host,
+            document::new_document_session(std::make_shared<const model::Project>(fixture_project())), 255);
         document::DocumentSession& session = *current_session(editor);
         session.selection.layers = {1};
         const CompView shown = *current_view(editor);

@@ -24,7 +24,8 @@ model::Layer moving_layer(std::uint64_t id) {
                                           animation::key_at(2.0, animation::Vec3{300, 100, 0}, Interp::Linear)}));
     animation::Path triangle;
     triangle.closed = true;
-    for (const animation::Vec2 p : {animation::Vec2{0, 0}, {100, 0}, {100, 50}}) triangle.vertices.push_back({p, {}, {}});
+    for (const animation::Vec2 p : {animation::Vec2{0, 0}, {100, 0}, {100, 50}})
+        triangle.vertices.push_back({p, {}, {}});
     layer.masks.push_back({});
     layer.masks.back().path = model::AnimPath(triangle);
     model::effects::Puppet puppet;

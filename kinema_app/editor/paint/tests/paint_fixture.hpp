@@ -22,9 +22,12 @@ protected:
         paint_ = std::move(paint);
         return open(
             [this](gui::Window&, gui::Context<gui::testing::Sketch>&) {
-                return gui::AnyElement(gui::div().size_full().track_focus(canvas_focus).child(
-                    gui::canvas({}, [this](gui::Bounds b, gui::Window& w, gui::App& a) { paint_(b, w, a); })
-                        .size_full()));
+                return gui::AnyElement(gui::div()
+                                           .size_full()
+                                           .track_focus(canvas_focus)
+                                           .child(gui::canvas({}, [this](gui::Bounds b, gui::Window& w, gui::App& a) {
+                                                      paint_(b, w, a);
+                                                  }).size_full()));
             },
             size);
     }

@@ -19,8 +19,7 @@ class TimelineCanvasTest : public testing::PaintTest {};
 TEST_F(TimelineCanvasTest, ShapesArePlacedAtTheCanvasInOrderInsideItsClip) {
     std::vector<TimelineShape> shapes{shape::Rect{{2, 3}, {40, 6}, kRed, 3},
                                       shape::Polygon{{{0, 0}, {10, 0}, {5, 8}}, kRed},
-                                      shape::Polyline{{{0, 0}, {10, 0}, {5, 8}}, kRed, 2},
-                                      shape::Polygon{{}, kRed}};
+                                      shape::Polyline{{{0, 0}, {10, 0}, {5, 8}}, kRed, 2}, shape::Polygon{{}, kRed}};
     const gui::Bounds at{{20, 30}, {100, 50}};
     gui::Window& w = open_canvas([&](gui::Bounds, gui::Window& win, gui::App& a) {
         win.push_opacity(0.5f);
@@ -70,9 +69,8 @@ TEST_F(TimelineCanvasTest, KeyMarkersFillTheirPolygonAndEmptyOnesPaintNothing) {
 TEST_F(TimelineCanvasTest, OnlyChangedBoundsAskForAnotherFrame) {
     const controller::EditorEntity editor = make_editor();
     gui::Bounds bounds{{0, 40}, {300, 120}};
-    gui::Window& w = open_canvas([&](gui::Bounds, gui::Window& win, gui::App& a) {
-        record_canvas_bounds(editor.downgrade(), bounds, win, a);
-    });
+    gui::Window& w = open_canvas(
+        [&](gui::Bounds, gui::Window& win, gui::App& a) { record_canvas_bounds(editor.downgrade(), bounds, win, a); });
     // The first frame recorded them and asked for one more, which records the same.
     EXPECT_TRUE(w.dirty());
     frame(w);

@@ -43,8 +43,7 @@ struct TimelineCanvas {
 // The canvas's prepaint: keeps `bounds` as the editor's timeline bounds (without a redraw
 // of the editor's views) and redraws the window when they changed, so that whatever was
 // laid out from the old bounds is corrected on the next frame.
-void record_canvas_bounds(const controller::WeakEditor& editor, gui::Bounds bounds, gui::Window& window,
-                          gui::App& app);
+void record_canvas_bounds(const controller::WeakEditor& editor, gui::Bounds bounds, gui::Window& window, gui::App& app);
 
 // Draws the shapes in order inside `bounds`, clipped to them; for this frame it also listens
 // to every pointer move and release in the window for the timeline's drags.
