@@ -5,8 +5,10 @@
 #include <cmath>
 #include <utility>
 
+#include "editor/commands/drawn_boxes.hpp"
 #include "editor/commands/viewer_drag.hpp"
 #include "editor/paint/stroke_polyline.hpp"
+#include "platform/geometry/affine.hpp"
 #include "pointer_listeners.hpp"
 
 namespace editor::paint {
@@ -30,8 +32,7 @@ struct Mapper {
     }
 };
 
-// The viewer's pixel grid is in 32-bit floats: mapped points are placed as the scene places
-// them.
+// A viewer point in the window, in the scene's 32-bit floats.
 gui::Point on_screen(Point viewer, gui::Point origin) {
     return {origin.x + static_cast<float>(viewer.x), origin.y + static_cast<float>(viewer.y)};
 }
@@ -52,14 +53,9 @@ void line(gui::Window& window, Point a, Point b, gui::Hsla color, gui::Point ori
     stroke_polyline(window, points, false, color, origin, width);
 }
 
-// The rectangle's corners mapped to the viewer, clockwise from the top left.
-std::array<Point, 4> mapped_corners(const OverlayRect& r, const Mapper& map) {
-    return {map({r.x0, r.y0}), map({r.x1, r.y0}), map({r.x1, r.y1}), map({r.x0, r.y1})};
-}
-
 void outline(gui::Window& window, const OverlayRect& r, const Mapper& map, gui::Hsla color, gui::Point origin,
              float width) {
-    const std::array<Point, 4> corners = mapped_corners(r, map);
+    const std::array<Point, 4> corners{map({r.x0, r.y0}), map({r.x1, r.y0}), map({r.x1, r.y1}), map({r.x0, r.y1})};
     stroke_polyline(window, corners, true, color, origin, width);
 }
 
@@ -86,9 +82,8 @@ void paint_layer_box(gui::Window& window, const LayerBox& box, const Mapper& map
     if (!(box.width > 0) || !(box.height > 0)) return;
     const double x0 = box.x, y0 = box.y, x1 = box.x + box.width, y1 = box.y + box.height;
     const double xm = (x0 + x1) / 2, ym = (y0 + y1) / 2;
-    const auto place = [&](Point p) {
-        return map({box.a * p.x + box.c * p.y + box.e, box.b * p.x + box.d * p.y + box.f});
-    };
+    const document::Affine2 to_comp = commands::placement(box);
+    const auto place = [&](Point p) { return map(platform::geometry::apply(to_comp, p)); };
     const std::array<Point, 4> corners{place({x0, y0}), place({x1, y0}), place({x1, y1}), place({x0, y1})};
     stroke_polyline(window, corners, true, accent, origin, kLine);
     const std::array<Point, 8> handles{
