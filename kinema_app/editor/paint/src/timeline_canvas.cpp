@@ -34,9 +34,10 @@ struct ShapePainter {
     gui::Point origin;
     gui::Size canvas;
     void operator()(const timeline_shape::Rect& r) const {
-        if (r.origin.x > canvas.width || r.origin.y > canvas.height || r.origin.x + r.size.width < 0 ||
-            r.origin.y + r.size.height < 0)
-            return;
+        // Written so that a rect with a coordinate that is not a number is passed over too.
+        const bool inside = r.origin.x <= canvas.width && r.origin.y <= canvas.height &&
+                            r.origin.x + r.size.width >= 0 && r.origin.y + r.size.height >= 0;
+        if (!inside) return;
         window.scene().push(gui::QuadPrimitive{
             {origin + r.origin, r.size}, gui::Fill::solid(r.color), gui::Corners::all(r.radius), {}, {}});
     }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -52,6 +53,30 @@ TEST_F(TimelineCanvasTest, ShapesArePlacedAtTheCanvasInOrderInsideItsClip) {
     EXPECT_EQ(line.stroke_width, 2);
     EXPECT_EQ(line.color, kRed.opacity(0.5f));
     EXPECT_TRUE(std::holds_alternative<gui::PopClip>(p[4]));
+}
+
+// What the clip would drop wholly is not painted; a rect that is not a number is not either.
+TEST_F(TimelineCanvasTest, OnlyShapesThatReachIntoTheCanvasArePainted) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    struct Case {
+        TimelineShape shape;
+        bool painted;
+    };
+    const std::vector<Case> cases{
+        {shape::Rect{{90, 40}, {30, 30}, kRed, 0}, true},
+        {shape::Rect{{101, 0}, {30, 30}, kRed, 0}, false},
+        {shape::Rect{{nan, 0}, {30, 30}, kRed, 0}, false},
+        {shape::Polygon{{{-10, 10}, {-2, 10}, {-6, 18}}, kRed}, false},
+        {shape::Polyline{{{-10, 10}, {-2, 10}}, kRed, 4}, true},  // its width reaches in
+        {shape::Polyline{{{-10, 60}, {200, 60}}, kRed, 1}, false},
+    };
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        const TimelineShape one = cases[i].shape;
+        gui::Window& w = open_canvas([&](gui::Bounds, gui::Window& win, gui::App& a) {
+            paint_timeline_canvas({{one}, {}}, {{0, 0}, {100, 50}}, win, a);
+        });
+        EXPECT_EQ(w.rendered_scene().primitives().size(), cases[i].painted ? 3u : 2u) << i;
+    }
 }
 
 TEST_F(TimelineCanvasTest, KeyMarkersFillTheirPolygonAndEmptyOnesPaintNothing) {
