@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include <variant>
 
 #include "document/editable_layer.hpp"
@@ -52,6 +53,17 @@ Refusal duplicate_or_delete_shape_item(model::Comps& comps, std::uint64_t comp_i
     } else {
         list.erase(at);
     }
+    return Refusal::Done;
+}
+
+Refusal move_shape_item(model::Comps& comps, std::uint64_t comp_id, std::uint64_t layer_id,
+                        std::span<const std::size_t> path, ShapeItemMove move) {
+    const auto slot = find_item(comps, comp_id, layer_id, path);
+    if (!slot) return slot.error();
+    auto& list = *slot->list;
+    const std::size_t i = slot->index;
+    if (move == ShapeItemMove::Up ? i == 0 : i + 1 >= list.size()) return Refusal::Nothing;
+    std::swap(list[i], list[move == ShapeItemMove::Up ? i - 1 : i + 1]);
     return Refusal::Done;
 }
 

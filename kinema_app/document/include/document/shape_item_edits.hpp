@@ -1,5 +1,5 @@
 #pragma once
-// Edits of one item in a shape layer's tree of groups: duplicate, delete, paint style.
+// Edits of one item in a shape layer's tree of groups: duplicate, delete, move, paint style.
 
 #include <cstddef>
 #include <cstdint>
@@ -23,6 +23,12 @@ namespace document {
 // Duplicating puts the copy at the item's index, before the item; deleting closes the gap.
 animation::Refusal duplicate_or_delete_shape_item(model::Comps& comps, std::uint64_t comp_id, std::uint64_t layer_id,
                                                   std::span<const std::size_t> path, bool duplicate);
+
+enum class ShapeItemMove : std::uint8_t { Up, Down };
+
+// Swaps the item with its previous (Up) or next (Down) sibling; Nothing without one.
+animation::Refusal move_shape_item(model::Comps& comps, std::uint64_t comp_id, std::uint64_t layer_id,
+                                   std::span<const std::size_t> path, ShapeItemMove move);
 
 // Sets the paint kind of a fill or a stroke and, on a stroke, the cap and even dashes of
 // `dash_length` clamped to [0, 10000], below 0.5 a solid line; nullopt keeps each as it

@@ -7,6 +7,7 @@
 #include "document/editable_layer.hpp"
 #include "document/layer_attachment_edits.hpp"
 #include "document/sessions/session_view.hpp"
+#include "editor/commands/card_edits.hpp"
 #include "editor/commands/edit_frame.hpp"
 #include "editor/commands/layer_box_size.hpp"
 #include "model/edit_access.hpp"
@@ -20,7 +21,6 @@ namespace {
 using model::UiRow;
 
 constexpr std::uint8_t kEffectsTab = 2;
-
 
 // Those of `ids` that name picture or video layers of `comp`, in the same order.
 std::vector<std::uint64_t> footage_layers(const model::Composition& comp, const std::vector<std::uint64_t>& ids) {
@@ -47,7 +47,8 @@ void add_effect_in(Editor& editor, EditorHost& host, const model::EffectEntry& e
     if (on_screen)
         for (const std::uint64_t id : layers) boxes.push_back(layer_box_size(editor, id));
     const EditOutcome outcome = run_edit_in(
-        editor, host, session_number, entry.name(), [&](model::Project& copy, const document::DocumentSession& s) -> Change {
+        editor, host, session_number, entry.name(),
+        [&](model::Project& copy, const document::DocumentSession& s) -> Change {
             const std::size_t c = model::position_of(copy.comps, comp_id);
             if (c == copy.comps.size()) return refuse(Refusal::NoComp);
             const std::pair<double, double> comp_size{static_cast<double>(copy.comps[c].width),
@@ -133,14 +134,9 @@ void reset_effect(Editor& editor, EditorHost& host, std::uint64_t layer, std::si
                   double height) {
     run_edit(editor, host, ui_text(UiRow::StepChangeEffect),
              [&](model::Project& copy, const document::DocumentSession& s) -> Change {
-                 const document::EditableLayer found = document::find_editable_layer(copy.comps, s.comp_in_view, layer);
-                 if (!found.layer) return refuse(found.refusal);
-                 std::vector<model::EffectNode>& effects = found.layer->effects;
-                 if (index >= effects.size()) return refuse(Refusal::Nothing);
-                 const model::EffectEntry* entry = model::find_effect_entry(effects[index].effect);
-                 if (!entry) return refuse(Refusal::Nothing);
-                 effects[index].effect = entry->make_default(width, height);
-                 return live_selection(editor);
+                 const Refusal done = cards::reset_effect(copy.comps, s.comp_in_view, layer, index, width, height);
+                 if (done != Refusal::Done) return refuse(done);
+                 return document::clone_selection(s.selection);
              });
 }
 

@@ -7,6 +7,7 @@
 
 #include "document/history/live_selection.hpp"
 #include "document/sessions/session_view.hpp"
+#include "editor/commands/card_edits.hpp"
 #include "model/ui_rows.hpp"
 
 namespace editor::commands {
@@ -60,10 +61,9 @@ void choose_mask_mode(Editor& editor, EditorHost& host, const LayerControl& laye
 }
 
 void set_mask_inverted(Editor& editor, EditorHost& host, const LayerControl& layer, std::uint32_t mask, bool inverted) {
-    edit_mask(editor, host, layer, mask,
-              [inverted](model::Layer& found, std::size_t i, document::Selection&, const document::DocumentSession&) {
-                  found.masks[i].inverted = inverted;
-              });
+    (void)change_control_comps(editor, host, ui_text(model::UiRow::StepChangeMask), layer, [&](model::Comps& comps) {
+        return cards::set_mask_inverted(comps, layer.comp, layer.layer, mask, !inverted);
+    });
 }
 
 void delete_mask(Editor& editor, EditorHost& host, const LayerControl& layer, std::uint32_t mask) {
@@ -78,8 +78,8 @@ void delete_mask(Editor& editor, EditorHost& host, const LayerControl& layer, st
               });
 }
 
-void toggle_mask_point_editing(Editor& editor, EditorHost& host, const LayerControl& layer, std::uint32_t mask,
-                               bool focused) {
+void toggle_mask_edit_points(Editor& editor, EditorHost& host, const LayerControl& layer, std::uint32_t mask,
+                             bool focused) {
     const document::DocumentSession* live = current_session(editor);
     if (!live || !in_view(*live, layer)) return;
     document::Selection selection = live_selection(editor);

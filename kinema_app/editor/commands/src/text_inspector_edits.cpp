@@ -9,6 +9,7 @@
 #include "document/history/live_selection.hpp"
 #include "document/sessions/session_view.hpp"
 #include "document/text_animator.hpp"
+#include "editor/commands/card_edits.hpp"
 #include "editor/commands/colour_fields.hpp"
 #include "model/new_layer.hpp"
 #include "model/text.hpp"
@@ -202,22 +203,22 @@ void set_animator_shape(Editor& editor, EditorHost& host, const LayerControl& te
 }
 
 void set_animator_random_order(Editor& editor, EditorHost& host, const LayerControl& text, std::size_t index, bool on) {
-    edit_animator(editor, host, text, index, [&](model::Animator& animator) {
-        animator.selector.randomize = on;
-        return Refusal::Done;
+    (void)change_control_comps(editor, host, ui_text(UiRow::StepChangeAnimator), text, [&](model::Comps& comps) {
+        return cards::set_animator_random_order(comps, text.comp, text.layer, index, !on);
     });
 }
 
 void remove_text_animator(Editor& editor, EditorHost& host, const LayerControl& text, std::size_t index) {
-    edit_text_layer(editor, host, UiRow::StepChangeAnimator, text,
-                    [&](model::TextLayer& t, const model::Layer&, const document::DocumentSession& session) -> Change {
-                        if (index >= t.animators.size()) return refuse(Refusal::Nothing);
-                        t.animators.erase(t.animators.begin() + static_cast<std::ptrdiff_t>(index));
-                        document::Selection selection = document::clone_selection(session.selection);
-                        if (in_view(session, text))
-                            document::keys_after_removed_entry(selection.keys, text.layer, "/content/animators", index);
-                        return selection;
-                    });
+    (void)run_edit_in(editor, host, text.session_number, ui_text(UiRow::StepChangeAnimator),
+                      [&](model::Project& copy, const document::DocumentSession& session) -> Change {
+                          const Refusal removed = cards::delete_text_animator(copy.comps, text.comp, text.layer, index);
+                          if (removed != Refusal::Done) return refuse(removed);
+                          document::Selection selection = document::clone_selection(session.selection);
+                          if (in_view(session, text))
+                              document::keys_after_removed_entry(selection.keys, text.layer, "/content/animators",
+                                                                 index);
+                          return selection;
+                      });
 }
 
 }  // namespace editor::commands

@@ -140,19 +140,19 @@ TEST_F(MaskEditsTest, EditPointsFocusesAndUnfocusesWithoutAStep) {
     open(project_with({locked(with_masks(solid_layer(1)))}));
     select({1});
     session().selection.shape_item = document::ShapeItemRef{1, {0}};
-    toggle_mask_point_editing(editor, host, control_in_view(editor, 1), 2, false);
+    toggle_mask_edit_points(editor, host, control_in_view(editor, 1), 2, false);
     EXPECT_EQ(session().selection.focus, (document::MaskFocus{1, 2}));
     EXPECT_EQ(session().selection.layers, (std::vector<std::uint64_t>{1}));
     EXPECT_FALSE(session().selection.shape_item);
 
-    toggle_mask_point_editing(editor, host, control_in_view(editor, 1), 2, true);
+    toggle_mask_edit_points(editor, host, control_in_view(editor, 1), 2, true);
     EXPECT_FALSE(session().selection.focus);
     EXPECT_EQ(steps(), 0u);
 }
 
 TEST_F(MaskEditsTest, DeletingTheFocusedLastMaskDropsTheFocus) {
     open(project_with({with_masks(solid_layer(1))}));
-    toggle_mask_point_editing(editor, host, control_in_view(editor, 1), 2, false);
+    toggle_mask_edit_points(editor, host, control_in_view(editor, 1), 2, false);
     delete_mask(editor, host, control_in_view(editor, 1), 2);
     EXPECT_FALSE(session().selection.focus);
 }
@@ -167,7 +167,7 @@ TEST_F(MaskEditsTest, DeletingAMaskMovesTheFocusWithTheMaskItWasOn) {
          {Case{2, 0, document::MaskFocus{1, 1}}, Case{1, 1, std::nullopt}, Case{0, 1, document::MaskFocus{1, 0}}}) {
         SCOPED_TRACE(::testing::Message() << c.focused << " " << c.deleted);
         open(project_with({with_masks(solid_layer(1))}));
-        toggle_mask_point_editing(editor, host, control_in_view(editor, 1), c.focused, false);
+        toggle_mask_edit_points(editor, host, control_in_view(editor, 1), c.focused, false);
         delete_mask(editor, host, control_in_view(editor, 1), c.deleted);
         EXPECT_EQ(session().selection.focus, c.after);
     }
@@ -202,7 +202,7 @@ TEST_F(MaskEditsTest, DeletingAMaskDropsItsSelectedKeysAndRenumbersLaterOnesInVi
         open(std::move(p));
         session().comp_in_view = 2;
         session().selection.keys = before;
-        toggle_mask_point_editing(editor, host, control_in_view(editor, 1), 2, false);
+        toggle_mask_edit_points(editor, host, control_in_view(editor, 1), 2, false);
         delete_mask(editor, host, {session().session_number, c.control_comp, 1}, 1);
         EXPECT_EQ(steps(), 1u);
         EXPECT_EQ(session().selection.keys, c.after);

@@ -20,10 +20,10 @@ void set_mask_inverted(Editor& editor, EditorHost& host, const LayerControl& lay
 // outline, or none when it followed this one.
 void delete_mask(Editor& editor, EditorHost& host, const LayerControl& layer, std::uint32_t mask);
 
-// Focuses the mask, or drops the focus when `focused` says the row's mask held it; changes
-// only the selection, so it works on locked layers too, and only while the layer's
+// Focuses the mask, or drops the focus when `focused` says the row's mask held it, and
+// drops the shape item focus; changes only the selection, so it works on locked layers too, and only while the layer's
 // document is the current one and its composition is in view.
-void toggle_mask_point_editing(Editor& editor, EditorHost& host, const LayerControl& layer, std::uint32_t mask,
-                               bool focused);
+void toggle_mask_edit_points(Editor& editor, EditorHost& host, const LayerControl& layer, std::uint32_t mask,
+                             bool focused);
 
 }  // namespace editor::commands

@@ -13,7 +13,8 @@ namespace editor::commands {
 
 // Anchor at the box centre, position at the composition centre, scale the largest
 // uniform factor that keeps the box inside the frame, rotation 0, all four constant and
-// without expressions. Nothing for a box without width or height.
+// without expressions. Nothing for a box without width or height, or whose size is not a
+// number.
 animation::Refusal fit_layer_to_comp(model::Comps& comps, std::uint64_t comp_id, std::uint64_t layer_id,
                                      document::LayerBox box);
 

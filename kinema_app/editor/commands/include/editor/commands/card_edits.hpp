@@ -1,0 +1,53 @@
+#pragma once
+// The document edits of the inspector's card menus: one mask, effect, text animator or
+// shape item of a layer, addressed by the values the menu captured when it was built.
+// Each checks, stopping at the first failure: NoComp, NoLayer, Locked, then NotText for
+// the animator edits and NotShape for the shape item edits, then Nothing for an address
+// the layer no longer has. A refusal leaves the compositions untouched.
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+
+#include "animation/refusal.hpp"
+#include "model/project.hpp"
+
+namespace editor::commands::cards {
+
+// The mask's inverted flag becomes the opposite of `inverted`, its flag when the menu was
+// built: a second click from the same menu sets the same value again.
+animation::Refusal set_mask_inverted(model::Comps& comps, std::uint64_t comp_id, std::uint64_t layer_id,
+                                     std::size_t mask, bool inverted);
+
+// The effect replaced by its kind's defaults for a layer box of `width` by `height`;
+// Nothing for a kind the effect catalogue lacks.
+animation::Refusal reset_effect(model::Comps& comps, std::uint64_t comp_id, std::uint64_t layer_id, std::size_t effect,
+                                double width, double height);
+
+// A copy of the animator right after it; Nothing when the text holds the most animators.
+animation::Refusal duplicate_text_animator(model::Comps& comps, std::uint64_t comp_id, std::uint64_t layer_id,
+                                           std::size_t animator);
+// The animator's random order becomes the opposite of `randomize`, its flag at menu time.
+animation::Refusal set_animator_random_order(model::Comps& comps, std::uint64_t comp_id, std::uint64_t layer_id,
+                                             std::size_t animator, bool randomize);
+// The later animators move up one place.
+animation::Refusal delete_text_animator(model::Comps& comps, std::uint64_t comp_id, std::uint64_t layer_id,
+                                        std::size_t animator);
+
+// `path` addresses a shape item: its first index counts in the layer's items, every
+// further one in the items of the group the previous one named. An empty path answers
+// Nothing before any other check.
+
+// The item changes places with its previous or its next sibling; Nothing without one.
+animation::Refusal move_shape_item_up(model::Comps& comps, std::uint64_t comp_id, std::uint64_t layer_id,
+                                      std::span<const std::size_t> path);
+animation::Refusal move_shape_item_down(model::Comps& comps, std::uint64_t comp_id, std::uint64_t layer_id,
+                                        std::span<const std::size_t> path);
+// A copy of the item at the item's own index, the item one place further down.
+animation::Refusal duplicate_shape_item(model::Comps& comps, std::uint64_t comp_id, std::uint64_t layer_id,
+                                        std::span<const std::size_t> path);
+// The item goes, a group with everything in it.
+animation::Refusal delete_shape_item(model::Comps& comps, std::uint64_t comp_id, std::uint64_t layer_id,
+                                     std::span<const std::size_t> path);
+
+}  // namespace editor::commands::cards

@@ -1,0 +1,35 @@
+#include "editor/commands/layer_key_times.hpp"
+
+#include <iterator>
+#include <utility>
+
+#include "animation/animated_ops.hpp"
+#include "document/stored_property.hpp"
+#include "model/copy.hpp"
+
+namespace editor::commands {
+
+LayerKeyTimes::LayerKeyTimes(const model::Layer& layer, std::vector<document::PropertyRow> rows)
+    : layer_(model::clone_layer(layer)),
+      rows_(std::make_move_iterator(rows.begin()), std::make_move_iterator(rows.end())) {}
+
+std::optional<double> LayerKeyTimes::next() {
+    while (yielded_ == times_.size()) {
+        if (rows_.empty()) return std::nullopt;
+        const document::PropertyRow row = std::move(rows_.front());
+        rows_.pop_front();
+        times_.clear();
+        yielded_ = 0;
+        if (row.section != document::PropertySection::Transform) continue;
+        // The layer's form is written afresh for each row and dropped with what it read.
+        if (const auto read = document::read_layer_property(layer_, row.path, row.kind, row.prop))
+            times_ = animation::param_key_times(read->first);
+    }
+    return times_[yielded_++];
+}
+
+LayerKeyTimes layer_key_times(const model::Layer& layer, std::vector<document::PropertyRow> rows) {
+    return LayerKeyTimes(layer, std::move(rows));
+}
+
+}  // namespace editor::commands
