@@ -1,5 +1,6 @@
 // A window frame at 1440 by 900 whose timeline canvas paints the draw list of a composition
-// with 500 layers and 20000 keys: a row per layer, a diamond per key and a few value lines.
+// with 500 layers and 20000 keys: the ruler, a duration bar per layer, a diamond per key and
+// the playhead.
 // It is timed against the empty frame of the same window (x_empty_frame is our time over
 // its time); the counter "allocs_per_shape" is the heap allocations of the paint step per
 // shape drawn.
@@ -24,27 +25,33 @@ namespace shape = editor::paint::timeline_shape;
 
 constexpr int kLayers = 500;
 constexpr int kKeysPerLayer = 40;
-constexpr float kRowHeight = 18;
-constexpr float kKeySpacing = 34;
+constexpr float kLabelWidth = 300;
+constexpr float kRowHeight = 36;
+constexpr float kRulerHeight = 30;
+constexpr float kKeySpacing = 28;
 
+// What the timeline draws outside the value graph: the ruler and its ticks, per layer row
+// its duration bar and a diamond per key, the playhead on top.
 std::vector<editor::paint::TimelineShape> draw_list() {
-    const Hsla row{0.6f, 0.1f, 0.2f, 1}, key{0.12f, 0.9f, 0.6f, 1}, line{0.33f, 0.7f, 0.5f, 1};
+    const Hsla ruler{0.6f, 0.1f, 0.15f, 1}, bar{0.58f, 0.6f, 0.5f, 0.24f}, bar_top{0.58f, 0.6f, 0.5f, 1},
+        key{0.12f, 0.9f, 0.6f, 1}, playhead{0.0f, 0.8f, 0.6f, 1};
     std::vector<editor::paint::TimelineShape> shapes;
-    shapes.reserve(kLayers * (kKeysPerLayer + 1) + 4);
+    shapes.reserve(kLayers * (kKeysPerLayer + 2) + 64);
+    shapes.push_back(shape::Rect{{kLabelWidth, 0}, {1140, kRulerHeight}, ruler, 0});
+    shapes.push_back(shape::Rect{{kLabelWidth, 22}, {900, 6}, bar_top, 3});
+    for (int t = 0; t < 16; ++t) {
+        shapes.push_back(shape::Rect{{kLabelWidth + static_cast<float>(t) * 70, 20}, {1, 10}, bar_top, 0});
+    }
     for (int l = 0; l < kLayers; ++l) {
-        const float y = static_cast<float>(l) * kRowHeight;
-        shapes.push_back(shape::Rect{{0, y}, {1440, kRowHeight - 1}, row, 0});
+        const float top = kRulerHeight + static_cast<float>(l) * kRowHeight;
+        shapes.push_back(shape::Rect{{kLabelWidth, top + 6}, {1100, 24}, bar, 7});
+        shapes.push_back(shape::Rect{{kLabelWidth, top + 6}, {1100, 3}, bar_top, 2});
         for (int k = 0; k < kKeysPerLayer; ++k) {
-            const float x = 12 + static_cast<float>(k) * kKeySpacing, cy = y + kRowHeight / 2;
-            shapes.push_back(shape::Polygon{{{x, cy - 5}, {x + 5, cy}, {x, cy + 5}, {x - 5, cy}}, key});
+            const float x = kLabelWidth + 6 + static_cast<float>(k) * kKeySpacing, cy = top + 18;
+            shapes.push_back(shape::Polygon{{{x, cy - 3.5f}, {x + 3.5f, cy}, {x, cy + 3.5f}, {x - 3.5f, cy}}, key});
         }
     }
-    for (int p = 0; p < 4; ++p) {
-        std::vector<Point> points;
-        for (int i = 0; i <= 96; ++i)
-            points.push_back({static_cast<float>(i) * 15, 200 + 150 * static_cast<float>((i * (p + 3)) % 7) / 7});
-        shapes.push_back(shape::Polyline{std::move(points), line, 1.5f});
-    }
+    shapes.push_back(shape::Rect{{700, 0}, {2, 900}, playhead, 0});
     return shapes;
 }
 
