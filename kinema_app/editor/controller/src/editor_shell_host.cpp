@@ -72,10 +72,13 @@ std::vector<gui::AnyElement> EditorShellHost::settings_section_rows(const std::s
 
 void keep_unsaved_work(gui::App& app) {
     const std::optional<EditorEntity> editor = find_editor(app);
-    const bool kept = editor && update_editor(app, editor->downgrade(), [](Editor& e, EditorHost& host) {
-                          document::keep_unsaved_work_on_quit(&e.documents, &host);
-                      });
-    if (!kept) document::keep_unsaved_work_on_quit(nullptr, nullptr);
+    // Only a gone editor lets the session folder go: one out of reach now may hold work.
+    if (!editor) {
+        document::keep_unsaved_work_on_quit(nullptr, nullptr);
+        return;
+    }
+    update_editor(app, editor->downgrade(),
+                  [](Editor& e, EditorHost& host) { document::keep_unsaved_work_on_quit(&e.documents, &host); });
 }
 
 void finish_quit(gui::App& app) {

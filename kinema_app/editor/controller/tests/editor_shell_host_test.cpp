@@ -19,6 +19,7 @@
 #include <utility>
 #include <vector>
 
+#include "app_host_fixture.hpp"
 #include "document/sessions/session_list.hpp"
 #include "editor/commands/testing/fake_editor_host.hpp"
 #include "fake_host_editor.hpp"
@@ -37,6 +38,7 @@ namespace {
 
 using namespace std::chrono_literals;
 using gui::testing::Sketch;
+using testing::AppHostTest;
 namespace drive = gui::testing;
 
 constexpr std::size_t kDontSave = 1;
@@ -188,6 +190,34 @@ TEST(EditorShellHostQuit, CancelKeepsEverythingOpenAndTheNextQuitAsksAgain) {
     }
     EXPECT_FALSE(shell::quit_approved());
     EXPECT_EQ(s.app.read(*s.editor).documents.sessions.size(), 1u);
+}
+
+// With the editor's own host the question is the window's alert, answered inside an update
+// of the editor; the quit still keeps the unsaved work and ends the program.
+TEST_F(AppHostTest, TheWindowsAlertAsksBeforeTheQuit) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            const gui::WindowHandle window = open_editor_window();
+            app.set_global(shell::MainWindow{window});
+            app.set_global(EditorHandle{weak});
+            add_document_to(app, *editor, "Intro.bkinema", true);
+            bool quitting = false;
+            const gui::Subscription hook = app.on_quit([&quitting](gui::App&) {
+                quitting = true;
+                return gui::Task<void>::ready(gui::Unit{});
+            });
+            EditorShellHost shell_host;
+            shell_host.request_quit(app);
+            const bool asked = wait_until([] { return gui::testing::open_alert().has_value(); }) &&
+                               gui::testing::open_alert()->message == "Save changes to Intro.bkinema before closing?";
+            const bool waited = !quitting && !shell::quit_approved();
+            const bool answered = gui::testing::answer_alert(kDontSave) && wait_until([&quitting] { return quitting; });
+            const bool kept = app.read(*editor).documents.unsaved_work_kept;
+            std::fprintf(stderr, "asked %d waited %d answered %d kept %d\n", asked, waited, answered, kept);
+            std::_Exit(asked && waited && answered && shell::quit_approved() && kept ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
 }
 
 class EditorShellHostTest : public gui::testing::GuiTest {
