@@ -28,25 +28,32 @@ std::function<std::string()> row_label(model::UiRow row) {
 
 EditorShellHost::EditorShellHost(std::unique_ptr<shell::AppContent> content) : content_(std::move(content)) {}
 
+// An editor that is alive but out of reach (asked from inside its own update) is not asked
+// and nothing quits or goes on: passing it by would lose its unsaved work.
 void EditorShellHost::request_quit(gui::App& app) {
     const std::optional<gui::WindowHandle> window = shell::main_window(app);
     const std::optional<EditorEntity> editor = find_editor(app);
-    const bool asking =
-        window && editor && run_window_step(app, *window, editor->downgrade(), [&app](Editor& e, EditorHost& host) {
-            document::confirm_unsaved_documents(e.documents, host, {}, [&app] { quit_after_confirmation(app); });
-        });
-    if (!asking) finish_quit(app);
+    if (!window || !editor || app.window(*window) == nullptr) {
+        finish_quit(app);
+        return;
+    }
+    run_window_step(app, *window, editor->downgrade(), [&app](Editor& e, EditorHost& host) {
+        document::confirm_unsaved_documents(e.documents, host, {}, [&app] { quit_after_confirmation(app); });
+    });
 }
 
 void EditorShellHost::confirm_unsaved_then(gui::WindowHandle window,
                                            std::function<void(gui::WindowHandle, gui::App&)> continuation,
                                            gui::App& app) {
     const std::optional<EditorEntity> editor = find_editor(app);
-    const bool asking = editor && update_editor(app, editor->downgrade(), [&](Editor& e, EditorHost& host) {
-                            document::confirm_unsaved_documents(
-                                e.documents, host, {}, [window, continuation, &app] { continuation(window, app); });
-                        });
-    if (!asking) continuation(window, app);
+    if (!editor) {
+        continuation(window, app);
+        return;
+    }
+    update_editor(app, editor->downgrade(), [&](Editor& e, EditorHost& host) {
+        document::confirm_unsaved_documents(e.documents, host, {},
+                                            [window, continuation, &app] { continuation(window, app); });
+    });
 }
 
 bool EditorShellHost::has_recent_files(gui::App& app) const {

@@ -192,6 +192,18 @@ TEST(EditorShellHostQuit, CancelKeepsEverythingOpenAndTheNextQuitAsksAgain) {
     EXPECT_EQ(s.app.read(*s.editor).documents.sessions.size(), 1u);
 }
 
+TEST(EditorShellHostQuit, AQuitAskedFromInsideTheEditorsUpdatePassesNothingBy) {
+    QuitStage s(true);
+    add_document_to(s.app, *s.editor, "Intro.bkinema", true);
+    update_editor(s.app, s.editor->downgrade(),
+                  [&s](Editor&, EditorHost&) { shell::host(s.app)->request_quit(s.app); });
+    s.settle();
+    EXPECT_TRUE(s.prompts().empty());
+    EXPECT_FALSE(s.quitting);
+    EXPECT_FALSE(shell::quit_approved());
+    EXPECT_FALSE(s.app.read(*s.editor).documents.unsaved_work_kept);
+}
+
 // With the editor's own host the question is the window's alert, answered inside an update
 // of the editor; the quit still keeps the unsaved work and ends the program.
 TEST_F(AppHostTest, TheWindowsAlertAsksBeforeTheQuit) {
