@@ -115,5 +115,18 @@ TEST_F(Closing, UnchangedDocumentsAreNotAsked) {
     EXPECT_EQ(quits, 1);
 }
 
+// a and b are modified; c was saved, then a was saved and edited again.
+TEST_F(Closing, OnlyAnOpenDocumentWithoutUnsavedChangesClosesIfClean) {
+    session(2).saved_step = session(2).history.current;
+    session(0).saved_step = session(0).history.current;
+    rename_comp(session(0), "Again", host.clock);
+    const std::uint32_t a = session(0).session_number, b = session(1).session_number, c = session(2).session_number;
+    for (const std::uint32_t number : {a, b, c + 100, c, c}) close_document_if_clean(documents, host, number);
+    ASSERT_EQ(documents.sessions.size(), 2u);
+    EXPECT_EQ(session(0).session_number, a);
+    EXPECT_EQ(session(1).session_number, b);
+    EXPECT_THAT(host.prompts, IsEmpty());
+}
+
 }  // namespace
 }  // namespace document::testing

@@ -1,6 +1,9 @@
 #include "startup/key_bindings.hpp"
 
+#include <cstdlib>
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "editor/actions.hpp"
 
@@ -8,12 +11,45 @@ namespace startup {
 
 namespace {
 
-// The texts are fixed and parse.
+// The texts are fixed and parse: a failure is a fault of this table.
+gui::KeyBinding fixed(tl::expected<gui::KeyBinding, gui::GuiError> binding) {
+    if (!binding) std::abort();
+    return std::move(*binding);
+}
+
 gui::KeyBinding key(std::string_view keys, const gui::Action& action, std::string_view context) {
-    return *gui::KeyBinding::make(keys, action, std::string(context));
+    return fixed(make_key_binding(keys, action, context));
 }
 
 }  // namespace
+
+tl::expected<std::vector<gui::Keystroke>, gui::GuiError> parse_keystrokes(std::string_view text) {
+    constexpr std::string_view kSpace = " \t\n\v\f\r";
+    std::vector<gui::Keystroke> keystrokes;
+    for (std::size_t at = text.find_first_not_of(kSpace); at != std::string_view::npos;
+         at = text.find_first_not_of(kSpace, at)) {
+        const std::string_view part = text.substr(at, text.find_first_of(kSpace, at) - at);
+        std::optional<gui::Keystroke> parsed = gui::Keystroke::parse(part);
+        if (!parsed) return tl::unexpected(gui::GuiError::bad_keystroke(part));
+        keystrokes.push_back(std::move(*parsed));
+        at += part.size();
+    }
+    if (keystrokes.empty()) return tl::unexpected(gui::GuiError::bad_keystroke(text));
+    return keystrokes;
+}
+
+tl::expected<gui::KeyBinding, gui::GuiError> make_key_binding(std::string_view keys, const gui::Action& action,
+                                                              std::string_view context) {
+    auto keystrokes = parse_keystrokes(keys);
+    if (!keystrokes) return tl::unexpected(std::move(keystrokes.error()));
+    // The keymap matches one keystroke per binding.
+    if (keystrokes->size() != 1) return tl::unexpected(gui::GuiError::bad_keystroke(keys));
+    return gui::KeyBinding{std::move(keystrokes->front()), action.clone(), std::string(context), std::string(keys)};
+}
+
+gui::KeyBinding bind_delete_in_area(std::string_view keys) { return key(keys, kinema::Delete{}, kAreaContext); }
+
+gui::KeyBinding bind_add_marker_in_area(std::string_view keys) { return key(keys, kinema::AddMarker{}, kAreaContext); }
 
 std::vector<gui::KeyBinding> bind_keys() {
     using namespace kinema;
@@ -58,8 +94,8 @@ std::vector<gui::KeyBinding> bind_keys() {
         key("cmd-=", ZoomIn{}, kEditorContext),
         key("cmd--", ZoomOut{}, kEditorContext),
         key("cmd-shift-0", ZoomFit{}, kEditorContext),
-        key("backspace", Delete{}, kAreaContext),
-        key("delete", Delete{}, kAreaContext),
+        bind_delete_in_area("backspace"),
+        bind_delete_in_area("delete"),
         key("space", PlayPause{}, kAreaContext),
         key("left", StepBack{}, kAreaContext),
         key("right", StepForward{}, kAreaContext),
@@ -75,8 +111,8 @@ std::vector<gui::KeyBinding> bind_keys() {
         key("]", MoveOutHere{}, kAreaContext),
         key("b", WorkAreaStart{}, kAreaContext),
         key("n", WorkAreaEnd{}, kAreaContext),
-        key("shift-8", AddMarker{}, kAreaContext),
-        key("*", AddMarker{}, kAreaContext),
+        bind_add_marker_in_area("shift-8"),
+        bind_add_marker_in_area("*"),
         key("p", RevealPosition{}, kAreaContext),
         key("s", RevealScale{}, kAreaContext),
         key("r", RevealRotation{}, kAreaContext),

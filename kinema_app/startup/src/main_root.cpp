@@ -1,11 +1,10 @@
 #include "main_root.hpp"
 
-#include <filesystem>
 #include <string>
-#include <vector>
+#include <utility>
 
-#include "editor/commands/file_commands.hpp"
 #include "editor/controller/action_routes.hpp"
+#include "editor/controller/title_bar_listeners.hpp"
 #include "gui-kit/theme.hpp"
 #include "gui/element/div.hpp"
 #include "gui/element/text.hpp"
@@ -39,18 +38,9 @@ gui::Div greeting(gui::App& app) {
 }  // namespace
 
 gui::AnyElement MainRoot::render(gui::Window&, gui::Context<MainRoot>& cx) {
-    const editor::controller::WeakEditor weak = editor.downgrade();
-    gui::Div root =
-        greeting(cx.app())
-            .track_focus(focus)
-            .key_context("KinemaEditor")
-            .on_drop_files([weak](const std::vector<std::string>& dropped, gui::Window&, gui::App& app) {
-                const std::vector<std::filesystem::path> paths(dropped.begin(), dropped.end());
-                editor::controller::update_editor(app, weak, [&](editor::Editor& e, editor::EditorHost& host) {
-                    editor::commands::drop_files(e, host, paths);
-                });
-            });
-    return editor::controller::register_actions(std::move(root));
+    gui::Div root = greeting(cx.app()).track_focus(focus).key_context("KinemaEditor");
+    return editor::controller::register_actions(
+        editor::controller::attach_title_bar_listeners(std::move(root), editor.downgrade()));
 }
 
 }  // namespace startup

@@ -1,6 +1,7 @@
 #pragma once
 // The main window's root view: it holds the editor for the life of the window, carries the
-// editor's key context and action listeners, and opens the files dropped on the window.
+// editor's key context, its action listeners and the window's own (the shell's window
+// actions, the files dropped on the window).
 
 #include "editor/controller/editor_entity.hpp"
 #include "gui/element/view.hpp"

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "editor/controller/action_routes.hpp"
+#include "editor/controller/editor_shell_host.hpp"
 #include "gui-kit/root.hpp"
 #include "gui/input/action_registry.hpp"
 #include "platform/log.hpp"
@@ -79,6 +80,8 @@ void run_app(gui::App& app, StartupData data) {
         return;
     }
     register_actions(app);
+    // Before the preferences, which read the host's content.
+    shell::install_host(app, std::make_shared<editor::controller::EditorShellHost>());
     shell::install_quit_guard(app);
     gui_kit::init(app);
     install_preferences(app, data.settings->preferences);

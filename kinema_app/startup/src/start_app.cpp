@@ -9,6 +9,7 @@
 #include "editor/commands/document_flow.hpp"
 #include "editor/controller/app_editor_host.hpp"
 #include "editor/controller/editor_entity.hpp"
+#include "editor/controller/editor_shell_host.hpp"
 #include "editor/controller/new_editor.hpp"
 #include "editor/controller/opened_paths.hpp"
 #include "export/export_document.hpp"
@@ -108,6 +109,11 @@ std::optional<gui::WindowHandle> open_main_window(gui::App& app, const editor::c
     return *opened;
 }
 
+// However the app quits, the unsaved work is kept for recovery first.
+struct KeepUnsavedWorkHook {
+    gui::Subscription on_quit;
+};
+
 // The recovered work of ended sessions, handed to the editor's first step.
 std::vector<shell::recovery::RecoveryEntry> recovered_entries(gui::App& app) {
     const PendingRecovery* pending = app.try_global<PendingRecovery>();
@@ -138,6 +144,10 @@ void start_app(gui::App& app, SettingsFiles settings, std::vector<std::string> l
     app.set_global(shell::MainWindow{*main});
     app.update(editor, [&](editor::Editor& e, gui::Context<editor::Editor>&) { e.views.window = *main; });
     app.set_global(editor::controller::EditorHandle{editor.downgrade()});
+    app.set_global(KeepUnsavedWorkHook{app.on_quit([](gui::App& a) {
+        editor::controller::keep_unsaved_work(a);
+        return gui::Task<void>::ready(gui::Unit{});
+    })});
     editor::controller::pump_opened_paths(std::move(open_requests), editor.downgrade(), *main);
     const std::vector<std::filesystem::path> paths(launch_paths.begin(), launch_paths.end());
     editor::controller::update_editor(app, editor.downgrade(), [&](editor::Editor& e, editor::EditorHost& host) {

@@ -5,8 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
 
 #include "captured_log.hpp"
+#include "editor/controller/editor_shell_host.hpp"
 #include "gui-kit/theme.hpp"
 #include "gui/color.hpp"
 #include "gui_fixture.hpp"
@@ -14,7 +18,10 @@
 #include "platform/ui_language.hpp"
 #include "scoped_env.hpp"
 #include "shell/app_info.hpp"
+#include "shell/host.hpp"
 #include "shell/main_window.hpp"
+#include "shell/quit_guard.hpp"
+#include "shell/session_folder.hpp"
 #include "shell/toasts.hpp"
 #include "startup/app_record.hpp"
 #include "startup/preferences/editor_preference_store.hpp"
@@ -75,6 +82,30 @@ TEST_F(RunApp, TheLoadedPreferencesShapeTheFirstWindow) {
     EXPECT_EQ(shell::main_window(app), app.windows().front());
     EXPECT_TRUE(std::filesystem::is_directory(data.path() / shell::app().identifier / "recovery"));
     EXPECT_EQ(ui::logo::brand_logo_source().data(), shell::app().logo_svg.data());
+    EXPECT_NE(dynamic_cast<editor::controller::EditorShellHost*>(shell::host(app).get()), nullptr);
+}
+
+// The approval is never taken back, so the quit runs in a process of its own.
+TEST_F(RunApp, AQuitWithNothingUnsavedEndsThisRunsSessionFolder) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            SettingsFiles settings;
+            settings.preferences.gpu = false;
+            run(settings);
+            const shell::SessionFolder* folder = shell::session_folder();
+            const bool claimed = folder != nullptr && std::filesystem::is_directory(folder->path);
+            bool quitting = false;
+            const gui::Subscription hook = app.on_quit([&quitting](gui::App&) {
+                quitting = true;
+                return gui::Task<void>::ready(gui::Unit{});
+            });
+            gui::testing::key(*shell::find_main_window(app), "q", gui::Modifiers{.control = true});
+            const bool quit = app.run_until([&quitting] { return quitting; }, std::chrono::seconds(5));
+            const bool ended = claimed && !std::filesystem::exists(folder->path);
+            std::_Exit(quit && shell::quit_approved() && ended ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
 }
 
 TEST_F(RunApp, RecentColoursLiveInThePreferencesAndToastsReachTheSlot) {

@@ -117,8 +117,9 @@ void new_blank_document(Documents& documents, DocumentHost& host, const CompPres
     add_new_document(documents, host, std::move(project), row_text(model::UiRow::Untitled), kNoTemplateOrigin);
 }
 
-void add_recent_file(Documents& documents, DocumentHost& host, fs::path path) {
-    shell::recent::remember_recent_file(documents.recent_files, std::move(path), host.preferences().recent_limit);
+namespace {
+
+void store_recent_files(const Documents& documents, const DocumentHost& host) {
     if (const auto data_folder = host.data_folder()) {
         // The file cannot hold a path that is not UTF-8; it keeps the others. A failed write
         // leaves the list right in memory, and the file catches up at the next change.
@@ -126,6 +127,18 @@ void add_recent_file(Documents& documents, DocumentHost& host, fs::path path) {
         std::erase_if(storable, [](const fs::path& p) { return !platform::is_utf8(p.native()); });
         (void)shell::recent::save_recent_files(storable, *data_folder);
     }
+}
+
+}  // namespace
+
+void add_recent_file(Documents& documents, DocumentHost& host, fs::path path) {
+    shell::recent::remember_recent_file(documents.recent_files, std::move(path), host.preferences().recent_limit);
+    store_recent_files(documents, host);
+}
+
+void clear_recent_files(Documents& documents, DocumentHost& host) {
+    documents.recent_files.clear();
+    store_recent_files(documents, host);
 }
 
 }  // namespace document

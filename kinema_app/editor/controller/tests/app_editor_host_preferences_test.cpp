@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "app_host_fixture.hpp"
+#include "counting_store.hpp"
 #include "shell/preference_store.hpp"
 #include "startup/preferences/editor_preference_store.hpp"
 #include "ui/appearance.hpp"
@@ -12,6 +13,7 @@ namespace editor::controller {
 namespace {
 
 using testing::AppHostTest;
+using testing::CountingStore;
 
 TEST_F(AppHostTest, ReadsTheInstalledPreferencesAndTheDefaultsWithoutThem) {
     EXPECT_TRUE(host().show_guides());
@@ -33,23 +35,6 @@ TEST_F(AppHostTest, ReadsTheInstalledPreferencesAndTheDefaultsWithoutThem) {
     EXPECT_EQ(told.recent_limit, 7u);
     EXPECT_FALSE(host().show_guides());
 }
-
-// A store that keeps its shell part and counts its saves.
-class CountingStore final : public shell::PreferenceStore {
-public:
-    CountingStore(shell::ShellPrefs prefs, std::shared_ptr<int> saves) : prefs_(prefs), saves_(std::move(saves)) {}
-    shell::ShellPrefs shell_prefs() const override { return prefs_; }
-    std::shared_ptr<const shell::PreferenceStore> with_shell_prefs(const shell::ShellPrefs& prefs) const override {
-        return std::make_shared<CountingStore>(prefs, saves_);
-    }
-    std::any as_any() const override { return this; }
-    bool same_as(const shell::PreferenceStore&) const override { return false; }
-    void save_in_background(gui::App&) const override { ++*saves_; }
-
-private:
-    shell::ShellPrefs prefs_;
-    std::shared_ptr<int> saves_;
-};
 
 TEST_F(AppHostTest, TheAdvancedPreferenceTakesEffectAtOnceAndIsSaved) {
     shell::ShellPrefs prefs;

@@ -23,4 +23,8 @@ void confirm_unsaved_documents(Documents& documents, DocumentHost& host, std::ve
 void ask_save_before_closing(Documents& documents, DocumentHost& host, std::uint32_t session_number,
                              Continuation then);
 
+// Closes the document with `session_number` when it is open and holds no unsaved changes
+// (as `confirm_unsaved_documents` judges them); otherwise does nothing.
+void close_document_if_clean(Documents& documents, DocumentHost& host, std::uint32_t session_number);
+
 }  // namespace document

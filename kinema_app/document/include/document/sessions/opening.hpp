@@ -53,4 +53,8 @@ void new_blank_document(Documents& documents, DocumentHost& host, const CompPres
 // the data folder; a failed write is ignored.
 void add_recent_file(Documents& documents, DocumentHost& host, std::filesystem::path path);
 
+// Empties the recent files and stores the empty list in the data folder; a failed write is
+// ignored.
+void clear_recent_files(Documents& documents, DocumentHost& host);
+
 }  // namespace document

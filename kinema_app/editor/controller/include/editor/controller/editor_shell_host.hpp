@@ -1,0 +1,47 @@
+#pragma once
+// The editor as the shell sees it: quitting after the unsaved documents were asked about,
+// the recent files, the editor's Settings pages and its content. It holds no editor state:
+// every call finds the editor and the main window at the moment it runs. Main thread only.
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "gui/app/app.hpp"
+#include "shell/app_content.hpp"
+#include "shell/host.hpp"
+
+namespace editor::controller {
+
+class EditorShellHost : public shell::Host {
+public:
+    // `content` answers for the start screen, the learn panel and the Settings window; none
+    // leaves them without the editor's content.
+    explicit EditorShellHost(std::unique_ptr<shell::AppContent> content = nullptr);
+
+    // Asks about every modified document in the main window, then keeps the unsaved work
+    // for recovery and quits; without the main window or the editor, quits at once.
+    void request_quit(gui::App& app) override;
+    void confirm_unsaved_then(gui::WindowHandle window, std::function<void(gui::WindowHandle, gui::App&)> continuation,
+                              gui::App& app) override;
+    bool keeps_recent_files() const override { return true; }
+    bool has_recent_files(gui::App& app) const override;
+    void clear_recent_files(gui::App& app) override;
+    // "Animation", then "Playback".
+    std::vector<shell::SettingsSection> settings_sections() const override;
+    shell::AppContent* content() override { return content_.get(); }
+    std::vector<gui::AnyElement> settings_section_rows(const std::string& section, gui::App& app) override;
+
+private:
+    std::unique_ptr<shell::AppContent> content_;
+};
+
+// Writes the recovery journals of the open documents (or removes the session folder when
+// nothing needs keeping); once per run, whichever quit path comes first.
+void keep_unsaved_work(gui::App& app);
+
+// Keeps the unsaved work, approves the quit and asks the app to quit.
+void finish_quit(gui::App& app);
+
+}  // namespace editor::controller
