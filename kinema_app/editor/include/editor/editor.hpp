@@ -221,6 +221,8 @@ struct Editor {
     EditorViews views;
     // Background tasks that live exactly as long as the editor; dropping them cancels them.
     std::vector<gui::Task<void>> tasks;
+    // Observations that live exactly as long as the editor; dropping them ends them.
+    std::vector<gui::Subscription> subscriptions;
 };
 
 // The current document, or null.

@@ -7,8 +7,11 @@
 namespace model {
 
 enum class UiRow : std::uint16_t {
+    MenuAnimateText = 1,
     MenuAddKeyframe = 3,
+    MenuAddLayer = 5,  // "Layer", the add-layer button
     MenuAddMarker = 7,
+    MenuAddToComposition = 8,
     SetPropertyAt = 12,  // "Set {prop} of {name} at {at} s"
     AiStep = 15,  // "AI: {step}"
     AlignTitle = 16,
@@ -115,6 +118,7 @@ enum class UiRow : std::uint16_t {
     FollowOtherView = 235,
     FollowsName = 236,
     PinNeedsLayerAbove = 239,
+    FrameNotDrawnTitle = 253,  // "A frame could not be drawn", without a full stop
     FrameNotSaved = 254,  // "The frame could not be saved ({reason})."
     FrameSaved = 256,
     MenuHoldThisFrame = 257,
@@ -233,6 +237,7 @@ enum class UiRow : std::uint16_t {
     FolderToLookIn = 804,
     NoMissingFilesFound = 805,
     FilesFoundAgainN = 807,
+    MenuRemoveFromProject = 809,
     ExportCancelled = 810,
     ExportReady = 811,  // "{name} is ready."
     NothingToExport = 812,
@@ -242,6 +247,7 @@ enum class UiRow : std::uint16_t {
     MenuExports = 817,
     FormatUnavailable = 821,
     StepReplaceFile = 823,
+    MenuReplaceFile = 823,
     ReplaceSameKind = 824,
     MenuResetPositionAndSize = 826,
     MenuReverseKeyframes = 827,
@@ -256,6 +262,7 @@ enum class UiRow : std::uint16_t {
     MenuSendBackward = 864,
     AnimationPage = 878,
     PlaybackPage = 879,
+    ShapeAdd = 880,
     ShapeBar = 881,
     ShapeCircles = 882,
     ShapeEllipse = 883,

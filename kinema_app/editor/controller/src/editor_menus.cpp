@@ -1,0 +1,144 @@
+#include "editor/controller/editor_menus.hpp"
+
+#include <array>
+#include <string>
+#include <utility>
+
+#include "editor/actions.hpp"
+#include "editor/commands/project_panel_edits.hpp"
+#include "editor/commands/shape_contents_edits.hpp"
+#include "editor/commands/text_inspector_edits.hpp"
+#include "editor/controller/action_clicks.hpp"
+#include "menu_popover.hpp"
+#include "model/ui_rows.hpp"
+#include "model/ui_strings.hpp"
+#include "ui/appearance.hpp"
+
+namespace editor::controller {
+
+using model::UiRow;
+using ui::components::menu::MenuItem;
+
+namespace {
+
+std::string label(UiRow row) { return std::string(model::ui_text(row)); }
+
+// A handler running `step` on the editor while `item`'s document is the current one.
+ui::Handler on_project_item(WeakEditor editor, ProjectItem item, void (*step)(Editor&, EditorHost&, std::uint64_t)) {
+    return ui::handler([editor = std::move(editor), item, step](gui::Window&, gui::App& app) {
+        update_editor(app, editor, [item, step](Editor& e, EditorHost& host) {
+            const document::DocumentSession* session = current_session(e);
+            if (session && session->session_number == item.session) step(e, host, item.id);
+        });
+    });
+}
+
+// The labels of the kinds 0 to 6 of the shape and animator menus.
+constexpr std::array<UiRow, 7> kShapeItemLabels = {
+    UiRow::ShapeDrawOn,       UiRow::ShapeRepeat,  UiRow::ShapeGrowOrShrink, UiRow::ShapeWobble,
+    UiRow::ShapeRoundCorners, UiRow::ShapeOutline, UiRow::ShapeFill};
+constexpr std::array<UiRow, 7> kAnimatorLabels = {UiRow::RowPosition, UiRow::RowSize,       UiRow::RowRotation,
+                                                  UiRow::RowOpacity,  UiRow::RowTextColour, UiRow::RowLetterSpacing,
+                                                  UiRow::RowBlur};
+
+}  // namespace
+
+MenuEntries comp_row_items(WeakEditor editor, ProjectItem comp) {
+    MenuEntries items;
+    items.push_back(MenuItem::action("comp-add", label(UiRow::MenuAddToComposition),
+                                     on_project_item(editor, comp, commands::add_composition_layer)));
+    items.push_back(MenuItem::action("comp-dup", label(UiRow::MenuDuplicate),
+                                     on_project_item(editor, comp, commands::duplicate_composition)));
+    items.push_back(MenuItem::separator());
+    items.push_back(MenuItem::action("comp-del", label(UiRow::MenuDelete),
+                                     on_project_item(editor, comp, commands::delete_composition))
+                        .danger(true));
+    return items;
+}
+
+MenuEntries asset_row_items(WeakEditor editor, ProjectItem asset) {
+    MenuEntries items;
+    items.push_back(MenuItem::action("asset-replace", label(UiRow::MenuReplaceFile),
+                                     on_project_item(editor, asset, commands::prompt_replace_file)));
+    items.push_back(MenuItem::separator());
+    items.push_back(MenuItem::action("asset-remove", label(UiRow::MenuRemoveFromProject),
+                                     on_project_item(editor, asset, commands::remove_file))
+                        .danger(true));
+    return items;
+}
+
+MenuEntries shape_add_items(WeakEditor editor, commands::LayerControl shape) {
+    MenuEntries items;
+    for (std::size_t kind = 0; kind < kShapeItemLabels.size(); ++kind) {
+        const auto item = static_cast<commands::NewShapeItem>(kind);
+        items.push_back(MenuItem::action("shape-add-" + std::to_string(kind), label(kShapeItemLabels[kind]),
+                                         ui::handler([editor, shape, item](gui::Window&, gui::App& app) {
+                                             update_editor(app, editor, [&](Editor& e, EditorHost& host) {
+                                                 commands::add_shape_item(e, host, shape, item);
+                                             });
+                                         })));
+    }
+    return items;
+}
+
+MenuEntries animator_add_items(WeakEditor editor, commands::LayerControl text) {
+    MenuEntries items;
+    for (std::size_t kind = 0; kind < kAnimatorLabels.size(); ++kind) {
+        const auto animator = static_cast<std::uint8_t>(kind);
+        items.push_back(MenuItem::action("animator-" + std::to_string(kind), label(kAnimatorLabels[kind]),
+                                         ui::handler([editor, text, animator](gui::Window&, gui::App& app) {
+                                             update_editor(app, editor, [&](Editor& e, EditorHost& host) {
+                                                 commands::add_animator_from_menu(e, host, text, animator);
+                                             });
+                                         })));
+    }
+    return items;
+}
+
+MenuEntries add_layer_items(bool advanced) {
+    MenuEntries items;
+    const auto add = [&items](const char* id, UiRow row, const char* icon, const gui::Action& action) {
+        items.push_back(MenuItem::action(id, label(row), dispatch_editor_action(action)).icon(icon));
+    };
+    add("add-text", UiRow::MenuNewText, "type", kinema::NewText{});
+    add("add-shape", UiRow::MenuNewShape, "shapes", kinema::NewShape{});
+    add("add-solid", UiRow::MenuNewSolidColour, "square", kinema::NewSolid{});
+    add("add-file", UiRow::MenuImport, "folder-open", kinema::Import{});
+    if (!advanced) return items;
+    items.push_back(MenuItem::separator());
+    add("add-null", UiRow::MenuNewHelper, "move", kinema::NewNull{});
+    add("add-adjustment", UiRow::MenuNewAdjustmentLayer, "sliders-horizontal", kinema::NewAdjustment{});
+    add("add-camera", UiRow::MenuNewCamera, "camera", kinema::NewCamera{});
+    add("add-light", UiRow::MenuNewLight, "lightbulb", kinema::NewLight{});
+    return items;
+}
+
+PopupContent comp_row_menu(WeakEditor editor, ProjectItem comp, gui::ElementId popover_id) {
+    return popup_menu(std::move(popover_id),
+                      [editor = std::move(editor), comp] { return comp_row_items(editor, comp); });
+}
+
+PopupContent asset_row_menu(WeakEditor editor, ProjectItem asset, gui::ElementId popover_id) {
+    return popup_menu(std::move(popover_id),
+                      [editor = std::move(editor), asset] { return asset_row_items(editor, asset); });
+}
+
+gui::AnyElement shape_add_menu(WeakEditor editor, commands::LayerControl shape) {
+    return menu_popover(
+        "shape-add", "plus", label(UiRow::ShapeAdd),
+        popup_menu("shape-add", [editor = std::move(editor), shape] { return shape_add_items(editor, shape); }));
+}
+
+gui::AnyElement animator_add_menu(WeakEditor editor, commands::LayerControl text) {
+    return menu_popover(
+        "animator-add", "plus", label(UiRow::MenuAnimateText),
+        popup_menu("animator-add", [editor = std::move(editor), text] { return animator_add_items(editor, text); }));
+}
+
+gui::AnyElement add_layer_menu(gui::App& app) {
+    const bool advanced = ui::is_advanced_mode(app);
+    return menu_popover("add-layer", "plus", label(UiRow::MenuAddLayer),
+                        popup_menu("add-layer", [advanced] { return add_layer_items(advanced); }));
+}
+
+}  // namespace editor::controller
