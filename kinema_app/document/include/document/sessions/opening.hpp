@@ -53,4 +53,12 @@ void new_blank_document(Documents& documents, DocumentHost& host, const CompPres
 // the data folder; a failed write is ignored.
 void add_recent_file(Documents& documents, DocumentHost& host, std::filesystem::path path);
 
+// Drops every recent file equal to `path` by components, the others keeping their order,
+// and stores the list as `add_recent_file` does.
+void forget_recent_file(Documents& documents, DocumentHost& host, const std::filesystem::path& path);
+
+// Stores the recent files in the data folder, when it is known, leaving out paths that are
+// not UTF-8; a failed write is ignored.
+void store_recent_files(const Documents& documents, const DocumentHost& host);
+
 }  // namespace document
