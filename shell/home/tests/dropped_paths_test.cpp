@@ -24,6 +24,9 @@ public:
     std::string app_icon() const override { return "icons/app.svg"; }
     gui::Hsla app_accent() const override { return {}; }
     std::string craft_name() const override { return "Motion"; }
+    std::vector<StartItem> tasks() const override { return {}; }
+    std::vector<StartItem> new_sizes() const override { return {}; }
+    StartAction custom_size() const override { return nullptr; }
     std::string custom_size_hint() const override { return ""; }
     std::vector<fs::path> recent_files(gui::App&) const override { return {}; }
     void remove_recent_file(const fs::path&, gui::App&) override {}

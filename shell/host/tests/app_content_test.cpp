@@ -14,6 +14,9 @@ public:
     std::string app_icon() const override { return {}; }
     gui::Hsla app_accent() const override { return {}; }
     std::string craft_name() const override { return {}; }
+    std::vector<StartItem> tasks() const override { return {}; }
+    std::vector<StartItem> new_sizes() const override { return {}; }
+    StartAction custom_size() const override { return nullptr; }
     std::string custom_size_hint() const override { return {}; }
     std::vector<std::filesystem::path> recent_files(gui::App&) const override { return {}; }
     void remove_recent_file(const std::filesystem::path&, gui::App&) override {}

@@ -15,6 +15,7 @@
 #include "model/file_kinds.hpp"
 #include "platform/utf8.hpp"
 #include "row_text.hpp"
+#include "shell/path_components.hpp"
 #include "shell/recent_files.hpp"
 
 namespace document {
@@ -112,8 +113,8 @@ void new_blank_document(Documents& documents, DocumentHost& host) {
 
 void new_blank_document(Documents& documents, DocumentHost& host, const CompPreset& preset) {
     model::Project project;
-    project.main = add_composition(project, row_text(model::UiRow::Composition1), preset.width, preset.height, 30, 1,
-                                   host.preferences().comp_seconds, model::Color{0, 0, 0, 1});
+    project.main = add_composition(project, row_text(model::UiRow::Composition1), preset.width, preset.height,
+                                   kCompPresetRate, 1, host.preferences().comp_seconds, model::Color{0, 0, 0, 1});
     add_new_document(documents, host, std::move(project), row_text(model::UiRow::Untitled), kNoTemplateOrigin);
 }
 
@@ -133,6 +134,12 @@ void store_recent_files(const Documents& documents, const DocumentHost& host) {
 
 void add_recent_file(Documents& documents, DocumentHost& host, fs::path path) {
     shell::recent::remember_recent_file(documents.recent_files, std::move(path), host.preferences().recent_limit);
+    store_recent_files(documents, host);
+}
+
+void forget_recent_file(Documents& documents, DocumentHost& host, const fs::path& path) {
+    std::erase_if(documents.recent_files,
+                  [&path](const fs::path& entry) { return shell::same_components(entry.native(), path.native()); });
     store_recent_files(documents, host);
 }
 

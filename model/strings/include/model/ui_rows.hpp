@@ -7,6 +7,7 @@
 namespace model {
 
 enum class UiRow : std::uint16_t {
+    OwnSizeHint = 0,
     MenuAnimateText = 1,
     MenuAddKeyframe = 3,
     MenuAddLayer = 5,  // "Layer", the add-layer button
@@ -73,6 +74,7 @@ enum class UiRow : std::uint16_t {
     MenuCompositionSettings = 133,
     MenuCopy = 136,
     CompositionCopy = 137,  // "{name} copy"
+    CraftName = 138,  // "dizore graphics"
     MenuCurves = 145,
     MenuDelete = 149,
     MenuDeleteKeyframes = 151,
@@ -283,6 +285,12 @@ enum class UiRow : std::uint16_t {
     MenuOnlyAnimated = 907,
     MenuStartScreen = 910,
     FrameSizeAndRate = 913,  // "{w} x {h}, {fps} fps"
+    PresetHdVideo = 914,
+    PresetHd720 = 915,
+    PresetInstagramPost = 916,
+    PresetSquare = 917,
+    Preset4kVideo = 918,
+    PresetVertical = 919,
     MenuSplitAtThePlayhead = 924,
     StepAddLayer = 930,
     StepAddShape = 931,
@@ -367,11 +375,17 @@ enum class UiRow : std::uint16_t {
     StepWorkArea = 1010,
     MenuChangeSpeed = 1012,
     TaskIntro = 1031,
+    TaskIntroAbout = 1032,
     TaskLogo = 1033,
+    TaskLogoAbout = 1034,
     TaskLottie = 1035,
+    TaskLottieAbout = 1036,
     TaskLowerThird = 1037,
+    TaskLowerThirdAbout = 1038,
     TaskSocial = 1039,
+    TaskSocialAbout = 1040,
     TaskVideoTitle = 1041,
+    TaskVideoTitleAbout = 1042,
     MenuChangeTimeFreely = 1052,
     MenuPlayBackwards = 1053,
     TemplateIntro = 1081,

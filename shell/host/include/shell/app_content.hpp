@@ -1,7 +1,7 @@
 #pragma once
 // The application's content as the shell's start screen, learn panel and Settings window
-// read it, borrowed from the `Host` for one call. The start screen's lists (tasks, sizes,
-// templates, samples, guides) join it with the start screen.
+// read it, borrowed from the `Host` for one call. Every list is made afresh at each call, in
+// the UI language in force. The templates, samples and guides join it with the start screen.
 
 #include <cstdint>
 #include <filesystem>
@@ -11,6 +11,7 @@
 
 #include "gui/app/app.hpp"
 #include "gui/color.hpp"
+#include "shell/start_item.hpp"
 
 namespace shell {
 
@@ -24,6 +25,12 @@ public:
     virtual std::string app_icon() const = 0;  // an icon asset name
     virtual gui::Hsla app_accent() const = 0;
     virtual std::string craft_name() const = 0;  // in the current UI language
+    // The guided tasks, in the order shown.
+    virtual std::vector<StartItem> tasks() const = 0;
+    // The sizes a new composition can start from, in the order shown.
+    virtual std::vector<StartItem> new_sizes() const = 0;
+    // The action of the tile for a composition of the user's own size.
+    virtual StartAction custom_size() const = 0;
     virtual std::string custom_size_hint() const = 0;
     // The recent documents, newest first; empty without an editor.
     virtual std::vector<std::filesystem::path> recent_files(gui::App& app) const = 0;

@@ -8,6 +8,9 @@
 
 namespace document {
 
+// Frames a second of every preset.
+inline constexpr std::uint32_t kCompPresetRate = 30;
+
 struct CompPreset {
     std::string_view id;
     std::uint32_t width = 0;

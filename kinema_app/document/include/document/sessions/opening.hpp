@@ -57,4 +57,8 @@ void add_recent_file(Documents& documents, DocumentHost& host, std::filesystem::
 // ignored.
 void clear_recent_files(Documents& documents, DocumentHost& host);
 
+// Drops every recent file equal to `path` by components, the others keeping their order,
+// and stores the list as `add_recent_file` does.
+void forget_recent_file(Documents& documents, DocumentHost& host, const std::filesystem::path& path);
+
 }  // namespace document
