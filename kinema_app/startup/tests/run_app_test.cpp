@@ -83,6 +83,9 @@ TEST_F(RunApp, TheLoadedPreferencesShapeTheFirstWindow) {
     EXPECT_TRUE(std::filesystem::is_directory(data.path() / shell::app().identifier / "recovery"));
     EXPECT_EQ(ui::logo::brand_logo_source().data(), shell::app().logo_svg.data());
     EXPECT_NE(dynamic_cast<editor::controller::EditorShellHost*>(shell::host(app).get()), nullptr);
+    // The start screen reads the editor's content through it.
+    ASSERT_NE(shell::host(app)->content(), nullptr);
+    EXPECT_EQ(shell::host(app)->content()->app_icon(), "icons/orbit.svg");
 }
 
 // The approval is never taken back, so the quit runs in a process of its own.

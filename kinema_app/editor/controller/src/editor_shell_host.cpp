@@ -26,8 +26,6 @@ std::function<std::string()> row_label(model::UiRow row) {
 
 }  // namespace
 
-EditorShellHost::EditorShellHost(std::unique_ptr<shell::AppContent> content) : content_(std::move(content)) {}
-
 // An editor that is alive but out of reach (asked from inside its own update) is not asked
 // and nothing quits or goes on: passing it by would lose its unsaved work.
 void EditorShellHost::request_quit(gui::App& app) {

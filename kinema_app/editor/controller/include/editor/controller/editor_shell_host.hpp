@@ -4,22 +4,17 @@
 // every call finds the editor and the main window at the moment it runs. Main thread only.
 
 #include <functional>
-#include <memory>
 #include <string>
 #include <vector>
 
+#include "editor/controller/editor_content.hpp"
 #include "gui/app/app.hpp"
-#include "shell/app_content.hpp"
 #include "shell/host.hpp"
 
 namespace editor::controller {
 
 class EditorShellHost : public shell::Host {
 public:
-    // `content` answers for the start screen, the learn panel and the Settings window; none
-    // leaves them without the editor's content.
-    explicit EditorShellHost(std::unique_ptr<shell::AppContent> content = nullptr);
-
     // Asks about every modified document in the main window, then keeps the unsaved work
     // for recovery and quits; without the main window or the editor, quits at once.
     void request_quit(gui::App& app) override;
@@ -30,11 +25,12 @@ public:
     void clear_recent_files(gui::App& app) override;
     // "Animation", then "Playback".
     std::vector<shell::SettingsSection> settings_sections() const override;
-    shell::AppContent* content() override { return content_.get(); }
+    // What the start screen, the learn panel and the Settings window read from the editor.
+    shell::AppContent* content() override { return &content_; }
     std::vector<gui::AnyElement> settings_section_rows(const std::string& section, gui::App& app) override;
 
 private:
-    std::unique_ptr<shell::AppContent> content_;
+    EditorContent content_;
 };
 
 // Writes the recovery journals of the open documents (or removes the session folder when
