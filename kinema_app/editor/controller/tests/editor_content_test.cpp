@@ -14,9 +14,9 @@
 #include "document/package_contents.hpp"
 #include "document/package_writer.hpp"
 #include "document/sessions/session_view.hpp"
-#include "fake_host_editor.hpp"
 #include "gui/element/div.hpp"
 #include "gui_fixture.hpp"
+#include "main_window_fixture.hpp"
 #include "platform/json.hpp"
 #include "platform/private_folder.hpp"
 #include "platform/ui_language.hpp"
@@ -29,20 +29,10 @@ namespace {
 namespace fs = std::filesystem;
 using Paths = std::vector<fs::path>;
 
-class EditorContentTest : public gui::testing::GuiTest {
+class EditorContentTest : public testing::MainWindowTest {
 protected:
-    void SetUp() override {
-        window = &open([](gui::Window&, gui::Context<gui::testing::Sketch>&) { return gui::div().size_full(); });
-        app.set_global(shell::MainWindow{window->handle()});
-        editor.emplace(testing::make_fake_host_editor(app));
-        app.set_global(EditorHandle{editor->downgrade()});
-    }
     void TearDown() override { platform::set_current_ui_language(0); }
 
-    // Runs `ask` inside an update, as a card's click does.
-    void from_an_update(const std::function<void()>& ask) {
-        app.update(*view, [&](gui::testing::Sketch&, gui::Context<gui::testing::Sketch>&) { ask(); });
-    }
     void choose(const shell::StartAction& action) { (*action)(*window, app); }
 
     const Editor& state() { return app.read(*editor); }
@@ -54,8 +44,6 @@ protected:
     }
 
     EditorContent content;
-    gui::Window* window = nullptr;
-    std::optional<EditorEntity> editor;
 };
 
 struct Card {

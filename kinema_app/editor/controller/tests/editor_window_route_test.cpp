@@ -7,37 +7,19 @@
 #include <string>
 #include <vector>
 
-#include "fake_host_editor.hpp"
-#include "gui/element/div.hpp"
-#include "gui_fixture.hpp"
-#include "shell/main_window.hpp"
+#include "main_window_fixture.hpp"
 
 namespace editor::controller {
 namespace {
 
-class EditorWindowRouteTest : public gui::testing::GuiTest {
-protected:
-    void SetUp() override {
-        window = &open([](gui::Window&, gui::Context<gui::testing::Sketch>&) { return gui::div().size_full(); });
-        app.set_global(shell::MainWindow{window->handle()});
-        editor.emplace(testing::make_fake_host_editor(app));
-        app.set_global(EditorHandle{editor->downgrade()});
-    }
-
-    // Runs `ask` inside an update, as a card's click does, so that its steps are deferred.
-    void from_an_update(const std::function<void()>& ask) {
-        app.update(*view, [&](gui::testing::Sketch&, gui::Context<gui::testing::Sketch>&) { ask(); });
-    }
-
-    gui::Window* window = nullptr;
-    std::optional<EditorEntity> editor;
-};
+using EditorWindowRouteTest = testing::MainWindowTest;
 
 TEST_F(EditorWindowRouteTest, StepsRunAfterTheUpdateInTheOrderAsked) {
     std::vector<std::string> ran;
     from_an_update([&] {
         run_in_editor_window(app, [&](Editor&, EditorHost&) { ran.push_back("first"); });
-        run_in_window(app, window->handle(), editor->downgrade(), [&](Editor&, EditorHost&) { ran.push_back("second"); });
+        run_in_window(app, window->handle(), editor->downgrade(),
+                      [&](Editor&, EditorHost&) { ran.push_back("second"); });
         run_in_window(app, window->handle(), [&](gui::Window&, gui::App&) { ran.push_back("window"); });
         EXPECT_TRUE(ran.empty());
     });
