@@ -26,6 +26,7 @@
 #include "shell/ml/models_folder.hpp"
 #include "shell/ml/prune_folder.hpp"
 #include "shell/preference_store.hpp"
+#include "shell/quit_guard.hpp"
 #include "shell/recovery_scan.hpp"
 #include "shell/session_folder.hpp"
 #include "startup/key_bindings.hpp"
@@ -144,6 +145,7 @@ void start_app(gui::App& app, SettingsFiles settings, std::vector<std::string> l
     app.set_global(shell::MainWindow{*main});
     app.update(editor, [&](editor::Editor& e, gui::Context<editor::Editor>&) { e.views.window = *main; });
     app.set_global(editor::controller::EditorHandle{editor.downgrade()});
+    app.set_global(shell::UnsavedWork{&editor::controller::editor_has_unsaved_work});
     app.set_global(KeepUnsavedWorkHook{app.on_quit([](gui::App& a) {
         editor::controller::keep_unsaved_work(a);
         return gui::Task<void>::ready(gui::Unit{});

@@ -70,7 +70,7 @@ void editor_tick(Editor& editor, EditorHost& host, bool slow) {
     post_render_plan(editor, host);
     if (!slow) return;
     end_old_gesture_runs(editor.documents, host.now());
-    host.set_unsaved_work(document::autosave_due_documents(editor.documents, host));
+    document::autosave_due_documents(editor.documents, host);
 }
 
 }  // namespace editor::commands

@@ -294,13 +294,12 @@ TEST_F(Tick, TheTimelineFollowsThePlayheadPastNinetyFivePercent) {
     }
 }
 
-TEST_F(Tick, TheSlowTickEndsOldGestureRunsAndReportsUnsavedWork) {
+TEST_F(Tick, TheSlowTickEndsOldGestureRuns) {
     open_comp(30, 10);
     document::History& history = session().history;
     history.last_gesture = host.now() - milliseconds(599);
     editor_tick(editor, host, true);
     EXPECT_TRUE(history.last_gesture) << "still one run";
-    EXPECT_EQ(host.unsaved_work, false);
     history.last_gesture = host.now() - milliseconds(600);
     editor_tick(editor, host, false);
     EXPECT_TRUE(history.last_gesture) << "only the slow tick looks";
@@ -309,10 +308,6 @@ TEST_F(Tick, TheSlowTickEndsOldGestureRunsAndReportsUnsavedWork) {
     history.last_gesture = host.now() + milliseconds(5000);  // the clock went back
     editor_tick(editor, host, true);
     EXPECT_TRUE(history.last_gesture);
-
-    session().saved_step.reset();
-    editor_tick(editor, host, true);
-    EXPECT_EQ(host.unsaved_work, true);
 }
 
 TEST_F(Tick, EmptiedCachesStartANewWorkerThatGetsTheWholePlan) {
@@ -433,13 +428,13 @@ TEST_F(Tick, ARefusedEditLeavesJournaledWorkKeptSafe) {
     ASSERT_EQ(rename_comp(editor, host, false), EditOutcome::Done);
     session().kept_safe = true;  // a journal holds it
     editor_tick(editor, host, true);
-    EXPECT_EQ(host.unsaved_work, false);
+    EXPECT_TRUE(session().kept_safe);
     ASSERT_EQ(rename_comp(editor, host, true), EditOutcome::Refused);
     editor_tick(editor, host, true);
-    EXPECT_EQ(host.unsaved_work, false) << "nothing changed that the journal does not hold";
+    EXPECT_TRUE(session().kept_safe) << "nothing changed that the journal does not hold";
     ASSERT_EQ(rename_comp(editor, host, false), EditOutcome::Done);
     editor_tick(editor, host, true);
-    EXPECT_EQ(host.unsaved_work, true);
+    EXPECT_FALSE(session().kept_safe);
 }
 
 TEST_F(Tick, AJournalWriteStartsOnASlowTickAfterThirtySecondsAndASecondOfQuiet) {

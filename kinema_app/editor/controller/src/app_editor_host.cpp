@@ -144,12 +144,6 @@ void AppEditorHost::set_advanced_preference(bool on) {
     ui::set_advanced_mode(on, app_);
 }
 
-void AppEditorHost::set_unsaved_work(bool unsaved) {
-    if (unsaved_ == unsaved) return;
-    unsaved_ = unsaved;
-    app_.set_global(shell::UnsavedWork{[unsaved](gui::App&) { return unsaved; }});
-}
-
 void AppEditorHost::toggle_full_screen() {
     if (gui::Window* w = window()) w->toggle_fullscreen();
 }

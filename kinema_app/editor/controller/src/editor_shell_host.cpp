@@ -1,13 +1,16 @@
 #include "editor/controller/editor_shell_host.hpp"
 
+#include <algorithm>
 #include <optional>
 #include <utility>
 
+#include "document/history/document_session.hpp"
 #include "document/sessions/autosave.hpp"
 #include "document/sessions/closing.hpp"
 #include "document/sessions/opening.hpp"
 #include "editor/controller/editor_entity.hpp"
 #include "editor/controller/editor_window_route.hpp"
+#include "gui/window/window.hpp"
 #include "model/ui_rows.hpp"
 #include "model/ui_strings.hpp"
 #include "shell/main_window.hpp"
@@ -26,18 +29,33 @@ std::function<std::string()> row_label(model::UiRow row) {
 
 }  // namespace
 
-// An editor that is alive but out of reach (asked from inside its own update) is not asked
-// and nothing quits or goes on: passing it by would lose its unsaved work.
-void EditorShellHost::request_quit(gui::App& app) {
+void EditorShellHost::request_quit(gui::App& app) { ask_then_quit(app, false); }
+
+void EditorShellHost::ask_then_quit(gui::App& app, bool retried) {
     const std::optional<gui::WindowHandle> window = shell::main_window(app);
     const std::optional<EditorEntity> editor = find_editor(app);
-    if (!window || !editor || app.window(*window) == nullptr) {
+    gui::Window* shown = window ? app.window(*window) : nullptr;
+    if (!shown || !editor) {
         finish_quit(app);
         return;
     }
-    run_window_step(app, *window, editor->downgrade(), [&app](Editor& e, EditorHost& host) {
-        document::confirm_unsaved_documents(e.documents, host, {}, [&app] { quit_after_confirmation(app); });
+    // One round of questions at a time: a second quit meanwhile brings the questions forward.
+    if (!asking_.expired()) {
+        shown->activate();
+        return;
+    }
+    // Held by the round's continuation: it goes when the round quits or is cancelled.
+    const auto round = std::make_shared<bool>();
+    const bool ran = run_window_step(app, *window, editor->downgrade(), [&app, round](Editor& e, EditorHost& host) {
+        document::confirm_unsaved_documents(e.documents, host, {}, [&app, round] { quit_after_confirmation(app); });
     });
+    if (ran) {
+        asking_ = round;
+        return;
+    }
+    // Asked from inside the editor's own update: asked again once that update is over, never
+    // passed by, since quitting unasked could lose the work.
+    if (!retried) app.defer([this](gui::App& a) { ask_then_quit(a, true); });
 }
 
 void EditorShellHost::confirm_unsaved_then(gui::WindowHandle window,
@@ -49,8 +67,10 @@ void EditorShellHost::confirm_unsaved_then(gui::WindowHandle window,
         return;
     }
     update_editor(app, editor->downgrade(), [&](Editor& e, EditorHost& host) {
-        document::confirm_unsaved_documents(e.documents, host, {},
-                                            [window, continuation, &app] { continuation(window, app); });
+        // The continuation may close the window or quit: it runs after the editor's update.
+        document::confirm_unsaved_documents(e.documents, host, {}, [window, continuation, &app] {
+            app.defer([window, continuation](gui::App& a) { continuation(window, a); });
+        });
     });
 }
 
@@ -74,6 +94,14 @@ std::vector<shell::SettingsSection> EditorShellHost::settings_sections() const {
 }
 
 std::vector<gui::AnyElement> EditorShellHost::settings_section_rows(const std::string&, gui::App&) { return {}; }
+
+bool editor_has_unsaved_work(gui::App& app) {
+    const std::optional<EditorEntity> editor = find_editor(app);
+    if (!editor) return false;
+    const auto& sessions = app.read(*editor).documents.sessions;
+    return std::any_of(sessions.begin(), sessions.end(),
+                       [](const document::DocumentSession& s) { return !document::is_unchanged(s); });
+}
 
 void keep_unsaved_work(gui::App& app) {
     const std::optional<EditorEntity> editor = find_editor(app);

@@ -75,13 +75,7 @@ struct QuitStage {
         }
         shell::install_host(app, std::make_shared<EditorShellHost>());
         shell::install_quit_guard(app);
-        app.set_global(shell::UnsavedWork{[this](gui::App& a) {
-            if (!editor) return false;
-            for (const document::DocumentSession& s : a.read(*editor).documents.sessions) {
-                if (!document::is_unchanged(s)) return true;
-            }
-            return false;
-        }});
+        app.set_global(shell::UnsavedWork{&editor_has_unsaved_work});
         app.bind_keys(shell::shell_key_bindings());
         handlers = shell::handle_app_actions(app);
         quit_hook = app.on_quit([this](gui::App&) {
@@ -179,8 +173,10 @@ TEST(EditorShellHostQuit, EveryQuitAsksAboutTheModifiedDocumentsThenQuits) {
 TEST(EditorShellHostQuit, CancelKeepsEverythingOpenAndTheNextQuitAsksAgain) {
     QuitStage s(true);
     add_document_to(s.app, *s.editor, "Intro.bkinema", true);
-    for (int attempt = 0; attempt < 2; ++attempt) {
-        trigger(s, Trigger::QuitKey);
+    // A cancelled quit or close leaves the window open, and the next one asks again.
+    const Trigger attempts[] = {Trigger::QuitKey, Trigger::CloseMainWindow, Trigger::CloseMainWindow, Trigger::QuitKey};
+    for (int attempt = 0; attempt < 4; ++attempt) {
+        trigger(s, attempts[attempt]);
         s.settle();
         ASSERT_EQ(s.prompts().size(), 1u) << attempt;
         fake_host_of(s.app, *s.editor).documents.answer(std::size_t{2});
@@ -192,16 +188,28 @@ TEST(EditorShellHostQuit, CancelKeepsEverythingOpenAndTheNextQuitAsksAgain) {
     EXPECT_EQ(s.app.read(*s.editor).documents.sessions.size(), 1u);
 }
 
-TEST(EditorShellHostQuit, AQuitAskedFromInsideTheEditorsUpdatePassesNothingBy) {
+TEST(EditorShellHostQuit, AQuitAskedFromInsideTheEditorsUpdateAsksOnceThatUpdateIsOver) {
     QuitStage s(true);
     add_document_to(s.app, *s.editor, "Intro.bkinema", true);
-    update_editor(s.app, s.editor->downgrade(),
-                  [&s](Editor&, EditorHost&) { shell::host(s.app)->request_quit(s.app); });
+    update_editor(s.app, s.editor->downgrade(), [&s](Editor&, EditorHost&) {
+        shell::host(s.app)->request_quit(s.app);
+        EXPECT_TRUE(s.prompts().empty());
+    });
     s.settle();
-    EXPECT_TRUE(s.prompts().empty());
+    EXPECT_EQ(s.prompts().size(), 1u);
     EXPECT_FALSE(s.quitting);
-    EXPECT_FALSE(shell::quit_approved());
     EXPECT_FALSE(s.app.read(*s.editor).documents.unsaved_work_kept);
+}
+
+TEST(EditorShellHostQuit, QuitsWhileTheQuestionsAreOpenAskNothingMore) {
+    QuitStage s(true);
+    add_document_to(s.app, *s.editor, "Intro.bkinema", true);
+    for (const Trigger t : {Trigger::QuitKey, Trigger::CloseMainWindow, Trigger::QuitKey}) {
+        trigger(s, t);
+        s.settle();
+    }
+    EXPECT_EQ(s.prompts().size(), 1u);
+    EXPECT_FALSE(s.quitting);
 }
 
 // With the editor's own host the question is the window's alert, answered inside an update
@@ -245,7 +253,11 @@ protected:
 TEST_F(EditorShellHostTest, TheContinuationRunsOnceTheModifiedDocumentsAreAnswered) {
     const gui::WindowHandle window{7};
     std::vector<gui::WindowHandle> continued;
-    const auto record = [&continued](gui::WindowHandle w, gui::App&) { continued.push_back(w); };
+    const auto record = [&](gui::WindowHandle w, gui::App& a) {
+        continued.push_back(w);
+        // Outside the editor's update: the continuation may quit, and the quit updates it.
+        EXPECT_TRUE(update_editor(a, editor.downgrade(), [](Editor&, EditorHost&) {}));
+    };
 
     add_document_to(app, editor, "Intro.bkinema", false);
     shell_host.confirm_unsaved_then(window, record, app);

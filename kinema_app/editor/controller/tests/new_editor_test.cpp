@@ -7,6 +7,8 @@
 #include <optional>
 #include <vector>
 
+#include "document/history/document_session.hpp"
+#include "document/sessions/session_list.hpp"
 #include "editor/commands/testing/fake_editor_host.hpp"
 #include "editor/controller/editor_entity.hpp"
 #include "gui_fixture.hpp"
@@ -89,9 +91,17 @@ TEST_F(NewEditorTest, ThePreviewBudgetComesFromThePreference) {
 
 TEST_F(NewEditorTest, ItsFramePumpRunsTheFrameStepWithHousekeeping) {
     const EditorEntity entity = make();
-    // Only a housekeeping tick records the unsaved-work flag.
-    EXPECT_TRUE(app.run_until([&] { return host->unsaved_work.has_value(); }, 10s));
-    EXPECT_EQ(host->unsaved_work, false);
+    const auto gesture_run = [&]() -> const std::optional<document::EditClock::time_point>& {
+        return app.read(entity).documents.sessions.front().history.last_gesture;
+    };
+    update_editor(app, entity.downgrade(), [](Editor& e, EditorHost& h) {
+        document::add_document(e.documents, h,
+                               document::new_document_session(std::make_shared<const model::Project>()), 255);
+        e.documents.sessions.front().history.last_gesture = h.now() - 1s;
+    });
+    ASSERT_TRUE(gesture_run());
+    // Only a housekeeping tick ends a gesture run that has gone quiet.
+    EXPECT_TRUE(app.run_until([&] { return !gesture_run(); }, 10s));
 }
 
 TEST_F(NewEditorTest, ReleaseStopsItsJobsAndLetsWaitingRepliesGo) {

@@ -114,10 +114,6 @@ public:
     // preferences allow it; the editor keeps it. Null when no thread could be started.
     virtual std::unique_ptr<render::PreviewWorker> start_preview_worker() = 0;
 
-    // The application-wide flag of work that neither a save nor a journal keeps; the quit
-    // guard reads it.
-    virtual void set_unsaved_work(bool unsaved) = 0;
-
     // Opens the render sheet of the current document on the window.
     virtual void open_render_sheet() = 0;
 

@@ -99,7 +99,6 @@ public:
     std::unique_ptr<render::PreviewWorker> start_preview_worker() override;
 
     // Window, preferences and sheets.
-    void set_unsaved_work(bool unsaved) override;
     void open_render_sheet() override;
     void toggle_full_screen() override;
     bool tour_running() const override;
@@ -148,7 +147,6 @@ private:
     WeakEditor editor_;
     WindowParts parts_;
     shell::ml::ModelWaitSetup models_;
-    std::optional<bool> unsaved_;  // last told to the quit guard
 };
 
 template <class R>

@@ -4,6 +4,7 @@
 // every call finds the editor and the main window at the moment it runs. Main thread only.
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -16,7 +17,8 @@ namespace editor::controller {
 class EditorShellHost : public shell::Host {
 public:
     // Asks about every modified document in the main window, then keeps the unsaved work
-    // for recovery and quits; without the main window or the editor, quits at once.
+    // for recovery and quits; without the main window or the editor, quits at once. A quit
+    // asked while the questions of another are open only brings the window forward.
     void request_quit(gui::App& app) override;
     void confirm_unsaved_then(gui::WindowHandle window, std::function<void(gui::WindowHandle, gui::App&)> continuation,
                               gui::App& app) override;
@@ -30,8 +32,15 @@ public:
     std::vector<gui::AnyElement> settings_section_rows(const std::string& section, gui::App& app) override;
 
 private:
+    void ask_then_quit(gui::App& app, bool retried);
+
     EditorContent content_;
+    std::weak_ptr<bool> asking_;  // the round of questions under way
 };
+
+// Whether any open document of the app's editor has changes its file does not hold, asked
+// at the moment: the quit guard's question.
+bool editor_has_unsaved_work(gui::App& app);
 
 // Writes the recovery journals of the open documents (or removes the session folder when
 // nothing needs keeping); once per run, whichever quit path comes first.

@@ -120,7 +120,6 @@ public:
         workers.push_back(std::make_shared<RenderLog>());
         return std::make_unique<RecordingWorker>(workers.back());
     }
-    void set_unsaved_work(bool unsaved) override { unsaved_work = unsaved; }
     void open_render_sheet() override { ++render_sheets; }
     void toggle_full_screen() override { ++full_screen_toggles; }
     bool tour_running() const override { return touring; }
@@ -211,7 +210,6 @@ public:
     double pixel_zoom = 1.0;
     std::size_t viewer_redraws = 0;
     std::vector<std::shared_ptr<RenderLog>> workers;  // one per preview worker started, in order
-    std::optional<bool> unsaved_work;  // none until set
     std::size_t render_sheets = 0;
     std::size_t full_screen_toggles = 0;
     bool touring = false;
