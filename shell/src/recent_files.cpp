@@ -47,10 +47,14 @@ fs::path canonical_or_unchanged(fs::path path) {
 
 void remember_recent_file(std::vector<fs::path>& list, fs::path path, std::uint64_t limit) {
     path = canonical_or_unchanged(std::move(path));
-    std::erase_if(list, [&path](const fs::path& entry) { return same_components(entry.native(), path.native()); });
+    forget_recent_file(list, path);
     list.insert(list.begin(), std::move(path));
     const std::uint64_t keep = std::min<std::uint64_t>(limit, kMaxRecentFiles);
     if (list.size() > keep) list.resize(static_cast<std::size_t>(keep));
+}
+
+void forget_recent_file(std::vector<fs::path>& list, const fs::path& path) {
+    std::erase_if(list, [&path](const fs::path& entry) { return same_components(entry.native(), path.native()); });
 }
 
 platform::FileResult<void> save_recent_files(const std::vector<fs::path>& list, const fs::path& data_dir) {

@@ -217,4 +217,6 @@ void pump() {
     QCoreApplication::processEvents();
 }
 
+bool is_minimized(Window& w) { return (qwindow(w).windowStates() & Qt::WindowMinimized) != 0; }
+
 }  // namespace gui::testing

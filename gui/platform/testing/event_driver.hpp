@@ -49,5 +49,7 @@ bool cancel_file_dialog();
 bool save_png(const BgraImage& image, const std::string& path);
 // Runs the platform's pending events (deliveries posted to the UI thread).
 void pump();
+// Whether the platform shows the window minimised.
+bool is_minimized(Window& w);
 
 }  // namespace gui::testing

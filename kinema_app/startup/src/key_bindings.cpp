@@ -1,7 +1,7 @@
 #include "startup/key_bindings.hpp"
 
+#include <cstdio>
 #include <cstdlib>
-#include <optional>
 #include <string>
 #include <utility>
 
@@ -12,40 +12,16 @@ namespace startup {
 namespace {
 
 // The texts are fixed and parse: a failure is a fault of this table.
-gui::KeyBinding fixed(tl::expected<gui::KeyBinding, gui::GuiError> binding) {
-    if (!binding) std::abort();
+gui::KeyBinding key(std::string_view keys, const gui::Action& action, std::string_view context) {
+    auto binding = gui::KeyBinding::make(keys, action, std::string(context));
+    if (!binding) {
+        std::fprintf(stderr, "a fixed key binding does not parse: %s\n", binding.error().detail().c_str());
+        std::abort();
+    }
     return std::move(*binding);
 }
 
-gui::KeyBinding key(std::string_view keys, const gui::Action& action, std::string_view context) {
-    return fixed(make_key_binding(keys, action, context));
-}
-
 }  // namespace
-
-tl::expected<std::vector<gui::Keystroke>, gui::GuiError> parse_keystrokes(std::string_view text) {
-    constexpr std::string_view kSpace = " \t\n\v\f\r";
-    std::vector<gui::Keystroke> keystrokes;
-    for (std::size_t at = text.find_first_not_of(kSpace); at != std::string_view::npos;
-         at = text.find_first_not_of(kSpace, at)) {
-        const std::string_view part = text.substr(at, text.find_first_of(kSpace, at) - at);
-        std::optional<gui::Keystroke> parsed = gui::Keystroke::parse(part);
-        if (!parsed) return tl::unexpected(gui::GuiError::bad_keystroke(part));
-        keystrokes.push_back(std::move(*parsed));
-        at += part.size();
-    }
-    if (keystrokes.empty()) return tl::unexpected(gui::GuiError::bad_keystroke(text));
-    return keystrokes;
-}
-
-tl::expected<gui::KeyBinding, gui::GuiError> make_key_binding(std::string_view keys, const gui::Action& action,
-                                                              std::string_view context) {
-    auto keystrokes = parse_keystrokes(keys);
-    if (!keystrokes) return tl::unexpected(std::move(keystrokes.error()));
-    // The keymap matches one keystroke per binding.
-    if (keystrokes->size() != 1) return tl::unexpected(gui::GuiError::bad_keystroke(keys));
-    return gui::KeyBinding{std::move(keystrokes->front()), action.clone(), std::string(context), std::string(keys)};
-}
 
 gui::KeyBinding bind_delete_in_area(std::string_view keys) { return key(keys, kinema::Delete{}, kAreaContext); }
 

@@ -87,31 +87,6 @@ TEST(KeyBindings, OnlyTheTimelineAreaDeletesAndAddsMarkers) {
     EXPECT_EQ(in_area["kinema::AddMarker"], (std::vector<std::string>{"shift-8", "*"}));
 }
 
-TEST(KeyBindings, KeystrokeTextsSplitAtWhiteSpaceAndABadOneIsAnError) {
-    const auto two = startup::parse_keystrokes(" cmd-k\tshift-8 ");
-    ASSERT_TRUE(two);
-    ASSERT_EQ(two->size(), 2u);
-    EXPECT_EQ((*two)[0].key, "k");
-    EXPECT_EQ((*two)[0].modifiers, (Modifiers{.control = true}));
-    EXPECT_EQ((*two)[1].key, "8");
-    EXPECT_EQ((*two)[1].modifiers, (Modifiers{.shift = true}));
-
-    struct Row {
-        const char* text;
-        const char* detail;  // the part named by the error
-    };
-    const Row bad[] = {{"cmd-k nosuchkey-", "nosuchkey-"}, {"", ""}, {"  ", "  "}};
-    for (const Row& r : bad) {
-        const auto parsed = startup::parse_keystrokes(r.text);
-        ASSERT_FALSE(parsed) << '"' << r.text << '"';
-        EXPECT_EQ(parsed.error().kind(), gui::GuiError::Kind::BadKeystroke) << r.text;
-        EXPECT_EQ(parsed.error().detail(), r.detail) << r.text;
-        EXPECT_FALSE(startup::make_key_binding(r.text, kinema::Delete{}, startup::kAreaContext)) << r.text;
-    }
-    // The keymap matches single keystrokes: a sequence is refused, not cut short.
-    EXPECT_FALSE(startup::make_key_binding("cmd-k cmd-s", kinema::Save{}, startup::kEditorContext));
-}
-
 // The shell's global bindings first, as the run step adds them, then the editor's.
 gui::Keymap start_keymap() {
     gui::Keymap keymap;

@@ -4,11 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <unordered_map>
-
-#include <QtGui/QGuiApplication>
-#include <QtGui/QWindow>
-
 #include "gui_fixture.hpp"
 #include "shell/actions/app_action_handlers.hpp"
 #include "shell/actions/shell_bindings.hpp"
@@ -63,29 +58,10 @@ protected:
         });
         w.focus(focus);
         frame(w);
-        name(w);
         return w;
     }
 
-    // Gives the window a title no other window of the process has, to find its platform
-    // window by (closed windows of earlier tests may linger).
-    void name(Window& w) {
-        static int windows = 0;
-        const std::string title = "shell handlers " + std::to_string(++windows);
-        w.set_title(title);
-        titles[w.handle().id] = title;
-    }
-    bool minimized(Window& w) {
-        const std::string& title = titles[w.handle().id];
-        for (QWindow* q : QGuiApplication::topLevelWindows()) {
-            if (q->title() == QString::fromStdString(title)) return (q->windowStates() & Qt::WindowMinimized) != 0;
-        }
-        ADD_FAILURE() << "no platform window titled " << title;
-        return false;
-    }
-
     std::vector<Subscription> handlers;
-    std::unordered_map<std::uint64_t, std::string> titles;
 };
 
 TEST_F(ShellHandlers, CtrlQReachesTheHostOnceAfterTheDispatch) {
@@ -103,12 +79,12 @@ TEST_F(ShellHandlers, CtrlHMinimisesEveryWindowAndCtrlMOnlyTheFocusedOne) {
     Window& second = open_with_title_bar();
     drive::key(second, "m", Modifiers{.control = true});
     drive::pump();
-    EXPECT_TRUE(minimized(second));
-    EXPECT_FALSE(minimized(first));
+    EXPECT_TRUE(drive::is_minimized(second));
+    EXPECT_FALSE(drive::is_minimized(first));
     drive::key(second, "h", Modifiers{.control = true});
     drive::pump();
-    EXPECT_TRUE(minimized(first));
-    EXPECT_TRUE(minimized(second));
+    EXPECT_TRUE(drive::is_minimized(first));
+    EXPECT_TRUE(drive::is_minimized(second));
 }
 
 TEST_F(ShellHandlers, ZoomMaximisesAndRestores) {
@@ -138,11 +114,10 @@ TEST_F(ShellHandlers, HideOthersTakesItsKeyAndDoesNothing) {
     });
     w.focus(focus);
     frame(w);
-    name(w);
     drive::key(w, "h", Modifiers{.control = true, .alt = true});
     drive::pump();
     EXPECT_EQ(fell_through, 0);
-    EXPECT_FALSE(minimized(w));
+    EXPECT_FALSE(drive::is_minimized(w));
 }
 
 TEST_F(ShellHandlers, CheckForUpdatesRunsTheCheckOnRequestAfterTheDispatch) {

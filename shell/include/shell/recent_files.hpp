@@ -24,6 +24,9 @@ inline constexpr std::size_t kMaxRecentFiles = 20;
 // min(`limit`, kMaxRecentFiles) entries. A limit of 0 leaves the list empty.
 void remember_recent_file(std::vector<std::filesystem::path>& list, std::filesystem::path path, std::uint64_t limit);
 
+// Drops every entry of `list` equal to `path` by components; the others keep their order.
+void forget_recent_file(std::vector<std::filesystem::path>& list, const std::filesystem::path& path);
+
 // Writes `list` as "recent.json" in `data_dir`. A path that is not valid UTF-8 fails with
 // "path contains invalid UTF-8 characters" before anything is written; on any failure the
 // stored file keeps its content.

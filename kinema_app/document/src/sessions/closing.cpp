@@ -62,11 +62,9 @@ void ask_save_before_closing(Documents& documents, DocumentHost& host, std::uint
 }
 
 void close_document_if_clean(Documents& documents, DocumentHost& host, std::uint32_t session_number) {
-    const auto& sessions = documents.sessions;
-    const auto found = std::find_if(sessions.begin(), sessions.end(),
-                                    [&](const DocumentSession& s) { return s.session_number == session_number; });
-    if (found == sessions.end() || !is_unchanged(*found)) return;
-    close_document(documents, host, static_cast<std::size_t>(found - sessions.begin()));
+    const std::optional<std::size_t> index = session_index(documents, session_number);
+    if (!index || !is_unchanged(documents.sessions[*index])) return;
+    close_document(documents, host, *index);
 }
 
 }  // namespace document

@@ -15,7 +15,6 @@
 #include "model/file_kinds.hpp"
 #include "platform/utf8.hpp"
 #include "row_text.hpp"
-#include "shell/path_components.hpp"
 #include "shell/recent_files.hpp"
 
 namespace document {
@@ -138,8 +137,7 @@ void add_recent_file(Documents& documents, DocumentHost& host, fs::path path) {
 }
 
 void forget_recent_file(Documents& documents, DocumentHost& host, const fs::path& path) {
-    std::erase_if(documents.recent_files,
-                  [&path](const fs::path& entry) { return shell::same_components(entry.native(), path.native()); });
+    shell::recent::forget_recent_file(documents.recent_files, path);
     store_recent_files(documents, host);
 }
 

@@ -144,26 +144,14 @@ TEST_F(EditorContentTest, ACardRunsItsStepAfterTheUpdateOncePerCall) {
     EXPECT_EQ(host().comp_sheets, std::vector<CompSheetMode>{CompSheetMode::NewProject});
 }
 
-TEST_F(EditorContentTest, ACardDoesNothingWithoutTheMainWindowOrTheEditor) {
-    struct Case {
-        const char* name;
-        bool forget_window;
-    };
-    for (const Case c : {Case{"no main window", true}, Case{"editor gone", false}}) {
-        SCOPED_TRACE(c.name);
-        SetUp();
-        const WeakEditor weak = editor->downgrade();
-        if (c.forget_window) app.set_global(shell::MainWindow{});
-        from_an_update([&] {
-            choose(content.tasks()[0].action);
-            content.open_paths({"/nowhere/missing.bkinema"}, window->handle(), app);
-            if (!c.forget_window) editor.reset();
-        });
-        if (const std::optional<EditorEntity> alive = weak.upgrade()) {
-            EXPECT_TRUE(app.read(*alive).documents.sessions.empty());
-            EXPECT_TRUE(host().toasts().empty());
-        }
-    }
+TEST_F(EditorContentTest, ACardDoesNothingWithoutTheMainWindow) {
+    app.set_global(shell::MainWindow{});
+    from_an_update([&] {
+        choose(content.tasks()[0].action);
+        content.open_paths({"/nowhere/missing.bkinema"}, window->handle(), app);
+    });
+    EXPECT_TRUE(state().documents.sessions.empty());
+    EXPECT_TRUE(host().toasts().empty());
 }
 
 TEST_F(EditorContentTest, OpenPathsOpensEachPathLater) {

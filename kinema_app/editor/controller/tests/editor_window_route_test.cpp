@@ -26,30 +26,29 @@ TEST_F(EditorWindowRouteTest, StepsRunAfterTheUpdateInTheOrderAsked) {
     EXPECT_EQ(ran, (std::vector<std::string>{"first", "second", "window"}));
 }
 
-TEST_F(EditorWindowRouteTest, AGoneWindowOrEditorDropsTheStep) {
-    struct Case {
-        const char* name;
-        bool close_window;
-        bool drop_editor;
-    };
-    for (const Case c : {Case{"window closed", true, false}, Case{"editor gone", false, true}}) {
-        SCOPED_TRACE(c.name);
-        SetUp();
-        const gui::WindowHandle handle = window->handle();
-        const WeakEditor weak = editor->downgrade();
-        if (c.close_window) {
-            app.close_window(handle);
-            ASSERT_TRUE(app.run_until([&] { return app.window(handle) == nullptr; }, std::chrono::seconds(5)));
-        }
-        bool ran = false;
-        from_an_update([&] {
-            run_in_editor_window(app, [&](Editor&, EditorHost&) { ran = true; });
-            run_in_window(app, handle, weak, [&](Editor&, EditorHost&) { ran = true; });
-            run_in_window(app, handle, [&](gui::Window&, gui::App&) { ran = !c.drop_editor; });
-            if (c.drop_editor) editor.reset();
-        });
-        EXPECT_FALSE(ran);
-    }
+TEST_F(EditorWindowRouteTest, AClosedWindowDropsEveryStep) {
+    const gui::WindowHandle handle = window->handle();
+    app.close_window(handle);
+    ASSERT_TRUE(app.run_until([&] { return app.window(handle) == nullptr; }, std::chrono::seconds(5)));
+    bool ran = false;
+    from_an_update([&] {
+        run_in_editor_window(app, [&](Editor&, EditorHost&) { ran = true; });
+        run_in_window(app, handle, editor->downgrade(), [&](Editor&, EditorHost&) { ran = true; });
+        run_in_window(app, handle, [&](gui::Window&, gui::App&) { ran = true; });
+    });
+    EXPECT_FALSE(ran);
+}
+
+TEST_F(EditorWindowRouteTest, AGoneEditorDropsItsStepsButNotTheWindowsOwn) {
+    std::vector<std::string> ran;
+    from_an_update([&] {
+        run_in_editor_window(app, [&](Editor&, EditorHost&) { ran.push_back("editor"); });
+        run_in_window(app, window->handle(), editor->downgrade(),
+                      [&](Editor&, EditorHost&) { ran.push_back("editor"); });
+        run_in_window(app, window->handle(), [&](gui::Window&, gui::App&) { ran.push_back("window"); });
+        editor.reset();
+    });
+    EXPECT_EQ(ran, std::vector<std::string>{"window"});
 }
 
 }  // namespace

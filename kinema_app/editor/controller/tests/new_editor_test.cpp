@@ -95,8 +95,8 @@ TEST_F(NewEditorTest, ItsFramePumpRunsTheFrameStepWithHousekeeping) {
         return app.read(entity).documents.sessions.front().history.last_gesture;
     };
     update_editor(app, entity.downgrade(), [](Editor& e, EditorHost& h) {
-        document::add_document(e.documents, h,
-                               document::new_document_session(std::make_shared<const model::Project>()), 255);
+        document::add_document(e.documents, h, document::new_document_session(std::make_shared<const model::Project>()),
+                               255);
         e.documents.sessions.front().history.last_gesture = h.now() - 1s;
     });
     ASSERT_TRUE(gesture_run());

@@ -6,10 +6,6 @@
 
 #include <memory>
 #include <string>
-#include <unordered_map>
-
-#include <QtGui/QGuiApplication>
-#include <QtGui/QWindow>
 
 #include "counting_store.hpp"
 #include "gui-kit/theme.hpp"
@@ -35,21 +31,8 @@ protected:
         });
         w.focus(focus);
         frame(w);
-        static int windows = 0;
-        titles[w.handle().id] = "title bar " + std::to_string(++windows);
-        w.set_title(titles[w.handle().id]);
         return w;
     }
-    bool minimized(gui::Window& w) {
-        const QString title = QString::fromStdString(titles[w.handle().id]);
-        for (QWindow* q : QGuiApplication::topLevelWindows()) {
-            if (q->title() == title) return (q->windowStates() & Qt::WindowMinimized) != 0;
-        }
-        ADD_FAILURE() << "no platform window titled " << titles[w.handle().id];
-        return false;
-    }
-
-    std::unordered_map<std::uint64_t, std::string> titles;
 };
 
 TEST_F(TitleBarListeners, MinimiseTakesTheWindowTheFocusIsIn) {
@@ -57,8 +40,8 @@ TEST_F(TitleBarListeners, MinimiseTakesTheWindowTheFocusIsIn) {
     gui::Window& focused = open_editor_window();
     drive::key(focused, "m", gui::Modifiers{.control = true});
     drive::pump();
-    EXPECT_TRUE(minimized(focused));
-    EXPECT_FALSE(minimized(other));
+    EXPECT_TRUE(drive::is_minimized(focused));
+    EXPECT_FALSE(drive::is_minimized(other));
 }
 
 TEST_F(TitleBarListeners, TheAppearanceChosenShowsAtOnceAndIsStored) {

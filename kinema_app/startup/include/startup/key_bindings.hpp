@@ -7,24 +7,12 @@
 #include <string_view>
 #include <vector>
 
-#include "gui/error.hpp"
-#include "gui/input/events.hpp"
 #include "gui/input/keymap.hpp"
-#include "platform/expected.hpp"
 
 namespace startup {
 
 inline constexpr std::string_view kEditorContext = "KinemaEditor";
 inline constexpr std::string_view kAreaContext = "KinemaArea";
-
-// The keystrokes of a text of one or more keystrokes separated by white space, in order;
-// the first that does not parse is the error.
-tl::expected<std::vector<gui::Keystroke>, gui::GuiError> parse_keystrokes(std::string_view text);
-
-// `action` bound to the one keystroke of `keys` within `context`. A text that does not parse
-// is an error, and so is one of several keystrokes: the keymap takes single keystrokes.
-tl::expected<gui::KeyBinding, gui::GuiError> make_key_binding(std::string_view keys, const gui::Action& action,
-                                                              std::string_view context);
 
 // Delete and AddMarker within the timeline area only, where the keys do not type text.
 gui::KeyBinding bind_delete_in_area(std::string_view keys);
