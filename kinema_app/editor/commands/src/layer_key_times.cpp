@@ -4,13 +4,11 @@
 #include <utility>
 
 #include "animation/animated_ops.hpp"
-#include "document/stored_property.hpp"
-#include "model/copy.hpp"
 
 namespace editor::commands {
 
 LayerKeyTimes::LayerKeyTimes(const model::Layer& layer, std::vector<document::PropertyRow> rows)
-    : layer_(model::clone_layer(layer)),
+    : form_(document::LayerForm::of(layer)),
       rows_(std::make_move_iterator(rows.begin()), std::make_move_iterator(rows.end())) {}
 
 std::optional<double> LayerKeyTimes::next() {
@@ -20,9 +18,8 @@ std::optional<double> LayerKeyTimes::next() {
         rows_.pop_front();
         times_.clear();
         yielded_ = 0;
-        if (row.section != document::PropertySection::Transform) continue;
-        // The layer's form is written afresh for each row and dropped with what it read.
-        if (const auto read = document::read_layer_property(layer_, row.path, row.kind, row.prop))
+        if (row.section != document::PropertySection::Transform || !form_) continue;
+        if (const auto read = form_->read(row.path, row.kind, row.prop))
             times_ = animation::param_key_times(read->first);
     }
     return times_[yielded_++];

@@ -46,7 +46,7 @@ Refusal fit_layer_to_comp(model::Comps& comps, std::uint64_t comp_id, std::uint6
     if (!found.layer) return found.refusal;
     const double w = box.b.x - box.a.x;
     const double h = box.b.y - box.a.y;
-    if (!(w > 0 && h > 0)) return Refusal::Nothing;
+    if (!(w > 0 && h > 0) || !std::isfinite(w) || !std::isfinite(h)) return Refusal::Nothing;
     const double sx = found.width / w;
     const double sy = found.height / h;
     const double s = std::min(sx, sy);

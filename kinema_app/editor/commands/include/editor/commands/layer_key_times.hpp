@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "document/property_rows.hpp"
+#include "document/stored_property.hpp"
 #include "model/layer.hpp"
 
 namespace editor::commands {
@@ -22,7 +23,7 @@ public:
     std::optional<double> next();
 
 private:
-    model::Layer layer_;
+    std::optional<document::LayerForm> form_;  // the layer's form, written once; none when it does not write
     std::deque<document::PropertyRow> rows_;  // those not yet read; each goes as it is read
     std::vector<double> times_;  // of the row read last
     std::size_t yielded_ = 0;
