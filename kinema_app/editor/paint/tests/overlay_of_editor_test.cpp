@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 #include "animation/kind_functions.hpp"
+#include "animation/path_builders.hpp"
 #include "editor/commands/testing/editor_fixture.hpp"
 
 namespace editor::paint {
@@ -69,6 +71,26 @@ TEST_F(OverlayOfEditorTest, ASelectedLayerShowsItsBoxAnchorPathsAndMarkers) {
     // The keys, then the pin.
     EXPECT_EQ(overlay.point_markers, (std::vector<OverlayPoint>{{100, 100}, {300, 100}, {110, 110}}));
     EXPECT_TRUE(overlay.vertices.empty());
+}
+
+// The outline follows the curves (within a quarter unit); the vertices stay the four points.
+TEST_F(OverlayOfEditorTest, AnEllipseMaskIsOutlinedOnTheEllipse) {
+    model::Layer layer = solid_layer(1);
+    layer.masks.push_back({});
+    layer.masks.back().path = model::AnimPath(animation::ellipse_path(0, 0, 100, 50));
+    open(project_with({layer}));
+    select({1});
+    session().selection.focus = document::MaskFocus{1, 0};
+    add_drawn_box(box_at(1, 100, 100, 100, 50));
+    const ViewerOverlay overlay = viewer_overlay(editor);
+    ASSERT_EQ(overlay.paths.size(), 1u);
+    EXPECT_TRUE(overlay.paths[0].closed);
+    EXPECT_GT(overlay.paths[0].points.size(), 16u);
+    for (const OverlayPoint& p : overlay.paths[0].points) {
+        const double dx = (p.x - 150) / 50, dy = (p.y - 125) / 25;
+        EXPECT_NEAR(std::hypot(dx, dy), 1, 0.25 / 25) << p.x << ", " << p.y;
+    }
+    EXPECT_EQ(overlay.vertices.size(), 4u);
 }
 
 TEST_F(OverlayOfEditorTest, BoxesDrawnForAnotherViewAreNotShown) {
