@@ -1,12 +1,15 @@
 #include "editor/paint/stroke_polyline.hpp"
 
+#include <cmath>
+
 #include "scene_paths.hpp"
 
 namespace editor::paint {
 
 void stroke_polyline(gui::Window& window, std::span<const platform::geometry::Point> points, bool closed,
                      gui::Hsla color, gui::Point origin, float width) {
-    paint_path(window, path_through(points, origin, closed), color, width);
+    if (!(std::isfinite(width) && width > 0)) return;  // it would be filled
+    fill_or_stroke(window, points, origin, closed, color, width);
 }
 
 gui::Hsla selection_accent(gui_kit::ThemeMode mode) {
