@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "editor/commands/testing/editor_fixture.hpp"
-#include "editor/paint/stroke_polyline.hpp"
+#include "editor/paint/selection_accent.hpp"
 #include "editor/paint/viewer_overlay.hpp"
 #include "paint_fixture.hpp"
 
