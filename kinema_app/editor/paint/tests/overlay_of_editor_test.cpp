@@ -8,6 +8,7 @@
 #include "animation/kind_functions.hpp"
 #include "animation/path_builders.hpp"
 #include "editor/commands/testing/editor_fixture.hpp"
+#include "triangle_mask.hpp"
 
 namespace editor::paint {
 namespace {
@@ -24,12 +25,7 @@ model::Layer moving_layer(std::uint64_t id) {
     layer.transform.position.value = animation::Animated<animation::Vec3>(
         *animation::track_from_keys_vec3({animation::key_at(0.0, animation::Vec3{100, 100, 0}, Interp::Linear),
                                           animation::key_at(2.0, animation::Vec3{300, 100, 0}, Interp::Linear)}));
-    animation::Path triangle;
-    triangle.closed = true;
-    for (const animation::Vec2 p : {animation::Vec2{0, 0}, {100, 0}, {100, 50}})
-        triangle.vertices.push_back({p, {}, {}});
-    layer.masks.push_back({});
-    layer.masks.back().path = model::AnimPath(triangle);
+    testing::add_triangle_mask(layer, {0, 0}, {100, 0}, {100, 50});
     model::effects::Puppet puppet;
     puppet.pins.push_back({{10, 10}, model::AnimVec2(animation::Vec2{10, 10})});
     layer.effects.push_back({true, model::Effect{puppet}});
