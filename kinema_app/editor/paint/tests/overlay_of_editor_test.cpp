@@ -89,6 +89,61 @@ TEST_F(OverlayOfEditorTest, AnEllipseMaskIsOutlinedOnTheEllipse) {
     EXPECT_EQ(overlay.vertices.size(), 4u);
 }
 
+// The parent stands at (1000, 500): the path, its key markers and the pin move with it.
+TEST_F(OverlayOfEditorTest, AParentedLayersPathAndMarkersGoThroughItsParent) {
+    model::Layer parent = solid_layer(1);
+    parent.transform.position.value = animation::Animated<animation::Vec3>(animation::Vec3{1000, 500, 0});
+    model::Layer child = moving_layer(2);
+    child.parent = 1;
+    open(project_with({parent, child}));
+    select({2});
+    const ViewerOverlay overlay = viewer_overlay(editor);
+    ASSERT_FALSE(overlay.paths.empty());
+    EXPECT_EQ(overlay.paths[0].points.front(), (OverlayPoint{1100, 600}));
+    EXPECT_EQ(overlay.paths[0].points.back(), (OverlayPoint{1300, 600}));
+    EXPECT_EQ(overlay.point_markers, (std::vector<OverlayPoint>{{1100, 600}, {1300, 600}, {1110, 610}}));
+}
+
+// The pin's target runs from (0, 0) to (200, 0) over two seconds of the layer's own time;
+// the layer starts at 1, so at the playhead 2 it is halfway.
+TEST_F(OverlayOfEditorTest, PinsStandAtTheLayersOwnTime) {
+    model::Layer layer = solid_layer(1);
+    layer.start = 1;
+    model::effects::Puppet puppet;
+    puppet.pins.push_back(
+        {{0, 0}, model::AnimVec2(*animation::track_from_keys_vec2(
+                     {animation::key_at(0.0, animation::Vec2{0, 0}, Interp::Linear),
+                      animation::key_at(2.0, animation::Vec2{200, 0}, Interp::Linear)}))});
+    layer.effects.push_back({true, model::Effect{puppet}});
+    open(project_with({layer}));
+    select({1});
+    session().playhead = 2;
+    EXPECT_EQ(viewer_overlay(editor).point_markers, (std::vector<OverlayPoint>{{100, 0}}));
+}
+
+TEST_F(OverlayOfEditorTest, FollowSquaresShowOnlyWhileTheFollowedLayerIsSelected) {
+    open(project_with({solid_layer(1), solid_layer(2)}));
+    TrackerSetup tracker;
+    tracker.layer = 1;
+    tracker.size = 20;
+    tracker.points = {{{50, 60}}};
+    tracker.mode = 0;
+    tracker.view = *current_view(editor);
+    editor.tracker = tracker;
+    struct Case {
+        std::vector<std::uint64_t> selected;
+        std::size_t squares;
+    };
+    for (const Case& c : {Case{{1}, 1}, Case{{2, 1}, 1}, Case{{2}, 0}, Case{{}, 0}}) {
+        select(c.selected);
+        const ViewerOverlay overlay = viewer_overlay(editor);
+        ASSERT_EQ(overlay.follow_squares.size(), c.squares) << c.selected.size();
+        if (c.squares) {
+            EXPECT_EQ(overlay.follow_squares[0], (OverlayRect{40, 50, 60, 70}));
+        }
+    }
+}
+
 TEST_F(OverlayOfEditorTest, BoxesDrawnForAnotherViewAreNotShown) {
     open(project_with({moving_layer(1)}));
     select({1});

@@ -271,21 +271,25 @@ struct NoText final : gui::InputHandler {
 };
 
 TEST_F(OverlayPaintTest, TextInputReachesTheEditorOnlyWhileTypingOnTheFocusedCanvas) {
-    const controller::EditorEntity editor = make_editor();
     const gui::FocusHandle elsewhere = app.focus_handle();
     struct Case {
         bool typing;
         bool canvas_focused;
+        bool editor_alive;
         bool bound;
     };
-    for (const Case c : {Case{true, true, true}, Case{true, false, false}, Case{false, true, false}}) {
+    for (const Case c : {Case{true, true, true, true}, Case{true, false, true, false}, Case{false, true, true, false},
+                         Case{true, true, false, false}}) {
+        std::optional<controller::EditorEntity> editor = make_editor();
         const auto handler = std::make_shared<NoText>();
-        OverlayPainter state{canvas_focus, editor.downgrade(), kAccent, c.typing, handler};
+        OverlayPainter state{canvas_focus, editor->downgrade(), kAccent, c.typing, handler};
+        if (!c.editor_alive) editor.reset();
         gui::Window& w = paint({}, {}, state);
         w.focus(c.canvas_focused ? canvas_focus : elsewhere);
         w.refresh();
         frame(w);
-        EXPECT_EQ(w.input_handler(), c.bound ? handler.get() : nullptr) << c.typing << c.canvas_focused;
+        EXPECT_EQ(w.input_handler(), c.bound ? handler.get() : nullptr)
+            << c.typing << c.canvas_focused << c.editor_alive;
     }
 }
 
