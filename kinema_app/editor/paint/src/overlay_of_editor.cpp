@@ -47,10 +47,9 @@ OverlayPath outline_of(const animation::Path& path, const document::Affine2& to_
 }
 
 // Where the layer's own units lie in the composition: as it was drawn last, else as it
-// stands at the playhead.
-document::Affine2 layer_to_comp(const Editor& editor, const render::LayerOutline* drawn, std::uint64_t layer) {
-    if (drawn) return commands::placement(*drawn);
-    return commands::world_at_playhead(editor, layer);
+// stands at the playhead (`world`).
+document::Affine2 layer_to_comp(const render::LayerOutline* drawn, const document::Affine2& world) {
+    return drawn ? commands::placement(*drawn) : world;
 }
 
 // The layer's position path between its first and last key with a marker at each key,
@@ -76,13 +75,14 @@ void add_layer(const Editor& editor, const model::Layer& layer, const document::
                ViewerOverlay& overlay) {
     const render::LayerOutline* drawn = commands::drawn_outline(editor, layer.id);
     if (drawn) overlay.layer_boxes.push_back(*drawn);
-    overlay.anchors.push_back(commands::layer_pivot_in_comp(editor, layer.id));
+    const document::Affine2 world = commands::world_at_playhead(editor, layer.id);
+    overlay.anchors.push_back(commands::layer_pivot_in_comp(editor, layer, world));
     add_position_path(editor, layer, overlay);
-    const std::vector<OverlayPoint> pins = commands::puppet_pin_points(editor, layer.id);
+    const std::vector<OverlayPoint> pins = commands::puppet_pin_points(editor, layer, world);
     overlay.point_markers.insert(overlay.point_markers.end(), pins.begin(), pins.end());
     if (layer.masks.empty()) return;
     const double t = commands::layer_time_at_playhead(editor, layer);
-    const document::Affine2 to_comp = layer_to_comp(editor, drawn, layer.id);
+    const document::Affine2 to_comp = layer_to_comp(drawn, world);
     const bool focused_here = selection.focus && selection.focus->layer == layer.id;
     for (std::size_t i = 0; i < layer.masks.size(); ++i) {
         const animation::Path at = animation::animated_value_at(layer.masks[i].path, t);
@@ -107,7 +107,8 @@ void add_edited_paths(const Editor& editor, const document::Selection& selection
             const animation::Path at = animation::animated_value_at(layer->masks[selection.focus->mask].path,
                                                                     commands::layer_time_at_playhead(editor, *layer));
             const std::vector<OverlayPoint> points =
-                vertex_points(at, layer_to_comp(editor, commands::drawn_outline(editor, layer->id), layer->id));
+                vertex_points(at, layer_to_comp(commands::drawn_outline(editor, layer->id),
+                                                commands::world_at_playhead(editor, layer->id)));
             overlay.vertices.insert(overlay.vertices.end(), points.begin(), points.end());
         }
     }
