@@ -1,13 +1,18 @@
 // A window frame at 1440 by 900 whose timeline canvas paints the draw list of a composition
 // with 500 layers and 20000 keys: the ruler, a duration bar per layer, a diamond per key and
-// the playhead.
+// the playhead. Most of the list lies below the canvas and is skipped; the counter
+// "shapes_drawn" is what reaches it, "shapes" the whole list. Each frame also copies the
+// list, standing in for the panel's build of it.
 // It is timed against the empty frame of the same window (x_empty_frame is our time over
-// its time); the counter "allocs_per_shape" is the heap allocations of the paint step per
-// shape drawn.
+// its time); the counter "allocs_per_shape" is the heap allocations of the paint step (the
+// copy left out) per shape drawn.
+// Run as `taskset -c 0 ...` for one core.
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstddef>
+#include <variant>
 #include <vector>
 
 #include "bench_reference.hpp"
@@ -95,9 +100,13 @@ void BM_TimelineCanvasFrame(benchmark::State& state) {
     allocations = 0;
     bench::run_paired(
         state, "empty_frame", [&] { frame(timeline); }, [&] { frame(empty); });
+    std::size_t drawn = 0;
+    for (const Primitive& p : timeline.rendered_scene().primitives())
+        drawn += std::holds_alternative<QuadPrimitive>(p) || std::holds_alternative<PathPrimitive>(p);
     state.counters["shapes"] = static_cast<double>(shapes.size());
-    state.counters["allocs_per_shape"] =
-        static_cast<double>(allocations) / static_cast<double>(state.iterations()) / static_cast<double>(shapes.size());
+    state.counters["shapes_drawn"] = static_cast<double>(drawn);
+    state.counters["allocs_per_shape"] = static_cast<double>(allocations) / static_cast<double>(state.iterations()) /
+                                         static_cast<double>(std::max<std::size_t>(drawn, 1));
 }
 BENCHMARK(BM_TimelineCanvasFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
 

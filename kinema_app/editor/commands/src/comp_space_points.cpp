@@ -36,21 +36,27 @@ document::Affine2 parent_world_at_playhead(const Editor& editor, std::uint64_t l
 
 CompPoint layer_pivot_in_comp(const Editor& editor, std::uint64_t layer) {
     const model::Layer* found = layer_in_view(editor, layer);
-    if (!found) return {};
+    return found ? layer_pivot_in_comp(editor, *found, world_at_playhead(editor, layer)) : CompPoint{};
+}
+
+CompPoint layer_pivot_in_comp(const Editor& editor, const model::Layer& layer, const document::Affine2& world) {
     const animation::Vec3 anchor =
-        animation::animated_value_at(found->transform.anchor.value, layer_time_at_playhead(editor, *found));
-    return platform::geometry::apply(world_at_playhead(editor, layer), {anchor.x, anchor.y});
+        animation::animated_value_at(layer.transform.anchor.value, layer_time_at_playhead(editor, layer));
+    return platform::geometry::apply(world, {anchor.x, anchor.y});
 }
 
 std::vector<CompPoint> puppet_pin_points(const Editor& editor, std::uint64_t layer) {
     const model::Layer* found = layer_in_view(editor, layer);
-    if (!found) return {};
-    const std::size_t effect = first_puppet(*found);
-    if (effect == found->effects.size()) return {};
-    const double t = layer_time_at_playhead(editor, *found);
-    const document::Affine2 world = world_at_playhead(editor, layer);
+    return found ? puppet_pin_points(editor, *found, world_at_playhead(editor, layer)) : std::vector<CompPoint>{};
+}
+
+std::vector<CompPoint> puppet_pin_points(const Editor& editor, const model::Layer& layer,
+                                         const document::Affine2& world) {
+    const std::size_t effect = first_puppet(layer);
+    if (effect == layer.effects.size()) return {};
+    const double t = layer_time_at_playhead(editor, layer);
     std::vector<CompPoint> points;
-    for (const model::PuppetPin& pin : std::get<model::effects::Puppet>(found->effects[effect].effect).pins)
+    for (const model::PuppetPin& pin : std::get<model::effects::Puppet>(layer.effects[effect].effect).pins)
         points.push_back(platform::geometry::apply(world, to_point(animation::animated_value_at(pin.to, t))));
     return points;
 }

@@ -9,19 +9,15 @@ namespace editor::commands {
 
 document::Affine2 placement(const render::LayerOutline& o) { return {o.a, o.b, o.c, o.d, o.e, o.f}; }
 
-namespace {
-
-bool usable(const render::LayerOutline& o) {
+bool usable_outline(const render::LayerOutline& o) {
     return std::isfinite(o.x) && std::isfinite(o.y) && std::isfinite(o.width) && std::isfinite(o.height) &&
            o.width > 0 && o.height >= 0 && platform::geometry::is_finite(placement(o));
 }
 
-}  // namespace
-
 const render::LayerOutline* drawn_outline(const Editor& editor, std::uint64_t layer) {
     if (current_view(editor) != editor.layer_boxes_of) return nullptr;
     const auto found = std::find_if(editor.layer_boxes.begin(), editor.layer_boxes.end(),
-                                    [&](const render::LayerOutline& o) { return o.layer == layer && usable(o); });
+                                    [&](const render::LayerOutline& o) { return o.layer == layer && usable_outline(o); });
     return found == editor.layer_boxes.end() ? nullptr : &*found;
 }
 

@@ -5,20 +5,25 @@
 #include <vector>
 
 #include "animation/animated_ops.hpp"
+#include "animation/path_builders.hpp"
 #include "document/sessions/session_view.hpp"
 #include "editor/commands/comp_space_points.hpp"
 #include "editor/commands/drawn_boxes.hpp"
 #include "editor/commands/layer_lookup.hpp"
 #include "editor/commands/viewer_hit_tests.hpp"
 #include "platform/geometry/affine.hpp"
+#include "platform/geometry/flatten.hpp"
 
 namespace editor::paint {
 
 namespace {
 
 constexpr int kPathSteps = 64;
+// How far the drawn outline of a curved path may stray from it, in composition units.
+constexpr double kOutlineTolerance = 0.25;
 
-std::vector<OverlayPoint> points_of(const animation::Path& path, const document::Affine2& to_comp) {
+// The path's vertices placed in the composition, without their tangents.
+std::vector<OverlayPoint> vertex_points(const animation::Path& path, const document::Affine2& to_comp) {
     std::vector<OverlayPoint> points;
     points.reserve(path.vertices.size());
     for (const animation::Vertex& v : path.vertices)
@@ -26,11 +31,25 @@ std::vector<OverlayPoint> points_of(const animation::Path& path, const document:
     return points;
 }
 
+// The path with its curves, placed in the composition and flattened into lines.
+OverlayPath outline_of(const animation::Path& path, const document::Affine2& to_comp) {
+    const platform::geometry::Path placed =
+        platform::geometry::apply(to_comp, animation::path_from_vertices(path.vertices, path.closed));
+    OverlayPath outline{{}, path.closed};
+    for (const platform::geometry::PathElement& e : platform::geometry::flatten(placed, kOutlineTolerance)) {
+        if (const auto* m = std::get_if<platform::geometry::MoveTo>(&e)) outline.points.push_back(m->p);
+        if (const auto* l = std::get_if<platform::geometry::LineTo>(&e)) outline.points.push_back(l->p);
+    }
+    // A closed path returns to its start before it closes; the stroke closes it anyway.
+    if (path.closed && outline.points.size() > 1 && outline.points.back() == outline.points.front())
+        outline.points.pop_back();
+    return outline;
+}
+
 // Where the layer's own units lie in the composition: as it was drawn last, else as it
-// stands at the playhead.
-document::Affine2 layer_to_comp(const Editor& editor, std::uint64_t layer) {
-    if (const render::LayerOutline* drawn = commands::drawn_outline(editor, layer)) return commands::placement(*drawn);
-    return commands::world_at_playhead(editor, layer);
+// stands at the playhead (`world`).
+document::Affine2 layer_to_comp(const render::LayerOutline* drawn, const document::Affine2& world) {
+    return drawn ? commands::placement(*drawn) : world;
 }
 
 // The layer's position path between its first and last key with a marker at each key,
@@ -52,41 +71,53 @@ void add_position_path(const Editor& editor, const model::Layer& layer, ViewerOv
     for (const double t : times) overlay.point_markers.push_back(placed(t));
 }
 
-void add_layer(const Editor& editor, const model::Layer& layer, ViewerOverlay& overlay) {
-    if (current_view(editor) == editor.layer_boxes_of) {
-        const auto drawn = std::find_if(editor.layer_boxes.begin(), editor.layer_boxes.end(),
-                                        [&](const render::LayerOutline& o) { return o.layer == layer.id; });
-        if (drawn != editor.layer_boxes.end()) overlay.layer_boxes.push_back(*drawn);
-    }
-    overlay.anchors.push_back(commands::layer_pivot_in_comp(editor, layer.id));
+void add_layer(const Editor& editor, const model::Layer& layer, const document::Selection& selection,
+               ViewerOverlay& overlay) {
+    const render::LayerOutline* drawn = commands::drawn_outline(editor, layer.id);
+    if (drawn) overlay.layer_boxes.push_back(*drawn);
+    const document::Affine2 world = commands::world_at_playhead(editor, layer.id);
+    overlay.anchors.push_back(commands::layer_pivot_in_comp(editor, layer, world));
     add_position_path(editor, layer, overlay);
-    const std::vector<OverlayPoint> pins = commands::puppet_pin_points(editor, layer.id);
+    const std::vector<OverlayPoint> pins = commands::puppet_pin_points(editor, layer, world);
     overlay.point_markers.insert(overlay.point_markers.end(), pins.begin(), pins.end());
     if (layer.masks.empty()) return;
     const double t = commands::layer_time_at_playhead(editor, layer);
-    const document::Affine2 to_comp = layer_to_comp(editor, layer.id);
-    for (const model::Mask& mask : layer.masks) {
-        const animation::Path at = animation::animated_value_at(mask.path, t);
-        overlay.paths.push_back({points_of(at, to_comp), at.closed});
+    const document::Affine2 to_comp = layer_to_comp(drawn, world);
+    const bool focused_here = selection.focus && selection.focus->layer == layer.id;
+    for (std::size_t i = 0; i < layer.masks.size(); ++i) {
+        const animation::Path at = animation::animated_value_at(layer.masks[i].path, t);
+        overlay.paths.push_back(outline_of(at, to_comp));
+        if (focused_here && selection.focus->mask == i) {
+            const std::vector<OverlayPoint> points = vertex_points(at, to_comp);
+            overlay.vertices.insert(overlay.vertices.end(), points.begin(), points.end());
+        }
     }
 }
 
+bool selected(const document::Selection& selection, std::uint64_t layer) {
+    return std::find(selection.layers.begin(), selection.layers.end(), layer) != selection.layers.end();
+}
+
+// The focused mask's vertices when its layer is not among the selected ones (those add
+// their own), the edited shape path and the pen's points.
 void add_edited_paths(const Editor& editor, const document::Selection& selection, ViewerOverlay& overlay) {
-    if (selection.focus) {
+    if (selection.focus && !selected(selection, selection.focus->layer)) {
         const model::Layer* layer = commands::layer_in_view(editor, selection.focus->layer);
         if (layer && selection.focus->mask < layer->masks.size()) {
             const animation::Path at = animation::animated_value_at(layer->masks[selection.focus->mask].path,
                                                                     commands::layer_time_at_playhead(editor, *layer));
-            const std::vector<OverlayPoint> points = points_of(at, layer_to_comp(editor, layer->id));
+            const std::vector<OverlayPoint> points =
+                vertex_points(at, layer_to_comp(commands::drawn_outline(editor, layer->id),
+                                                commands::world_at_playhead(editor, layer->id)));
             overlay.vertices.insert(overlay.vertices.end(), points.begin(), points.end());
         }
     }
     if (selection.shape_item) {
         const document::ShapeItemRef& item = *selection.shape_item;
         if (const auto shape = commands::shape_path_in_comp(editor, item.layer, item.path)) {
-            OverlayPath path{points_of(shape->path, shape->to_comp), shape->path.closed};
-            overlay.vertices.insert(overlay.vertices.end(), path.points.begin(), path.points.end());
-            overlay.paths.push_back(std::move(path));
+            const std::vector<OverlayPoint> points = vertex_points(shape->path, shape->to_comp);
+            overlay.vertices.insert(overlay.vertices.end(), points.begin(), points.end());
+            overlay.paths.push_back(outline_of(shape->path, shape->to_comp));
         }
     }
     if (!editor.pen_points.empty()) {
@@ -114,9 +145,11 @@ ViewerOverlay viewer_overlay(const Editor& editor) {
         overlay.region = OverlayRect{r.x, r.y, r.x + r.width, r.y + r.height};
     }
     overlay.marquee = marquee_of(editor);
-    const document::Selection selection = document::current_selection(editor.documents);
+    // A composition in view means a current document.
+    const document::Selection& selection = document::current_session(editor.documents)->selection;
     for (const std::uint64_t id : selection.layers)
-        if (const model::Layer* layer = commands::layer_in_view(editor, id)) add_layer(editor, *layer, overlay);
+        if (const model::Layer* layer = commands::layer_in_view(editor, id))
+            add_layer(editor, *layer, selection, overlay);
     add_edited_paths(editor, selection, overlay);
     overlay.follow_squares = commands::track_point_boxes(editor);
     overlay.grid = editor.show_grid;

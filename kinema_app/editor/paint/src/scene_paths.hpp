@@ -7,6 +7,7 @@
 
 #include "gui/color.hpp"
 #include "gui/geometry.hpp"
+#include "gui/scene/scene.hpp"
 #include "gui/window/window.hpp"
 
 namespace editor::paint {
@@ -30,5 +31,15 @@ std::vector<gui::PathCommand> path_through(std::span<const P> points, gui::Point
 // Fills (`stroke_width` 0) or strokes the path, the colour's alpha following the window's
 // opacity; nothing for an empty path.
 void paint_path(gui::Window& window, std::vector<gui::PathCommand> commands, gui::Hsla color, float stroke_width);
+
+// Fills (`stroke_width` 0) or strokes the path through `points` placed at `origin`.
+template <class P>
+void fill_or_stroke(gui::Window& window, std::span<const P> points, gui::Point origin, bool closed, gui::Hsla color,
+                    float stroke_width) {
+    paint_path(window, path_through(points, origin, closed), color, stroke_width);
+}
+
+// Pushes the quad with its background and border alpha following the window's opacity.
+void paint_quad(gui::Window& window, gui::QuadPrimitive quad);
 
 }  // namespace editor::paint

@@ -1,21 +1,18 @@
 #include "editor/paint/timeline_canvas.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <span>
 #include <utility>
 
 #include "editor/commands/timeline_pointer.hpp"
+#include "platform/clamp.hpp"
 #include "pointer_listeners.hpp"
 #include "scene_paths.hpp"
 
 namespace editor::paint {
 
 namespace {
-
-void fill_or_stroke(gui::Window& window, const std::vector<gui::Point>& points, gui::Point origin, bool closed,
-                    gui::Hsla color, float stroke_width) {
-    paint_path(window, path_through(std::span<const gui::Point>(points), origin, closed), color, stroke_width);
-}
 
 // Whether the points, widened by `margin`, reach into the canvas (local pixels, so the
 // canvas is (0, 0) to its size); what lies wholly outside is clipped away anyway.
@@ -34,18 +31,22 @@ struct ShapePainter {
     gui::Point origin;
     gui::Size canvas;
     void operator()(const timeline_shape::Rect& r) const {
-        // Written so that a rect with a coordinate that is not a number is passed over too.
+        const bool sound = std::isfinite(r.origin.x) && std::isfinite(r.origin.y) && std::isfinite(r.size.width) &&
+                           std::isfinite(r.size.height) && r.size.width >= 0 && r.size.height >= 0;
+        if (!sound) return;
         const bool inside = r.origin.x <= canvas.width && r.origin.y <= canvas.height &&
                             r.origin.x + r.size.width >= 0 && r.origin.y + r.size.height >= 0;
         if (!inside) return;
-        window.scene().push(gui::QuadPrimitive{
-            {origin + r.origin, r.size}, gui::Fill::solid(r.color), gui::Corners::all(r.radius), {}, {}});
+        const float radius = std::min(platform::not_negative(r.radius), std::min(r.size.width, r.size.height) / 2);
+        paint_quad(window, {{origin + r.origin, r.size}, gui::Fill::solid(r.color), gui::Corners::all(radius), {}, {}});
     }
     void operator()(const timeline_shape::Polygon& p) const {
-        if (reaches(p.points, canvas, 0)) fill_or_stroke(window, p.points, origin, true, p.color, 0);
+        if (reaches(p.points, canvas, 0)) fill_or_stroke(window, std::span<const gui::Point>(p.points), origin, true, p.color, 0);
     }
     void operator()(const timeline_shape::Polyline& p) const {
-        if (reaches(p.points, canvas, p.width)) fill_or_stroke(window, p.points, origin, false, p.color, p.width);
+        // A width that is not a positive number would fill the line instead.
+        if (!(std::isfinite(p.width) && p.width > 0)) return;
+        if (reaches(p.points, canvas, p.width)) fill_or_stroke(window, std::span<const gui::Point>(p.points), origin, false, p.color, p.width);
     }
 };
 
@@ -53,6 +54,10 @@ struct ShapePainter {
 
 void record_canvas_bounds(const controller::WeakEditor& editor, gui::Bounds bounds, gui::Window& window,
                           gui::App& app) {
+    // Bounds that are not numbers would never equal the kept ones and redraw every frame.
+    const bool finite = std::isfinite(bounds.origin.x) && std::isfinite(bounds.origin.y) &&
+                        std::isfinite(bounds.size.width) && std::isfinite(bounds.size.height);
+    if (!finite) return;
     const std::optional<controller::EditorEntity> entity = editor.upgrade();
     if (!entity) return;
     const bool changed = app.update(*entity, [&](Editor& e, gui::Context<Editor>&) {
@@ -65,18 +70,15 @@ void record_canvas_bounds(const controller::WeakEditor& editor, gui::Bounds boun
 
 void paint_timeline_canvas(TimelineCanvas canvas, gui::Bounds bounds, gui::Window& window, gui::App&) {
     window.scene().push(gui::PushClip{bounds, {}});
-    window.push_clip(bounds, {});
     const ShapePainter paint{window, bounds.origin, bounds.size};
     for (const TimelineShape& shape : canvas.shapes) std::visit(paint, shape);
-    canvas.shapes.clear();
-    window.pop_clip();
     window.scene().push(gui::PopClip{});
 
     listen_to_pointer(window, canvas.editor, commands::timeline_drag_move, commands::timeline_drag_end);
 }
 
 void paint_key_marker(std::vector<gui::Point> points, gui::Hsla color, gui::Bounds bounds, gui::Window& window) {
-    fill_or_stroke(window, points, bounds.origin, true, color, 0);
+    fill_or_stroke(window, std::span<const gui::Point>(points), bounds.origin, true, color, 0);
 }
 
 }  // namespace editor::paint

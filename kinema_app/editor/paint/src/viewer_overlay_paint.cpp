@@ -10,6 +10,7 @@
 #include "editor/paint/stroke_polyline.hpp"
 #include "platform/geometry/affine.hpp"
 #include "pointer_listeners.hpp"
+#include "scene_paths.hpp"
 
 namespace editor::paint {
 
@@ -40,12 +41,11 @@ gui::Point on_screen(Point viewer, gui::Point origin) {
 void square_handle(gui::Window& window, Point viewer, gui::Point origin, gui::Hsla accent) {
     const gui::Point at = on_screen(viewer, origin);
     if (!std::isfinite(at.x) || !std::isfinite(at.y)) return;
-    window.scene().push(
-        gui::QuadPrimitive{{{at.x - kHandleSize / 2, at.y - kHandleSize / 2}, {kHandleSize, kHandleSize}},
-                           gui::Fill::solid({0, 0, 1, 1}),
-                           gui::Corners::all(1),
-                           gui::Edges<float>::all(1),
-                           accent});
+    paint_quad(window, {{{at.x - kHandleSize / 2, at.y - kHandleSize / 2}, {kHandleSize, kHandleSize}},
+                        gui::Fill::solid({0, 0, 1, 1}),
+                        gui::Corners::all(1),
+                        gui::Edges<float>::all(1),
+                        accent});
 }
 
 void line(gui::Window& window, Point a, Point b, gui::Hsla color, gui::Point origin, float width) {
@@ -63,10 +63,12 @@ void paint_grid(gui::Window& window, const OverlayRect& frame, const Mapper& map
     const double width = frame.x1 - frame.x0, height = frame.y1 - frame.y0;
     const double spacing = std::max(std::max(width, height) / 12, 8.0);
     const gui::Hsla color = accent.opacity(0.35f);
-    for (double x = spacing; x < width; x += spacing)
-        line(window, map({x, 0}), map({x, height}), color, origin, kThinLine);
-    for (double y = spacing; y < height; y += spacing)
-        line(window, map({0, y}), map({width, y}), color, origin, kThinLine);
+    // Multiples of the spacing, so that rounding never puts a line on the far edge.
+    const auto inside = [&](int k, double length) { return k * spacing < length * (1 - 1e-9); };
+    for (int k = 1; inside(k, width); ++k)
+        line(window, map({k * spacing, 0}), map({k * spacing, height}), color, origin, kThinLine);
+    for (int k = 1; inside(k, height); ++k)
+        line(window, map({0, k * spacing}), map({width, k * spacing}), color, origin, kThinLine);
 }
 
 void paint_safe_margins(gui::Window& window, const OverlayRect& frame, const Mapper& map, gui::Point origin) {
@@ -79,7 +81,7 @@ void paint_safe_margins(gui::Window& window, const OverlayRect& frame, const Map
 }
 
 void paint_layer_box(gui::Window& window, const LayerBox& box, const Mapper& map, gui::Hsla accent, gui::Point origin) {
-    if (!(box.width > 0) || !(box.height > 0)) return;
+    if (!commands::usable_outline(box)) return;
     const double x0 = box.x, y0 = box.y, x1 = box.x + box.width, y1 = box.y + box.height;
     const double xm = (x0 + x1) / 2, ym = (y0 + y1) / 2;
     const document::Affine2 to_comp = commands::placement(box);
@@ -102,11 +104,11 @@ void paint_marquee(gui::Window& window, const std::pair<Point, Point>& corners, 
     if (!std::isfinite(a.x) || !std::isfinite(a.y) || !std::isfinite(b.x) || !std::isfinite(b.y)) return;
     const gui::Point lo{std::min(a.x, b.x), std::min(a.y, b.y)};
     const gui::Point hi{std::max(a.x, b.x), std::max(a.y, b.y)};
-    window.scene().push(gui::QuadPrimitive{{lo, {hi.x - lo.x, hi.y - lo.y}},
-                                           gui::Fill::solid(accent.opacity(0.12f)),
-                                           {},
-                                           gui::Edges<float>::all(1),
-                                           accent});
+    paint_quad(window, {{lo, {hi.x - lo.x, hi.y - lo.y}},
+                        gui::Fill::solid(accent.opacity(0.12f)),
+                        {},
+                        gui::Edges<float>::all(1),
+                        accent});
 }
 
 Point centre(const OverlayRect& r) { return {(r.x0 + r.x1) / 2, (r.y0 + r.y1) / 2}; }

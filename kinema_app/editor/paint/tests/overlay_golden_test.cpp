@@ -10,10 +10,11 @@
 #include "animation/kind_functions.hpp"
 #include "editor/commands/testing/editor_fixture.hpp"
 #include "editor/paint/overlay_of_editor.hpp"
-#include "editor/paint/stroke_polyline.hpp"
+#include "editor/paint/selection_accent.hpp"
 #include "editor/paint/timeline_canvas.hpp"
 #include "golden_compare.hpp"
 #include "paint_fixture.hpp"
+#include "triangle_mask.hpp"
 
 namespace editor::paint {
 namespace {
@@ -42,12 +43,7 @@ model::Project fixture_project() {
         *animation::track_from_keys_vec3({animation::key_at(0.0, animation::Vec3{400, 500, 0}, Interp::Linear),
                                           animation::key_at(1.0, animation::Vec3{900, 300, 0}, Interp::Linear),
                                           animation::key_at(2.0, animation::Vec3{1300, 600, 0}, Interp::Linear)}));
-    animation::Path triangle;
-    triangle.closed = true;
-    for (const animation::Vec2 p : {animation::Vec2{40, 20}, {360, 40}, {200, 180}})
-        triangle.vertices.push_back({p, {}, {}});
-    layer.masks.push_back({});
-    layer.masks.back().path = model::AnimPath(triangle);
+    testing::add_triangle_mask(layer, {40, 20}, {360, 40}, {200, 180});
     return editor::testing::project_with({layer});
 }
 

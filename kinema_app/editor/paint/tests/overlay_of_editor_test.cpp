@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 #include "animation/kind_functions.hpp"
+#include "animation/path_builders.hpp"
 #include "editor/commands/testing/editor_fixture.hpp"
+#include "triangle_mask.hpp"
 
 namespace editor::paint {
 namespace {
@@ -22,12 +25,7 @@ model::Layer moving_layer(std::uint64_t id) {
     layer.transform.position.value = animation::Animated<animation::Vec3>(
         *animation::track_from_keys_vec3({animation::key_at(0.0, animation::Vec3{100, 100, 0}, Interp::Linear),
                                           animation::key_at(2.0, animation::Vec3{300, 100, 0}, Interp::Linear)}));
-    animation::Path triangle;
-    triangle.closed = true;
-    for (const animation::Vec2 p : {animation::Vec2{0, 0}, {100, 0}, {100, 50}})
-        triangle.vertices.push_back({p, {}, {}});
-    layer.masks.push_back({});
-    layer.masks.back().path = model::AnimPath(triangle);
+    testing::add_triangle_mask(layer, {0, 0}, {100, 0}, {100, 50});
     model::effects::Puppet puppet;
     puppet.pins.push_back({{10, 10}, model::AnimVec2(animation::Vec2{10, 10})});
     layer.effects.push_back({true, model::Effect{puppet}});
@@ -69,6 +67,81 @@ TEST_F(OverlayOfEditorTest, ASelectedLayerShowsItsBoxAnchorPathsAndMarkers) {
     // The keys, then the pin.
     EXPECT_EQ(overlay.point_markers, (std::vector<OverlayPoint>{{100, 100}, {300, 100}, {110, 110}}));
     EXPECT_TRUE(overlay.vertices.empty());
+}
+
+// The outline follows the curves (within a quarter unit); the vertices stay the four points.
+TEST_F(OverlayOfEditorTest, AnEllipseMaskIsOutlinedOnTheEllipse) {
+    model::Layer layer = solid_layer(1);
+    layer.masks.push_back({});
+    layer.masks.back().path = model::AnimPath(animation::ellipse_path(0, 0, 100, 50));
+    open(project_with({layer}));
+    select({1});
+    session().selection.focus = document::MaskFocus{1, 0};
+    add_drawn_box(box_at(1, 100, 100, 100, 50));
+    const ViewerOverlay overlay = viewer_overlay(editor);
+    ASSERT_EQ(overlay.paths.size(), 1u);
+    EXPECT_TRUE(overlay.paths[0].closed);
+    EXPECT_GT(overlay.paths[0].points.size(), 16u);
+    for (const OverlayPoint& p : overlay.paths[0].points) {
+        const double dx = (p.x - 150) / 50, dy = (p.y - 125) / 25;
+        EXPECT_NEAR(std::hypot(dx, dy), 1, 0.25 / 25) << p.x << ", " << p.y;
+    }
+    EXPECT_EQ(overlay.vertices.size(), 4u);
+}
+
+// The parent stands at (1000, 500): the path, its key markers and the pin move with it.
+TEST_F(OverlayOfEditorTest, AParentedLayersPathAndMarkersGoThroughItsParent) {
+    model::Layer parent = solid_layer(1);
+    parent.transform.position.value = animation::Animated<animation::Vec3>(animation::Vec3{1000, 500, 0});
+    model::Layer child = moving_layer(2);
+    child.parent = 1;
+    open(project_with({parent, child}));
+    select({2});
+    const ViewerOverlay overlay = viewer_overlay(editor);
+    ASSERT_FALSE(overlay.paths.empty());
+    EXPECT_EQ(overlay.paths[0].points.front(), (OverlayPoint{1100, 600}));
+    EXPECT_EQ(overlay.paths[0].points.back(), (OverlayPoint{1300, 600}));
+    EXPECT_EQ(overlay.point_markers, (std::vector<OverlayPoint>{{1100, 600}, {1300, 600}, {1110, 610}}));
+}
+
+// The pin's target runs from (0, 0) to (200, 0) over two seconds of the layer's own time;
+// the layer starts at 1, so at the playhead 2 it is halfway.
+TEST_F(OverlayOfEditorTest, PinsStandAtTheLayersOwnTime) {
+    model::Layer layer = solid_layer(1);
+    layer.start = 1;
+    model::effects::Puppet puppet;
+    puppet.pins.push_back(
+        {{0, 0}, model::AnimVec2(*animation::track_from_keys_vec2(
+                     {animation::key_at(0.0, animation::Vec2{0, 0}, Interp::Linear),
+                      animation::key_at(2.0, animation::Vec2{200, 0}, Interp::Linear)}))});
+    layer.effects.push_back({true, model::Effect{puppet}});
+    open(project_with({layer}));
+    select({1});
+    session().playhead = 2;
+    EXPECT_EQ(viewer_overlay(editor).point_markers, (std::vector<OverlayPoint>{{100, 0}}));
+}
+
+TEST_F(OverlayOfEditorTest, FollowSquaresShowOnlyWhileTheFollowedLayerIsSelected) {
+    open(project_with({solid_layer(1), solid_layer(2)}));
+    TrackerSetup tracker;
+    tracker.layer = 1;
+    tracker.size = 20;
+    tracker.points = {{{50, 60}}};
+    tracker.mode = 0;
+    tracker.view = *current_view(editor);
+    editor.tracker = tracker;
+    struct Case {
+        std::vector<std::uint64_t> selected;
+        std::size_t squares;
+    };
+    for (const Case& c : {Case{{1}, 1}, Case{{2, 1}, 1}, Case{{2}, 0}, Case{{}, 0}}) {
+        select(c.selected);
+        const ViewerOverlay overlay = viewer_overlay(editor);
+        ASSERT_EQ(overlay.follow_squares.size(), c.squares) << c.selected.size();
+        if (c.squares) {
+            EXPECT_EQ(overlay.follow_squares[0], (OverlayRect{40, 50, 60, 70}));
+        }
+    }
 }
 
 TEST_F(OverlayOfEditorTest, BoxesDrawnForAnotherViewAreNotShown) {

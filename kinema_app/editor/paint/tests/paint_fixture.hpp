@@ -3,11 +3,10 @@
 // the primitives its last frame painted.
 
 #include <functional>
-#include <memory>
 #include <vector>
 
-#include "editor/commands/testing/fake_editor_host.hpp"
 #include "editor/controller/editor_entity.hpp"
+#include "fake_host_editor.hpp"
 #include "gui/element/div.hpp"
 #include "gui/element/media.hpp"
 #include "gui_fixture.hpp"
@@ -32,13 +31,7 @@ protected:
             size);
     }
 
-    controller::EditorEntity make_editor() {
-        return app.new_entity<Editor>([](gui::Context<Editor>&) {
-            Editor e;
-            e.host = std::make_unique<editor::testing::FakeEditorHost>();
-            return e;
-        });
-    }
+    controller::EditorEntity make_editor() { return controller::testing::make_fake_host_editor(app); }
 
     template <class P>
     static std::vector<P> painted(const gui::Window& w) {

@@ -35,7 +35,7 @@ TEST_F(TimelineCanvasTest, ShapesArePlacedAtTheCanvasInOrderInsideItsClip) {
     const auto& rect = std::get<gui::QuadPrimitive>(p[1]);
     EXPECT_EQ(rect.bounds, (gui::Bounds{{22, 33}, {40, 6}}));
     EXPECT_EQ(rect.radii, gui::Corners::all(3));
-    EXPECT_EQ(rect.background, gui::Fill::solid(kRed));
+    EXPECT_EQ(rect.background, gui::Fill::solid(kRed.opacity(0.5f)));
 
     using K = gui::PathCommand::Kind;
     const auto& triangle = std::get<gui::PathPrimitive>(p[2]);
@@ -55,9 +55,11 @@ TEST_F(TimelineCanvasTest, ShapesArePlacedAtTheCanvasInOrderInsideItsClip) {
     EXPECT_TRUE(std::holds_alternative<gui::PopClip>(p[4]));
 }
 
-// What the clip would drop wholly is not painted; a rect that is not a number is not either.
+// What the clip would drop wholly is not painted, nor a rect that is not a number or has a
+// negative size, nor a line whose width is not a positive number (it would be filled).
 TEST_F(TimelineCanvasTest, OnlyShapesThatReachIntoTheCanvasArePainted) {
     const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
     struct Case {
         TimelineShape shape;
         bool painted;
@@ -66,9 +68,16 @@ TEST_F(TimelineCanvasTest, OnlyShapesThatReachIntoTheCanvasArePainted) {
         {shape::Rect{{90, 40}, {30, 30}, kRed, 0}, true},
         {shape::Rect{{101, 0}, {30, 30}, kRed, 0}, false},
         {shape::Rect{{nan, 0}, {30, 30}, kRed, 0}, false},
+        {shape::Rect{{0, 0}, {nan, 30}, kRed, 0}, false},
+        {shape::Rect{{-inf, 0}, {inf, 30}, kRed, 0}, false},
+        {shape::Rect{{50, 10}, {-20, 30}, kRed, 0}, false},
+        {shape::Rect{{50, 10}, {0, 30}, kRed, 0}, true},
         {shape::Polygon{{{-10, 10}, {-2, 10}, {-6, 18}}, kRed}, false},
         {shape::Polyline{{{-10, 10}, {-2, 10}}, kRed, 4}, true},  // its width reaches in
         {shape::Polyline{{{-10, 60}, {200, 60}}, kRed, 1}, false},
+        {shape::Polyline{{{0, 10}, {50, 10}}, kRed, 0}, false},
+        {shape::Polyline{{{0, 10}, {50, 10}}, kRed, nan}, false},
+        {shape::Polyline{{{0, 10}, {50, 10}}, kRed, inf}, false},
     };
     for (std::size_t i = 0; i < cases.size(); ++i) {
         const TimelineShape one = cases[i].shape;
@@ -76,6 +85,20 @@ TEST_F(TimelineCanvasTest, OnlyShapesThatReachIntoTheCanvasArePainted) {
             paint_timeline_canvas({{one}, {}}, {{0, 0}, {100, 50}}, win, a);
         });
         EXPECT_EQ(w.rendered_scene().primitives().size(), cases[i].painted ? 3u : 2u) << i;
+    }
+}
+
+TEST_F(TimelineCanvasTest, CornerRadiiStayWithinHalfTheShorterSide) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const std::vector<std::pair<float, float>> radius_painted{{-3, 0}, {nan, 0}, {4, 4}, {50, 5}};
+    for (const auto& [radius, painted_radius] : radius_painted) {
+        const TimelineShape one = shape::Rect{{0, 0}, {40, 10}, kRed, radius};
+        gui::Window& w = open_canvas([&](gui::Bounds, gui::Window& win, gui::App& a) {
+            paint_timeline_canvas({{one}, {}}, {{0, 0}, {100, 50}}, win, a);
+        });
+        const std::vector<gui::QuadPrimitive> quads = painted<gui::QuadPrimitive>(w);
+        ASSERT_EQ(quads.size(), 1u) << radius;
+        EXPECT_EQ(quads[0].radii, gui::Corners::all(painted_radius)) << radius;
     }
 }
 
@@ -113,6 +136,13 @@ TEST_F(TimelineCanvasTest, OnlyChangedBoundsAskForAnotherFrame) {
     EXPECT_EQ(app.read(editor).timeline_bounds, bounds);
     frame(w);
     EXPECT_FALSE(w.dirty());
+
+    // Bounds that are not numbers are not kept: they would differ from themselves each frame.
+    bounds.origin.x = std::numeric_limits<float>::quiet_NaN();
+    w.refresh();
+    frame(w);
+    EXPECT_FALSE(w.dirty());
+    EXPECT_EQ(app.read(editor).timeline_bounds->size.width, 280);
 }
 
 TEST_F(TimelineCanvasTest, AReleaseAnywhereInTheWindowEndsTheTimelineDrag) {

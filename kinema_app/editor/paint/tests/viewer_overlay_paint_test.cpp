@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "editor/commands/testing/editor_fixture.hpp"
-#include "editor/paint/stroke_polyline.hpp"
+#include "editor/paint/selection_accent.hpp"
 #include "editor/paint/viewer_overlay.hpp"
 #include "paint_fixture.hpp"
 
@@ -48,6 +48,13 @@ protected:
         });
     }
 };
+
+// The first `count` multiples of `spacing`, as the scene holds them.
+std::vector<float> multiples(double spacing, int count) {
+    std::vector<float> found;
+    for (int k = 1; k <= count; ++k) found.push_back(static_cast<float>(k * spacing));
+    return found;
+}
 
 struct GridCase {
     std::string name;
@@ -90,7 +97,10 @@ INSTANTIATE_TEST_SUITE_P(
                                1080,
                                {160, 320, 480, 640, 800, 960, 1120, 1280, 1440, 1600, 1760},
                                {160, 320, 480, 640, 800, 960}},
-                      GridCase{"SmallKeepsTheMinimumSpacing", 50, 40, {8, 16, 24, 32, 40, 48}, {8, 16, 24, 32}}),
+                      GridCase{"SmallKeepsTheMinimumSpacing", 50, 40, {8, 16, 24, 32, 40, 48}, {8, 16, 24, 32}},
+                      // The spacing is not exact: a running sum would land a line on the edge.
+                      GridCase{"Svga", 800, 600, multiples(800.0 / 12, 11), multiples(800.0 / 12, 8)},
+                      GridCase{"Vga", 640, 480, multiples(640.0 / 12, 11), multiples(640.0 / 12, 8)}),
     editor::testing::case_name<GridCase>);
 
 TEST_F(OverlayPaintTest, SafeMarginsInsetBothAxesByTheShorterSide) {
@@ -109,13 +119,20 @@ TEST_F(OverlayPaintTest, SafeMarginsInsetBothAxesByTheShorterSide) {
     }
 }
 
-TEST_F(OverlayPaintTest, BoxesWithoutAreaDrawNothing) {
-    for (const LayerBox& box : {LayerBox{0, 0, 0, 50}, LayerBox{0, 0, 50, 0}, LayerBox{10, 10, -5, 20}}) {
+// The rule the canvas's presses use: a flat line counts, no width or no number does not.
+TEST_F(OverlayPaintTest, BoxesThePressesRefuseDrawNothing) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    for (const LayerBox& box : {LayerBox{0, 0, 0, 50, 1, 0, 0, 1, 0, 0, 1}, LayerBox{10, 10, -5, 20, 1, 0, 0, 1, 0, 0, 1},
+                                LayerBox{nan, 0, 50, 20, 1, 0, 0, 1, 0, 0, 1},
+                                LayerBox{0, 0, 50, 20, 1, 0, 0, 1, nan, 0, 1}}) {
         ViewerOverlay overlay;
         overlay.frame = OverlayRect{0, 0, 100, 100};
         overlay.layer_boxes = {box};
-        EXPECT_TRUE(paint(overlay).rendered_scene().primitives().empty()) << box.width << " x " << box.height;
+        EXPECT_TRUE(paint(overlay).rendered_scene().primitives().empty()) << box.x << " " << box.width;
     }
+    ViewerOverlay flat;
+    flat.layer_boxes = {LayerBox{0, 0, 50, 0, 1, 0, 0, 1, 0, 0, 1}};
+    EXPECT_EQ(painted<gui::QuadPrimitive>(paint(flat)).size(), 8u);
 }
 
 TEST_F(OverlayPaintTest, BoxHandlesGoClockwiseFromTheTopLeftThroughTheBoxsPlacement) {
@@ -155,6 +172,25 @@ TEST_F(OverlayPaintTest, HandlesKeepTheirSizeWhileFollowSquaresZoom) {
     EXPECT_EQ(points_of(lines[2]), (std::vector<gui::Point>{{120, 120}, {168, 120}, {168, 168}, {120, 168}}));
     EXPECT_EQ(points_of(lines[3]), (std::vector<gui::Point>{{136, 144}, {152, 144}}));
     EXPECT_EQ(points_of(lines[4]), (std::vector<gui::Point>{{144, 136}, {144, 152}}));
+}
+
+// Handles and the marquee fade with the window as the lines do.
+TEST_F(OverlayPaintTest, QuadsFollowTheWindowsOpacity) {
+    ViewerOverlay overlay;
+    overlay.vertices = {{10, 10}};
+    overlay.marquee = std::pair{OverlayPoint{0, 0}, OverlayPoint{40, 20}};
+    const OverlayPainter state{std::nullopt, {}, kAccent, false, nullptr};
+    const gui::Window& w = open_canvas([&](gui::Bounds b, gui::Window& win, gui::App& a) {
+        win.push_opacity(0.5f);
+        paint_viewer_overlay(state, overlay, b, {}, win, a);
+        win.pop_opacity();
+    });
+    const std::vector<gui::QuadPrimitive> quads = painted<gui::QuadPrimitive>(w);
+    ASSERT_EQ(quads.size(), 2u);
+    EXPECT_EQ(quads[0].background, gui::Fill::solid({0, 0, 1, 0.5f}));
+    EXPECT_EQ(quads[0].border_color, kAccent.opacity(0.5f));
+    EXPECT_EQ(quads[1].background, gui::Fill::solid(kAccent.opacity(0.12f * 0.5f)));
+    EXPECT_EQ(quads[1].border_color, kAccent.opacity(0.5f));
 }
 
 TEST_F(OverlayPaintTest, OnlyFourFollowSquaresAreJoinedIntoAQuadrilateral) {
@@ -235,21 +271,25 @@ struct NoText final : gui::InputHandler {
 };
 
 TEST_F(OverlayPaintTest, TextInputReachesTheEditorOnlyWhileTypingOnTheFocusedCanvas) {
-    const controller::EditorEntity editor = make_editor();
     const gui::FocusHandle elsewhere = app.focus_handle();
     struct Case {
         bool typing;
         bool canvas_focused;
+        bool editor_alive;
         bool bound;
     };
-    for (const Case c : {Case{true, true, true}, Case{true, false, false}, Case{false, true, false}}) {
+    for (const Case c : {Case{true, true, true, true}, Case{true, false, true, false}, Case{false, true, true, false},
+                         Case{true, true, false, false}}) {
+        std::optional<controller::EditorEntity> editor = make_editor();
         const auto handler = std::make_shared<NoText>();
-        OverlayPainter state{canvas_focus, editor.downgrade(), kAccent, c.typing, handler};
+        OverlayPainter state{canvas_focus, editor->downgrade(), kAccent, c.typing, handler};
+        if (!c.editor_alive) editor.reset();
         gui::Window& w = paint({}, {}, state);
         w.focus(c.canvas_focused ? canvas_focus : elsewhere);
         w.refresh();
         frame(w);
-        EXPECT_EQ(w.input_handler(), c.bound ? handler.get() : nullptr) << c.typing << c.canvas_focused;
+        EXPECT_EQ(w.input_handler(), c.bound ? handler.get() : nullptr)
+            << c.typing << c.canvas_focused << c.editor_alive;
     }
 }
 

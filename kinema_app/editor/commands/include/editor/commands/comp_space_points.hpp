@@ -26,9 +26,14 @@ document::Affine2 parent_world_at_playhead(const Editor& editor, std::uint64_t l
 
 // The layer's anchor point through its world transform; (0, 0) without the layer.
 CompPoint layer_pivot_in_comp(const Editor& editor, std::uint64_t layer);
+// The same for a layer found already, with its world transform at the playhead.
+CompPoint layer_pivot_in_comp(const Editor& editor, const model::Layer& layer, const document::Affine2& world);
 
 // The targets of the pins of the layer's first puppet effect; none without one.
 std::vector<CompPoint> puppet_pin_points(const Editor& editor, std::uint64_t layer);
+// The same for a layer found already, with its world transform at the playhead.
+std::vector<CompPoint> puppet_pin_points(const Editor& editor, const model::Layer& layer,
+                                         const document::Affine2& world);
 
 // A shape path at the playhead and the transform from its own space to the composition.
 struct ShapePathInComp {

@@ -9,6 +9,10 @@
 
 namespace editor::commands {
 
+// Whether the outline's content box is finite and has a width (a flat line counts) and its
+// placement is finite.
+bool usable_outline(const render::LayerOutline& outline);
+
 // The layer's first drawn entry whose content box is finite and has a width (a flat line
 // counts) and whose placement is finite; null when it has none or the boxes were drawn for
 // another view.

@@ -6,8 +6,9 @@
 
 namespace editor::paint {
 
-// Everything but the frame is empty without a current document whose composition in view
-// exists. The caret is left to the canvas's text typing.
+// Everything, the frame too, is empty without a current document whose composition in view
+// exists. The caret stays empty, even while text is typed on the canvas: the editor keeps
+// no layout of the typed text to place it by.
 ViewerOverlay viewer_overlay(const Editor& editor);
 
 }  // namespace editor::paint

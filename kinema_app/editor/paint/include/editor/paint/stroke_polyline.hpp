@@ -1,9 +1,8 @@
 #pragma once
-// Lines through points on the scene, and the accent colour of selections and guides.
+// Lines through points on the scene.
 
 #include <span>
 
-#include "gui-kit/theme.hpp"
 #include "gui/color.hpp"
 #include "gui/geometry.hpp"
 #include "gui/window/window.hpp"
@@ -16,8 +15,5 @@ namespace editor::paint {
 // opacity. Nothing without points or with points that are not finite.
 void stroke_polyline(gui::Window& window, std::span<const platform::geometry::Point> points, bool closed,
                      gui::Hsla color, gui::Point origin, float width);
-
-// The colour of selected things and the viewer's guides in the theme's mode.
-gui::Hsla selection_accent(gui_kit::ThemeMode mode);
 
 }  // namespace editor::paint

@@ -34,7 +34,7 @@ struct ViewerOverlay {
     std::optional<OverlayRect> frame;
     std::optional<OverlayRect> region;
     std::optional<std::pair<OverlayPoint, OverlayPoint>> marquee;  // opposite corners
-    std::optional<std::pair<OverlayPoint, OverlayPoint>> caret;
+    std::optional<std::pair<OverlayPoint, OverlayPoint>> caret;  // top and bottom
     std::vector<LayerBox> layer_boxes;
     std::vector<OverlayPoint> anchors;
     std::vector<OverlayPath> paths;
@@ -54,9 +54,10 @@ struct OverlayPainter {
     std::shared_ptr<gui::InputHandler> text_input;  // the editor's side of the window's text input
 };
 
-// Draws `overlay` over the viewer at `bounds`, placed by `view`; for this frame it also
-// listens to every pointer move and release in the window for the canvas's drags and,
-// while typing with the canvas focused, hands the window's text input to the editor.
+// Draws `overlay` over the viewer at `bounds`, placed by `view`, without clipping: the caller
+// clips to `bounds`. For this frame it also listens to every pointer move and release in the
+// window for the canvas's drags and, while typing with the canvas focused, hands the
+// window's text input to the editor.
 void paint_viewer_overlay(OverlayPainter state, ViewerOverlay overlay, gui::Bounds bounds,
                           const canvas::surface::ViewTransform& view, gui::Window& window, gui::App& app);
 
