@@ -7,6 +7,6 @@
 
 namespace document {
 
-inline std::string row_text(model::UiRow row) { return std::string(model::ui_strings().text(row)); }
+inline std::string row_text(model::UiRow row) { return model::ui_string(row); }
 
 }  // namespace document

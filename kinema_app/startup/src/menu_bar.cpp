@@ -22,7 +22,7 @@ using gui::MenuItem;
 using model::UiRow;
 using shell::CoreText;
 
-std::string row(UiRow r) { return std::string(model::ui_strings().text(r)); }
+std::string row(UiRow r) { return model::ui_string(r); }
 std::string core(CoreText text) { return std::string(shell::core_text(text)); }
 
 MenuItem item(std::string text, const gui::Action& action) { return MenuItem::action_item(std::move(text), action); }

@@ -26,25 +26,13 @@ Refusal edit_layer(model::Comps& comps, std::uint64_t comp_id, std::uint64_t lay
     return change(*found.layer);
 }
 
-// `change(animators)` on the text layer's animators, once `index` names one of them.
-template <class F>
-Refusal edit_animators(model::Comps& comps, std::uint64_t comp_id, std::uint64_t layer_id, std::size_t index,
-                       F&& change) {
-    return edit_layer(comps, comp_id, layer_id, [&](model::Layer& layer) {
-        auto* text = std::get_if<model::TextLayer>(&layer.content);
-        if (!text) return Refusal::NotText;
-        if (index >= text->animators.size()) return Refusal::Nothing;
-        return change(text->animators);
-    });
-}
-
 }  // namespace
 
 Refusal set_mask_inverted(model::Comps& comps, std::uint64_t comp_id, std::uint64_t layer_id, std::size_t mask,
-                          bool inverted) {
+                          bool inverted_when_shown) {
     return edit_layer(comps, comp_id, layer_id, [&](model::Layer& layer) {
         if (mask >= layer.masks.size()) return Refusal::Nothing;
-        layer.masks[mask].inverted = !inverted;
+        layer.masks[mask].inverted = !inverted_when_shown;
         return Refusal::Done;
     });
 }
@@ -73,9 +61,9 @@ Refusal duplicate_text_animator(model::Comps& comps, std::uint64_t comp_id, std:
 }
 
 Refusal set_animator_random_order(model::Comps& comps, std::uint64_t comp_id, std::uint64_t layer_id,
-                                  std::size_t animator, bool randomize) {
+                                  std::size_t animator, bool randomize_when_shown) {
     return edit_animators(comps, comp_id, layer_id, animator, [&](std::vector<model::Animator>& animators) {
-        animators[animator].selector.randomize = !randomize;
+        animators[animator].selector.randomize = !randomize_when_shown;
         return Refusal::Done;
     });
 }

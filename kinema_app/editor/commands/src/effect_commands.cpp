@@ -130,14 +130,11 @@ void change_effect(Editor& editor, EditorHost& host, const EffectOption& option)
                         {document::EffectStackOp::Code::SetFlag, option.name, option.value});
 }
 
-void reset_effect(Editor& editor, EditorHost& host, std::uint64_t layer, std::size_t index, double width,
+void reset_effect(Editor& editor, EditorHost& host, const LayerControl& layer, std::size_t index, double width,
                   double height) {
-    run_edit(editor, host, ui_text(UiRow::StepChangeEffect),
-             [&](model::Project& copy, const document::DocumentSession& s) -> Change {
-                 const Refusal done = cards::reset_effect(copy.comps, s.comp_in_view, layer, index, width, height);
-                 if (done != Refusal::Done) return refuse(done);
-                 return document::clone_selection(s.selection);
-             });
+    (void)change_control_comps(editor, host, ui_text(UiRow::StepChangeEffect), layer, [&](model::Comps& comps) {
+        return cards::reset_effect(comps, layer.comp, layer.layer, index, width, height);
+    });
 }
 
 }  // namespace editor::commands

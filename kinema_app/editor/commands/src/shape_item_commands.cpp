@@ -2,6 +2,7 @@
 
 #include "document/history/live_selection.hpp"
 #include "document/shape_item_edits.hpp"
+#include "editor/commands/card_edits.hpp"
 
 namespace editor::commands {
 
@@ -11,8 +12,9 @@ void change_shape_item(Editor& editor, EditorHost& host, const LayerControl& lay
                        bool duplicate) {
     (void)run_edit_in(editor, host, layer.session_number, ui_text(model::UiRow::StepChangeShape),
                       [&](model::Project& copy, const document::DocumentSession& session) -> Change {
-                          const Refusal changed = document::duplicate_or_delete_shape_item(
-                              copy.comps, layer.comp, layer.layer, path, duplicate);
+                          const Refusal changed =
+                              duplicate ? cards::duplicate_shape_item(copy.comps, layer.comp, layer.layer, path)
+                                        : cards::delete_shape_item(copy.comps, layer.comp, layer.layer, path);
                           if (changed != Refusal::Done) return refuse(changed);
                           document::Selection selection = document::clone_selection(session.selection);
                           if (in_view(session, layer))

@@ -5,6 +5,7 @@
 #include <iterator>
 #include <string>
 #include <variant>
+#include <vector>
 
 #include "document/history/live_selection.hpp"
 #include "document/sessions/session_view.hpp"
@@ -60,11 +61,10 @@ void edit_text_style_gesture(Editor& editor, EditorHost& host, const LayerContro
 // Animator `index` of the text, or Nothing past the end.
 template <class F>
 void edit_animator(Editor& editor, EditorHost& host, const LayerControl& control, std::size_t index, F&& change) {
-    edit_text(editor, host, UiRow::StepChangeAnimator, control,
-              [&](model::TextLayer& text, const model::Layer&, const document::DocumentSession&) {
-                  if (index >= text.animators.size()) return Refusal::Nothing;
-                  return change(text.animators[index]);
-              });
+    (void)change_control_comps(editor, host, ui_text(UiRow::StepChangeAnimator), control, [&](model::Comps& comps) {
+        return cards::edit_animators(comps, control.comp, control.layer, index,
+                                     [&](std::vector<model::Animator>& animators) { return change(animators[index]); });
+    });
 }
 
 }  // namespace
@@ -202,9 +202,10 @@ void set_animator_shape(Editor& editor, EditorHost& host, const LayerControl& te
     });
 }
 
-void set_animator_random_order(Editor& editor, EditorHost& host, const LayerControl& text, std::size_t index, bool on) {
+void set_animator_random_order(Editor& editor, EditorHost& host, const LayerControl& text, std::size_t index,
+                               bool randomize) {
     (void)change_control_comps(editor, host, ui_text(UiRow::StepChangeAnimator), text, [&](model::Comps& comps) {
-        return cards::set_animator_random_order(comps, text.comp, text.layer, index, !on);
+        return cards::set_animator_random_order(comps, text.comp, text.layer, index, !randomize);
     });
 }
 

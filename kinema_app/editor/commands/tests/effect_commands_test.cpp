@@ -9,6 +9,7 @@
 
 #include "editor/commands/effect_commands.hpp"
 #include "command_feedback.hpp"
+#include "control_in_view.hpp"
 #include "editor/commands/testing/editor_fixture.hpp"
 #include "document/history/commit.hpp"
 #include "document/sessions/session_list.hpp"
@@ -298,14 +299,36 @@ TEST_F(EffectCommandsTest, ResetPutsBackTheDefaultsForTheBoxAndKeepsTheSwitch) {
     l.effects[0].enabled = false;
     std::get<model::effects::RadialBlur>(l.effects[0].effect).amount = 0.9;
     open(project_with({l}));
-    reset_effect(editor, host, 1, 0, 300, 200);
+    reset_effect(editor, host, testing::control_in_view(editor, 1), 0, 300, 200);
     EXPECT_EQ(layer(1).effects[0].effect, entry("radial-blur").make_default(300, 200));
     EXPECT_FALSE(layer(1).effects[0].enabled);
     EXPECT_EQ(last_label(), "Change effect");
 
-    reset_effect(editor, host, 1, 1, 300, 200);
+    reset_effect(editor, host, testing::control_in_view(editor, 1), 1, 300, 200);
     EXPECT_EQ(toasts(), std::vector<std::string>{"There is nothing to do here."});
     EXPECT_EQ(steps(), 1u);
+}
+
+TEST_F(EffectCommandsTest, ResetEditsTheControlsDocumentAndCompositionNotTheOneOnScreen) {
+    model::Layer l = with_effects(solid_layer(1), {"radial-blur"});
+    std::get<model::effects::RadialBlur>(l.effects[0].effect).amount = 0.9;
+    model::Project project = project_with({l});
+    model::Composition other = testing::comp(2);
+    other.layers = project.comps[0].layers;
+    project.comps.push_back(other);
+    open(project);
+    const commands::LayerControl first = testing::control_in_view(editor, 1);
+    session().comp_in_view = 2;
+    open(project);
+    session().comp_in_view = 2;
+    const model::Effect changed = layer(1).effects[0].effect;
+
+    reset_effect(editor, host, first, 0, 300, 200);
+    EXPECT_EQ(layer(1).effects[0].effect, changed);
+    editor.documents.current = 0;
+    EXPECT_EQ(layer(1).effects[0].effect, changed);
+    session().comp_in_view = 1;
+    EXPECT_EQ(layer(1).effects[0].effect, entry("radial-blur").make_default(300, 200));
 }
 
 TEST_F(EffectCommandsTest, ChangeEffectSetsAnOptionOrRefusesOneThatDoesNotReadBack) {

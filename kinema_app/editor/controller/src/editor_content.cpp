@@ -45,7 +45,7 @@ static_assert(kTaskCards.size() == commands::kGuidedTasks.size());
 constexpr std::size_t kOfferedSizes = 5;
 constexpr std::string_view kSizeKeywords = "new composition size";
 
-std::string text(UiRow row) { return std::string(model::ui_strings().text(row)); }
+std::string text(UiRow row) { return model::ui_string(row); }
 
 std::string_view size_icon(std::string_view id) {
     if (id == "square") return "icons/square.svg";

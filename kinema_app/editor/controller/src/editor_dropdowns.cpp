@@ -8,9 +8,11 @@ namespace editor::controller {
 
 using ui::components::menu::MenuItem;
 
-std::function<gui::AnyElement(gui::Window&, gui::App&)> build_option_menu(DropdownOptions options,
-                                                                          gui::ElementId popover_id) {
-    return popup_menu(std::move(popover_id), [options = std::move(options)] {
+namespace {
+
+// The items "opt-0", "opt-1", ... of `options`, made when the menu opens.
+MenuItems option_items(DropdownOptions options) {
+    return [options = std::move(options)] {
         std::vector<MenuItem> items;
         items.reserve(options->size());
         for (std::size_t i = 0; i < options->size(); ++i) {
@@ -18,12 +20,19 @@ std::function<gui::AnyElement(gui::Window&, gui::App&)> build_option_menu(Dropdo
             items.push_back(MenuItem::action("opt-" + std::to_string(i), option.label, option.action));
         }
         return items;
-    });
+    };
+}
+
+}  // namespace
+
+std::function<gui::AnyElement(gui::Window&, gui::App&)> build_option_menu(DropdownOptions options,
+                                                                          gui::ElementId popover_id) {
+    return ui::components::more_menu::menu_content(std::move(popover_id), option_items(std::move(options)));
 }
 
 gui::AnyElement icon_button(const std::string& id, std::string label, std::vector<DropdownOption> options) {
     DropdownOptions shared = std::make_shared<const std::vector<DropdownOption>>(std::move(options));
-    return menu_popover(id, "chevron-down", std::move(label), build_option_menu(std::move(shared), gui::ElementId(id)));
+    return menu_popover(id, "chevron-down", std::move(label), option_items(std::move(shared)));
 }
 
 }  // namespace editor::controller

@@ -9,6 +9,7 @@
 #include "editor/commands/shape_contents_edits.hpp"
 #include "editor/commands/text_inspector_edits.hpp"
 #include "editor/controller/action_clicks.hpp"
+#include "editor/controller/window_callbacks.hpp"
 #include "menu_popover.hpp"
 #include "model/ui_rows.hpp"
 #include "model/ui_strings.hpp"
@@ -21,15 +22,11 @@ using ui::components::menu::MenuItem;
 
 namespace {
 
-std::string label(UiRow row) { return std::string(model::ui_text(row)); }
-
 // A handler running `step` on the editor while `item`'s document is the current one.
 ui::Handler on_project_item(WeakEditor editor, ProjectItem item, void (*step)(Editor&, EditorHost&, std::uint64_t)) {
-    return ui::handler([editor = std::move(editor), item, step](gui::Window&, gui::App& app) {
-        update_editor(app, editor, [item, step](Editor& e, EditorHost& host) {
-            const document::DocumentSession* session = current_session(e);
-            if (session && session->session_number == item.session) step(e, host, item.id);
-        });
+    return run_on_editor(std::move(editor), [item, step](Editor& e, EditorHost& host) {
+        const document::DocumentSession* session = current_session(e);
+        if (session && session->session_number == item.session) step(e, host, item.id);
     });
 }
 
@@ -41,16 +38,33 @@ constexpr std::array<UiRow, 7> kAnimatorLabels = {UiRow::RowPosition, UiRow::Row
                                                   UiRow::RowOpacity,  UiRow::RowTextColour, UiRow::RowLetterSpacing,
                                                   UiRow::RowBlur};
 
+// One item "{prefix}{kind}" per label, in kind order, each running `add(kind)` on the
+// editor for the layer of `control`.
+template <class Kind>
+MenuEntries kind_items(WeakEditor editor, commands::LayerControl control, const std::string& prefix,
+                       const std::array<UiRow, 7>& labels,
+                       void (*add)(Editor&, EditorHost&, const commands::LayerControl&, Kind)) {
+    MenuEntries items;
+    for (std::size_t kind = 0; kind < labels.size(); ++kind) {
+        const auto value = static_cast<Kind>(kind);
+        items.push_back(MenuItem::action(prefix + std::to_string(kind), model::ui_string(labels[kind]),
+                                         run_on_editor(editor, [control, value, add](Editor& e, EditorHost& host) {
+                                             add(e, host, control, value);
+                                         })));
+    }
+    return items;
+}
+
 }  // namespace
 
 MenuEntries comp_row_items(WeakEditor editor, ProjectItem comp) {
     MenuEntries items;
-    items.push_back(MenuItem::action("comp-add", label(UiRow::MenuAddToComposition),
+    items.push_back(MenuItem::action("comp-add", model::ui_string(UiRow::MenuAddToComposition),
                                      on_project_item(editor, comp, commands::add_composition_layer)));
-    items.push_back(MenuItem::action("comp-dup", label(UiRow::MenuDuplicate),
+    items.push_back(MenuItem::action("comp-dup", model::ui_string(UiRow::MenuDuplicate),
                                      on_project_item(editor, comp, commands::duplicate_composition)));
     items.push_back(MenuItem::separator());
-    items.push_back(MenuItem::action("comp-del", label(UiRow::MenuDelete),
+    items.push_back(MenuItem::action("comp-del", model::ui_string(UiRow::MenuDelete),
                                      on_project_item(editor, comp, commands::delete_composition))
                         .danger(true));
     return items;
@@ -58,47 +72,29 @@ MenuEntries comp_row_items(WeakEditor editor, ProjectItem comp) {
 
 MenuEntries asset_row_items(WeakEditor editor, ProjectItem asset) {
     MenuEntries items;
-    items.push_back(MenuItem::action("asset-replace", label(UiRow::MenuReplaceFile),
+    items.push_back(MenuItem::action("asset-replace", model::ui_string(UiRow::MenuReplaceFile),
                                      on_project_item(editor, asset, commands::prompt_replace_file)));
     items.push_back(MenuItem::separator());
-    items.push_back(MenuItem::action("asset-remove", label(UiRow::MenuRemoveFromProject),
+    items.push_back(MenuItem::action("asset-remove", model::ui_string(UiRow::MenuRemoveFromProject),
                                      on_project_item(editor, asset, commands::remove_file))
                         .danger(true));
     return items;
 }
 
 MenuEntries shape_add_items(WeakEditor editor, commands::LayerControl shape) {
-    MenuEntries items;
-    for (std::size_t kind = 0; kind < kShapeItemLabels.size(); ++kind) {
-        const auto item = static_cast<commands::NewShapeItem>(kind);
-        items.push_back(MenuItem::action("shape-add-" + std::to_string(kind), label(kShapeItemLabels[kind]),
-                                         ui::handler([editor, shape, item](gui::Window&, gui::App& app) {
-                                             update_editor(app, editor, [&](Editor& e, EditorHost& host) {
-                                                 commands::add_shape_item(e, host, shape, item);
-                                             });
-                                         })));
-    }
-    return items;
+    return kind_items<commands::NewShapeItem>(std::move(editor), shape, "shape-add-", kShapeItemLabels,
+                                              commands::add_shape_item);
 }
 
 MenuEntries animator_add_items(WeakEditor editor, commands::LayerControl text) {
-    MenuEntries items;
-    for (std::size_t kind = 0; kind < kAnimatorLabels.size(); ++kind) {
-        const auto animator = static_cast<std::uint8_t>(kind);
-        items.push_back(MenuItem::action("animator-" + std::to_string(kind), label(kAnimatorLabels[kind]),
-                                         ui::handler([editor, text, animator](gui::Window&, gui::App& app) {
-                                             update_editor(app, editor, [&](Editor& e, EditorHost& host) {
-                                                 commands::add_animator_from_menu(e, host, text, animator);
-                                             });
-                                         })));
-    }
-    return items;
+    return kind_items<std::uint8_t>(std::move(editor), text, "animator-", kAnimatorLabels,
+                                    commands::add_animator_from_menu);
 }
 
 MenuEntries add_layer_items(bool advanced) {
     MenuEntries items;
     const auto add = [&items](const char* id, UiRow row, const char* icon, const gui::Action& action) {
-        items.push_back(MenuItem::action(id, label(row), dispatch_editor_action(action)).icon(icon));
+        items.push_back(MenuItem::action(id, model::ui_string(row), dispatch_editor_action(action)).icon(icon));
     };
     add("add-text", UiRow::MenuNewText, "type", kinema::NewText{});
     add("add-shape", UiRow::MenuNewShape, "shapes", kinema::NewShape{});
@@ -113,32 +109,28 @@ MenuEntries add_layer_items(bool advanced) {
     return items;
 }
 
-PopupContent comp_row_menu(WeakEditor editor, ProjectItem comp, gui::ElementId popover_id) {
-    return popup_menu(std::move(popover_id),
-                      [editor = std::move(editor), comp] { return comp_row_items(editor, comp); });
+gui_kit::Popover comp_row_menu(WeakEditor editor, ProjectItem comp, const gui::ElementId& id) {
+    return menu_popup(id, [editor = std::move(editor), comp] { return comp_row_items(editor, comp); });
 }
 
-PopupContent asset_row_menu(WeakEditor editor, ProjectItem asset, gui::ElementId popover_id) {
-    return popup_menu(std::move(popover_id),
-                      [editor = std::move(editor), asset] { return asset_row_items(editor, asset); });
+gui_kit::Popover asset_row_menu(WeakEditor editor, ProjectItem asset, const gui::ElementId& id) {
+    return menu_popup(id, [editor = std::move(editor), asset] { return asset_row_items(editor, asset); });
 }
 
 gui::AnyElement shape_add_menu(WeakEditor editor, commands::LayerControl shape) {
-    return menu_popover(
-        "shape-add", "plus", label(UiRow::ShapeAdd),
-        popup_menu("shape-add", [editor = std::move(editor), shape] { return shape_add_items(editor, shape); }));
+    return menu_popover("shape-add", "plus", model::ui_string(UiRow::ShapeAdd),
+                        [editor = std::move(editor), shape] { return shape_add_items(editor, shape); });
 }
 
 gui::AnyElement animator_add_menu(WeakEditor editor, commands::LayerControl text) {
-    return menu_popover(
-        "animator-add", "plus", label(UiRow::MenuAnimateText),
-        popup_menu("animator-add", [editor = std::move(editor), text] { return animator_add_items(editor, text); }));
+    return menu_popover("animator-add", "plus", model::ui_string(UiRow::MenuAnimateText),
+                        [editor = std::move(editor), text] { return animator_add_items(editor, text); });
 }
 
 gui::AnyElement add_layer_menu(gui::App& app) {
     const bool advanced = ui::is_advanced_mode(app);
-    return menu_popover("add-layer", "plus", label(UiRow::MenuAddLayer),
-                        popup_menu("add-layer", [advanced] { return add_layer_items(advanced); }));
+    return menu_popover("add-layer", "plus", model::ui_string(UiRow::MenuAddLayer),
+                        [advanced] { return add_layer_items(advanced); });
 }
 
 }  // namespace editor::controller

@@ -24,7 +24,7 @@ namespace {
 void quit_after_confirmation(gui::App& app) { app.defer(&finish_quit); }
 
 std::function<std::string()> row_label(model::UiRow row) {
-    return [row] { return std::string(model::ui_strings().text(row)); };
+    return [row] { return model::ui_string(row); };
 }
 
 }  // namespace

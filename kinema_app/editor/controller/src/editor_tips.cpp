@@ -21,7 +21,7 @@ TipBuilder property_label_tip(std::string title, std::string other_name) {
 
 TipBuilder render_error_tip(std::string error) {
     return [error = std::move(error)](gui::Window&, gui::App& app) {
-        Tip tip = Tip(std::string(model::ui_text(model::UiRow::FrameNotDrawnTitle))).with_description(error);
+        Tip tip = Tip(model::ui_string(model::UiRow::FrameNotDrawnTitle)).with_description(error);
         return ui::components::tooltip::new_tip_view(std::move(tip), app);
     };
 }

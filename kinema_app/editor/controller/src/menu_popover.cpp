@@ -2,46 +2,22 @@
 
 #include <utility>
 
-#include "gui-kit/popover.hpp"
 #include "ui/components/button.hpp"
-#include "ui/palette.hpp"
-#include "ui/popover_panel.hpp"
 
 namespace editor::controller {
 
-using ui::components::menu::MenuItem;
-
-MenuContent popup_menu(gui::ElementId popover_id, MenuItems items) {
-    return [popover_id = std::move(popover_id), items = std::move(items)](gui::Window& window, gui::App& app) {
-        const gui::WeakEntity<gui_kit::PopoverState> popup = gui_kit::Popover::state(window, popover_id);
-        const auto dismiss = [popup](gui::Window& w, gui::App& a) {
-            if (const auto open = popup.upgrade()) gui_kit::Popover::dismiss(*open, w, a);
-        };
-        std::vector<MenuItem> shown;
-        for (const MenuItem& item : items()) {
-            if (item.is_separator()) {
-                shown.push_back(item);
-                continue;
-            }
-            shown.push_back(
-                item.with_on_select(ui::handler([dismiss, own = item.on_select()](gui::Window& w, gui::App& a) {
-                    dismiss(w, a);
-                    if (own) (*own)(w, a);
-                })));
-        }
-        return gui::AnyElement(
-            ui::popover_panel(ui::current_palette(app)).child(ui::components::menu::Menu(std::move(shown))));
-    };
+gui_kit::Popover menu_popup(const gui::ElementId& id, MenuItems items) {
+    gui_kit::Popover popover{id};
+    popover.content(ui::components::more_menu::menu_content(id, std::move(items)));
+    return popover;
 }
 
-gui::AnyElement menu_popover(const std::string& id, std::string icon, std::string label, MenuContent content) {
+gui::AnyElement menu_popover(const std::string& id, std::string icon, std::string label, MenuItems items) {
     ui::components::button::Button trigger(id + "-button", std::move(label));
     trigger.icon(std::move(icon));
-    gui_kit::Popover popover{gui::ElementId(id)};
-    popover.appearance(false)
-        .trigger(
-            ui::components::menu::trigger_builder(ui::components::menu::Trigger(gui::AnyElement(std::move(trigger)))))
-        .content(std::move(content));
+    gui_kit::Popover popover = menu_popup(gui::ElementId(id), std::move(items));
+    popover.appearance(false).trigger(
+        ui::components::menu::trigger_builder(ui::components::menu::Trigger(gui::AnyElement(std::move(trigger)))));
     return gui::AnyElement(std::move(popover));
 }
 

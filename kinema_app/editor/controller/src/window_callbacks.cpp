@@ -4,27 +4,24 @@
 #include <utility>
 
 #include "editor/commands/parent_link.hpp"
+#include "editor/commands/timeline_pointer.hpp"
 #include "editor/commands/view_commands.hpp"
 
 namespace editor::controller {
 
-namespace {
-
-// A handler that runs `step` on the editor.
-ui::Handler editor_step(WeakEditor editor, void (*step)(Editor&, EditorHost&)) {
-    return ui::handler(
-        [editor = std::move(editor), step](gui::Window&, gui::App& app) { update_editor(app, editor, step); });
+ui::Handler run_on_editor(WeakEditor editor, EditorStep step) {
+    return ui::handler([editor = std::move(editor), step = std::move(step)](gui::Window&, gui::App& app) {
+        update_editor(app, editor, step);
+    });
 }
-
-}  // namespace
 
 ui::Handler toggle_learn_panel(WeakEditor editor) {
-    return editor_step(std::move(editor), commands::toggle_learn_panel);
+    return run_on_editor(std::move(editor), commands::toggle_learn_panel);
 }
 
-ui::Handler toggle_hide_shy(WeakEditor editor) { return editor_step(std::move(editor), commands::toggle_hide_shy); }
+ui::Handler toggle_hide_shy(WeakEditor editor) { return run_on_editor(std::move(editor), commands::toggle_hide_shy); }
 
-ui::Handler close_card_menu(WeakEditor editor) { return editor_step(std::move(editor), commands::close_card_menu); }
+ui::Handler close_card_menu(WeakEditor editor) { return run_on_editor(std::move(editor), commands::close_card_menu); }
 
 gui::Listener<gui::MouseDownEvent> open_layer_menu_at(WeakEditor editor) {
     return [editor = std::move(editor)](const gui::MouseDownEvent& event, gui::Window&, gui::App& app) {
@@ -39,6 +36,15 @@ gui::Listener<gui::MouseDownEvent> start_follow_drag(WeakEditor editor, std::uin
         app.stop_propagation();
         update_editor(app, editor, [&event, layer](Editor& e, EditorHost& host) {
             commands::parent_link_press(e, host, layer, event);
+        });
+    };
+}
+
+gui::Listener<gui::MouseDownEvent> pick_graph_property(WeakEditor editor, std::uint64_t layer, std::string path) {
+    return [editor = std::move(editor), layer, path = std::move(path)](const gui::MouseDownEvent&, gui::Window&,
+                                                                       gui::App& app) {
+        update_editor(app, editor, [layer, &path](Editor& e, EditorHost& host) {
+            commands::pick_graph_property(e, host, layer, path);
         });
     };
 }

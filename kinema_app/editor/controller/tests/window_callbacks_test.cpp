@@ -90,6 +90,24 @@ TEST_F(WindowCallbacksTest, LinkIconPressStartsTheFollowDragAndStopsThere) {
     }
 }
 
+TEST_F(WindowCallbacksTest, PressOnAPropertyRowShowsItsPropertyInTheGraphReplacingTheLastOne) {
+    gui::Window& w = open([this](gui::Window&, auto&) {
+        return gui::div()
+            .size_full()
+            .child(gui::div().id("row-a").w(200).h(20).on_mouse_down(
+                gui::MouseButton::Left, pick_graph_property(weak, 4, "/transform/opacity")))
+            .child(gui::div().id("row-b").w(200).h(20).on_mouse_down(
+                gui::MouseButton::Left, pick_graph_property(weak, 7, "/transform/position")));
+    });
+    for (const char* row : {"row-a", "row-b"}) {
+        drive::mouse_down(w, centre(w, row));
+        drive::mouse_up(w, centre(w, row));
+    }
+    ASSERT_TRUE(state().graph_property.has_value());
+    EXPECT_EQ(state().graph_property->layer, 7u);
+    EXPECT_EQ(state().graph_property->path, "/transform/position");
+}
+
 TEST_F(WindowCallbacksTest, ToolRowWidthRedrawsOnlyForChangesOverHalfAPixel) {
     struct Case {
         std::optional<float> stored;

@@ -8,6 +8,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "model/ui_rows.hpp"
@@ -38,5 +39,8 @@ inline const UiStrings& ui_strings() { return ui_strings(platform::current_ui_la
 
 // The row's text in the language in force.
 inline std::string_view ui_text(UiRow row) { return ui_strings().text(row); }
+
+// The same, as an owned text.
+inline std::string ui_string(UiRow row) { return std::string(ui_text(row)); }
 
 }  // namespace model

@@ -8,28 +8,48 @@
 #include <cstddef>
 #include <cstdint>
 #include <span>
+#include <utility>
+#include <variant>
+#include <vector>
 
 #include "animation/refusal.hpp"
+#include "document/editable_layer.hpp"
 #include "model/project.hpp"
+#include "model/text.hpp"
 
 namespace editor::commands::cards {
 
-// The mask's inverted flag becomes the opposite of `inverted`, its flag when the menu was
-// built: a second click from the same menu sets the same value again.
+// Takes the flag as the menu showed it and sets the opposite: the mask's inverted flag
+// becomes `!inverted_when_shown`, so a second click from the same menu sets the same
+// value again. The command of the same name takes the value to set instead.
 animation::Refusal set_mask_inverted(model::Comps& comps, std::uint64_t comp_id, std::uint64_t layer_id,
-                                     std::size_t mask, bool inverted);
+                                     std::size_t mask, bool inverted_when_shown);
 
 // The effect replaced by its kind's defaults for a layer box of `width` by `height`;
 // Nothing for a kind the effect catalogue lacks.
 animation::Refusal reset_effect(model::Comps& comps, std::uint64_t comp_id, std::uint64_t layer_id, std::size_t effect,
                                 double width, double height);
 
+// `change(animators)` on the text layer's animators once the layer may be changed and
+// `index` names one of them; the checks above up to Nothing otherwise.
+template <class F>
+animation::Refusal edit_animators(model::Comps& comps, std::uint64_t comp_id, std::uint64_t layer_id,
+                                  std::size_t index, F&& change) {
+    const document::EditableLayer found = document::find_editable_layer(comps, comp_id, layer_id);
+    if (!found.layer) return found.refusal;
+    auto* text = std::get_if<model::TextLayer>(&found.layer->content);
+    if (!text) return animation::Refusal::NotText;
+    if (index >= text->animators.size()) return animation::Refusal::Nothing;
+    return std::forward<F>(change)(text->animators);
+}
+
 // A copy of the animator right after it; Nothing when the text holds the most animators.
 animation::Refusal duplicate_text_animator(model::Comps& comps, std::uint64_t comp_id, std::uint64_t layer_id,
                                            std::size_t animator);
-// The animator's random order becomes the opposite of `randomize`, its flag at menu time.
+// Takes the flag as the menu showed it and sets the opposite: the animator's random order
+// becomes `!randomize_when_shown`. The command of the same name takes the value to set.
 animation::Refusal set_animator_random_order(model::Comps& comps, std::uint64_t comp_id, std::uint64_t layer_id,
-                                             std::size_t animator, bool randomize);
+                                             std::size_t animator, bool randomize_when_shown);
 // The later animators move up one place.
 animation::Refusal delete_text_animator(model::Comps& comps, std::uint64_t comp_id, std::uint64_t layer_id,
                                         std::size_t animator);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "document/ops/effect_stack_op.hpp"
+#include "editor/commands/layer_control.hpp"
 #include "editor/editor.hpp"
 #include "editor/editor_host.hpp"
 #include "model/catalogue.hpp"
@@ -30,9 +31,9 @@ void toggle_effect(Editor& editor, EditorHost& host, std::uint64_t layer, std::s
 // The effect row's move, duplicate and remove buttons.
 void edit_effect_list(Editor& editor, EditorHost& host, std::uint64_t layer, std::size_t index,
                       document::EffectStackOp change);
-// Puts back the effect's default settings for a layer box of `width` by `height`; the
-// switch stays as it is.
-void reset_effect(Editor& editor, EditorHost& host, std::uint64_t layer, std::size_t index, double width,
+// Puts back the effect's default settings for a layer box of `width` by `height` on the
+// control's document and composition; the switch stays as it is.
+void reset_effect(Editor& editor, EditorHost& host, const LayerControl& layer, std::size_t index, double width,
                   double height);
 
 // One boolean option of one effect of composition `comp` of the document numbered

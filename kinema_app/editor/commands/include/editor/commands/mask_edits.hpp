@@ -15,6 +15,8 @@ namespace editor::commands {
 // layer's masks.
 void choose_mask_mode(Editor& editor, EditorHost& host, const LayerControl& layer, std::uint32_t mask,
                       model::MaskMode mode);
+// Sets the mask's inverted flag to `inverted`, the value to set (the card edit of the same
+// name takes the flag as shown instead).
 void set_mask_inverted(Editor& editor, EditorHost& host, const LayerControl& layer, std::uint32_t mask, bool inverted);
 // The masks after it move down one; a text following a mask path keeps following the same
 // outline, or none when it followed this one.

@@ -52,7 +52,10 @@ void set_animator_based_on(Editor& editor, EditorHost& host, const LayerControl&
                            std::uint8_t based_on);
 void set_animator_shape(Editor& editor, EditorHost& host, const LayerControl& text, std::size_t index,
                         std::uint8_t shape);
-void set_animator_random_order(Editor& editor, EditorHost& host, const LayerControl& text, std::size_t index, bool on);
+// Sets the animator's random order to `randomize`, the value to set (the card edit of the
+// same name takes the flag as shown instead).
+void set_animator_random_order(Editor& editor, EditorHost& host, const LayerControl& text, std::size_t index,
+                               bool randomize);
 void remove_text_animator(Editor& editor, EditorHost& host, const LayerControl& text, std::size_t index);
 
 }  // namespace editor::commands

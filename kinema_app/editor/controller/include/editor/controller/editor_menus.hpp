@@ -4,11 +4,11 @@
 // Labels are read when a menu opens; an item clicked after the editor is gone does nothing.
 
 #include <cstdint>
-#include <functional>
 #include <vector>
 
 #include "editor/commands/layer_control.hpp"
 #include "editor/controller/editor_entity.hpp"
+#include "gui-kit/popover.hpp"
 #include "gui/element/element_id.hpp"
 #include "gui/element/view.hpp"
 #include "ui/components/menu.hpp"
@@ -16,7 +16,6 @@
 namespace editor::controller {
 
 using MenuEntries = std::vector<ui::components::menu::MenuItem>;
-using PopupContent = std::function<gui::AnyElement(gui::Window&, gui::App&)>;
 
 // A composition or file of one open document, by its session number.
 struct ProjectItem {
@@ -37,9 +36,10 @@ MenuEntries animator_add_items(WeakEditor editor, commands::LayerControl text);
 // adjustment layer, camera and light. Each sends its editor action into the window.
 MenuEntries add_layer_items(bool advanced);
 
-// The contents of the popovers `popover_id` placed by the project panel's rows.
-PopupContent comp_row_menu(WeakEditor editor, ProjectItem comp, gui::ElementId popover_id);
-PopupContent asset_row_menu(WeakEditor editor, ProjectItem asset, gui::ElementId popover_id);
+// The popovers `id` of the project panel's rows, with their menus; the panel gives each
+// its trigger.
+gui_kit::Popover comp_row_menu(WeakEditor editor, ProjectItem comp, const gui::ElementId& id);
+gui_kit::Popover asset_row_menu(WeakEditor editor, ProjectItem asset, const gui::ElementId& id);
 
 // The popovers with their buttons: "shape-add", "animator-add", and "add-layer" with the
 // advanced-mode flag as it is now.

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "editor/controller/editor_entity.hpp"
 #include "gui/element/div.hpp"
@@ -13,6 +14,9 @@
 #include "ui/handler.hpp"
 
 namespace editor::controller {
+
+// A click handler that runs `step` on the editor.
+ui::Handler run_on_editor(WeakEditor editor, EditorStep step);
 
 // The title bar's help button: shows or hides the learn panel.
 ui::Handler toggle_learn_panel(WeakEditor editor);
@@ -24,6 +28,8 @@ gui::Listener<gui::MouseDownEvent> open_layer_menu_at(WeakEditor editor);
 // A press on the link icon of `layer`'s timeline row starts dragging its follow link. The
 // press goes no further, so the row behind the icon does not see it.
 gui::Listener<gui::MouseDownEvent> start_follow_drag(WeakEditor editor, std::uint64_t layer);
+// A press on a timeline property row: the value graph shows `layer`'s property at `path`.
+gui::Listener<gui::MouseDownEvent> pick_graph_property(WeakEditor editor, std::uint64_t layer, std::string path);
 // Closes the inspector card's menu.
 ui::Handler close_card_menu(WeakEditor editor);
 
