@@ -16,8 +16,9 @@ bool usable_outline(const render::LayerOutline& o) {
 
 const render::LayerOutline* drawn_outline(const Editor& editor, std::uint64_t layer) {
     if (current_view(editor) != editor.layer_boxes_of) return nullptr;
-    const auto found = std::find_if(editor.layer_boxes.begin(), editor.layer_boxes.end(),
-                                    [&](const render::LayerOutline& o) { return o.layer == layer && usable_outline(o); });
+    const auto found =
+        std::find_if(editor.layer_boxes.begin(), editor.layer_boxes.end(),
+                     [&](const render::LayerOutline& o) { return o.layer == layer && usable_outline(o); });
     return found == editor.layer_boxes.end() ? nullptr : &*found;
 }
 

@@ -7,12 +7,12 @@
 
 #include <gtest/gtest.h>
 
-#include "editor/commands/effect_commands.hpp"
 #include "command_feedback.hpp"
 #include "control_in_view.hpp"
-#include "editor/commands/testing/editor_fixture.hpp"
 #include "document/history/commit.hpp"
 #include "document/sessions/session_list.hpp"
+#include "editor/commands/effect_commands.hpp"
+#include "editor/commands/testing/editor_fixture.hpp"
 #include "model/catalogue.hpp"
 #include "model/copy.hpp"
 #include "model/limits.hpp"

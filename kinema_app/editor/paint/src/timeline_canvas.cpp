@@ -41,12 +41,14 @@ struct ShapePainter {
         paint_quad(window, {{origin + r.origin, r.size}, gui::Fill::solid(r.color), gui::Corners::all(radius), {}, {}});
     }
     void operator()(const timeline_shape::Polygon& p) const {
-        if (reaches(p.points, canvas, 0)) fill_or_stroke(window, std::span<const gui::Point>(p.points), origin, true, p.color, 0);
+        if (reaches(p.points, canvas, 0))
+            fill_or_stroke(window, std::span<const gui::Point>(p.points), origin, true, p.color, 0);
     }
     void operator()(const timeline_shape::Polyline& p) const {
         // A width that is not a positive number would fill the line instead.
         if (!(std::isfinite(p.width) && p.width > 0)) return;
-        if (reaches(p.points, canvas, p.width)) fill_or_stroke(window, std::span<const gui::Point>(p.points), origin, false, p.color, p.width);
+        if (reaches(p.points, canvas, p.width))
+            fill_or_stroke(window, std::span<const gui::Point>(p.points), origin, false, p.color, p.width);
     }
 };
 

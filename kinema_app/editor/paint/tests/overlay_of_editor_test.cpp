@@ -110,10 +110,10 @@ TEST_F(OverlayOfEditorTest, PinsStandAtTheLayersOwnTime) {
     model::Layer layer = solid_layer(1);
     layer.start = 1;
     model::effects::Puppet puppet;
-    puppet.pins.push_back(
-        {{0, 0}, model::AnimVec2(*animation::track_from_keys_vec2(
-                     {animation::key_at(0.0, animation::Vec2{0, 0}, Interp::Linear),
-                      animation::key_at(2.0, animation::Vec2{200, 0}, Interp::Linear)}))});
+    puppet.pins.push_back({{0, 0},
+                           model::AnimVec2(*animation::track_from_keys_vec2(
+                               {animation::key_at(0.0, animation::Vec2{0, 0}, Interp::Linear),
+                                animation::key_at(2.0, animation::Vec2{200, 0}, Interp::Linear)}))});
     layer.effects.push_back({true, model::Effect{puppet}});
     open(project_with({layer}));
     select({1});

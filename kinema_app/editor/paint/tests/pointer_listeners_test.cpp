@@ -25,9 +25,8 @@ protected:
 TEST_F(PointerListenersTest, EachMoveAndReleaseRunsItsCommandOnceWhileTheEditorLives) {
     std::optional<controller::EditorEntity> editor = make_editor();
     const controller::WeakEditor weak = editor->downgrade();
-    gui::Window& w = open_canvas([&](gui::Bounds, gui::Window& win, gui::App&) {
-        listen_to_pointer(win, weak, count_move, count_release);
-    });
+    gui::Window& w = open_canvas(
+        [&](gui::Bounds, gui::Window& win, gui::App&) { listen_to_pointer(win, weak, count_move, count_release); });
     gui::testing::mouse_move(w, {30, 40}, true);
     EXPECT_EQ(moves, 1);
     EXPECT_EQ(releases, 0);

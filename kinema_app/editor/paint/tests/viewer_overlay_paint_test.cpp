@@ -122,9 +122,9 @@ TEST_F(OverlayPaintTest, SafeMarginsInsetBothAxesByTheShorterSide) {
 // The rule the canvas's presses use: a flat line counts, no width or no number does not.
 TEST_F(OverlayPaintTest, BoxesThePressesRefuseDrawNothing) {
     const double nan = std::numeric_limits<double>::quiet_NaN();
-    for (const LayerBox& box : {LayerBox{0, 0, 0, 50, 1, 0, 0, 1, 0, 0, 1}, LayerBox{10, 10, -5, 20, 1, 0, 0, 1, 0, 0, 1},
-                                LayerBox{nan, 0, 50, 20, 1, 0, 0, 1, 0, 0, 1},
-                                LayerBox{0, 0, 50, 20, 1, 0, 0, 1, nan, 0, 1}}) {
+    for (const LayerBox& box :
+         {LayerBox{0, 0, 0, 50, 1, 0, 0, 1, 0, 0, 1}, LayerBox{10, 10, -5, 20, 1, 0, 0, 1, 0, 0, 1},
+          LayerBox{nan, 0, 50, 20, 1, 0, 0, 1, 0, 0, 1}, LayerBox{0, 0, 50, 20, 1, 0, 0, 1, nan, 0, 1}}) {
         ViewerOverlay overlay;
         overlay.frame = OverlayRect{0, 0, 100, 100};
         overlay.layer_boxes = {box};

@@ -33,8 +33,8 @@ animation::Refusal reset_effect(model::Comps& comps, std::uint64_t comp_id, std:
 // `change(animators)` on the text layer's animators once the layer may be changed and
 // `index` names one of them; the checks above up to Nothing otherwise.
 template <class F>
-animation::Refusal edit_animators(model::Comps& comps, std::uint64_t comp_id, std::uint64_t layer_id,
-                                  std::size_t index, F&& change) {
+animation::Refusal edit_animators(model::Comps& comps, std::uint64_t comp_id, std::uint64_t layer_id, std::size_t index,
+                                  F&& change) {
     const document::EditableLayer found = document::find_editable_layer(comps, comp_id, layer_id);
     if (!found.layer) return found.refusal;
     auto* text = std::get_if<model::TextLayer>(&found.layer->content);
