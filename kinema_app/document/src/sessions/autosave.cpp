@@ -181,11 +181,8 @@ AutosaveOutcome autosave_document(Documents& documents, DocumentHost& host, std:
     return AutosaveOutcome::Written;
 }
 
-bool autosave_due_documents(Documents& documents, DocumentHost& host) {
-    // Work a journal holds at its current state is kept, though not saved.
-    const bool unsaved = std::any_of(documents.sessions.begin(), documents.sessions.end(),
-                                     [](const DocumentSession& s) { return !is_unchanged(s) && !s.kept_safe; });
-    if (host.drag_in_progress()) return unsaved;
+void autosave_due_documents(Documents& documents, DocumentHost& host) {
+    if (host.drag_in_progress()) return;
     const EditClock::time_point now = host.now();
     for (DocumentSession& s : documents.sessions) {
         if (!journal_due(s, now)) continue;
@@ -197,7 +194,6 @@ bool autosave_due_documents(Documents& documents, DocumentHost& host) {
         }
         start_background_write(documents, host, s, std::move(*journal));
     }
-    return unsaved;
 }
 
 AutosaveOutcome keep_unsaved_work_on_quit(Documents* documents, DocumentHost* host) {

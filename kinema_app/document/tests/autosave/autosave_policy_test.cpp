@@ -89,17 +89,14 @@ TEST_F(Autosave, NothingStartsWhileACanvasDragIsUnderWayOrTheClockWentBack) {
     EXPECT_TRUE(journaled());
 }
 
-TEST_F(Autosave, TheTickAnswersWhetherAnyWorkIsUnsaved) {
-    EXPECT_FALSE(autosave_due_documents(documents, host));
+TEST_F(Autosave, AJournalKeepsTheWorkSafeUntilTheNextEdit) {
     edit("One");
-    EXPECT_TRUE(autosave_due_documents(documents, host));
+    EXPECT_FALSE(session(0).kept_safe);
     tick_after(seconds(31));
     ASSERT_TRUE(journaled());
-    EXPECT_FALSE(autosave_due_documents(documents, host)) << "the journal keeps it";
+    EXPECT_TRUE(session(0).kept_safe) << "the journal keeps it";
     edit("Two");
-    EXPECT_TRUE(autosave_due_documents(documents, host));
-    session(0).discarded_revision = session(0).content_revision;
-    EXPECT_FALSE(autosave_due_documents(documents, host));
+    EXPECT_FALSE(session(0).kept_safe);
 }
 
 TEST_F(Autosave, AFailedWriteIsTriedAgainAtTheNextDueTick) {

@@ -29,9 +29,7 @@ std::function<std::string()> row_label(model::UiRow row) {
 
 }  // namespace
 
-void EditorShellHost::request_quit(gui::App& app) { ask_then_quit(app, false); }
-
-void EditorShellHost::ask_then_quit(gui::App& app, bool retried) {
+void EditorShellHost::request_quit(gui::App& app) {
     const std::optional<gui::WindowHandle> window = shell::main_window(app);
     const std::optional<EditorEntity> editor = find_editor(app);
     gui::Window* shown = window ? app.window(*window) : nullptr;
@@ -44,18 +42,19 @@ void EditorShellHost::ask_then_quit(gui::App& app, bool retried) {
         shown->activate();
         return;
     }
+    // Asked from inside the editor's own update: asked once that update is over, never passed
+    // by, since quitting unasked could lose the work.
+    if (editor->updating()) {
+        app.defer([](gui::App& a) { shell::host(a)->request_quit(a); });
+        return;
+    }
     // Held by the round's continuation: it goes when the round quits or is cancelled.
     const auto round = std::make_shared<bool>();
     const bool ran = run_window_step(app, *window, editor->downgrade(), [&app, round](Editor& e, EditorHost& host) {
         document::confirm_unsaved_documents(e.documents, host, {}, [&app, round] { quit_after_confirmation(app); });
     });
-    if (ran) {
-        asking_ = round;
-        return;
-    }
-    // Asked from inside the editor's own update: asked again once that update is over, never
-    // passed by, since quitting unasked could lose the work.
-    if (!retried) app.defer([this](gui::App& a) { ask_then_quit(a, true); });
+    if (ran) asking_ = round;
+    else finish_quit(app);
 }
 
 void EditorShellHost::confirm_unsaved_then(gui::WindowHandle window,
@@ -64,6 +63,10 @@ void EditorShellHost::confirm_unsaved_then(gui::WindowHandle window,
     const std::optional<EditorEntity> editor = find_editor(app);
     if (!editor) {
         continuation(window, app);
+        return;
+    }
+    if (editor->updating()) {
+        app.defer([window, continuation](gui::App& a) { shell::host(a)->confirm_unsaved_then(window, continuation, a); });
         return;
     }
     update_editor(app, editor->downgrade(), [&](Editor& e, EditorHost& host) {

@@ -115,6 +115,9 @@ struct QuitCase {
     bool with_editor;
     std::vector<std::pair<std::string, bool>> documents;  // name, modified
     std::vector<std::string> questions;  // in the order asked, each answered "Don't save"
+    // Whether the quit goes through the host; with nothing unsaved, a close or SIGTERM is let
+    // through by the quit guard at once (the app's on-quit hook keeps the work then).
+    bool through_host = true;
 };
 
 // Runs one quit in this process; the failures, or none.
@@ -136,8 +139,9 @@ std::string run_quit(const QuitCase& c) {
         fake_host_of(s.app, *s.editor).documents.answer(kDontSave);
     }
     if (!s.app.run_until([&] { return s.quitting; }, 5s)) fail("the app was not asked to quit");
-    if (!shell::quit_approved()) fail("the quit was not approved");
     if (s.editor && !s.prompts().empty()) fail("asked again after the answers");
+    if (!c.through_host) return failures;
+    if (!shell::quit_approved()) fail("the quit was not approved");
     if (s.editor && !s.app.read(*s.editor).documents.unsaved_work_kept) fail("the unsaved work was not kept");
     return failures;
 }
@@ -151,6 +155,8 @@ TEST(EditorShellHostQuit, EveryQuitAsksAboutTheModifiedDocumentsThenQuits) {
         {"the main window's close", Trigger::CloseMainWindow, true, {{"Intro.bkinema", true}}, {intro}},
         {"SIGTERM", Trigger::Sigterm, true, {{"Intro.bkinema", true}}, {intro}},
         {"nothing modified", Trigger::QuitKey, true, {{"Intro.bkinema", false}}, {}},
+        {"a close with nothing modified", Trigger::CloseMainWindow, true, {{"Intro.bkinema", false}}, {}, false},
+        {"SIGTERM with nothing modified", Trigger::Sigterm, true, {{"Intro.bkinema", false}}, {}, false},
         {"two modified around a clean one",
          Trigger::QuitKey,
          true,

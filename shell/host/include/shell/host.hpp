@@ -29,8 +29,8 @@ public:
 
     // Quits, asking about unsaved work first.
     virtual void request_quit(gui::App& app) = 0;
-    // Asks about every modified document in turn, then runs `continuation` in `window`; runs
-    // it at once when there is nothing to ask.
+    // Asks about every modified document in turn, then runs `continuation` in `window`, at the
+    // latest once the current update is over; with nothing to ask, without waiting for an answer.
     virtual void confirm_unsaved_then(gui::WindowHandle window,
                                       std::function<void(gui::WindowHandle, gui::App&)> continuation,
                                       gui::App& app) = 0;

@@ -21,9 +21,7 @@ AutosaveOutcome autosave_document(Documents& documents, DocumentHost& host, std:
 
 // The periodic rules, looked at every 30th tick of the editor: no write while a canvas drag
 // is under way; otherwise every document whose journal is due gets a background write.
-// Answers whether any document holds work that neither its file nor its journal keeps
-// (the quit guard's flag).
-bool autosave_due_documents(Documents& documents, DocumentHost& host);
+void autosave_due_documents(Documents& documents, DocumentHost& host);
 
 // Ends the session's journal: a background write of it is called off or waited for, its
 // recovery files are removed and the journal is closed. For a save that left the document

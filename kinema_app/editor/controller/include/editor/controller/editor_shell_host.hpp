@@ -32,8 +32,6 @@ public:
     std::vector<gui::AnyElement> settings_section_rows(const std::string& section, gui::App& app) override;
 
 private:
-    void ask_then_quit(gui::App& app, bool retried);
-
     EditorContent content_;
     std::weak_ptr<bool> asking_;  // the round of questions under way
 };
