@@ -29,7 +29,7 @@ MenuContent menu_content(ElementId popover_id, MenuEntries entries) {
     };
 }
 
-MenuContent menu_content(std::vector<menu::MenuItem> entries, ElementId popover_id) {
+MenuContent menu_content(ElementId popover_id, std::vector<menu::MenuItem> entries) {
     return menu_content(std::move(popover_id), [entries = std::move(entries)] { return entries; });
 }
 

@@ -138,7 +138,7 @@ AnyElement OverflowRow::build(Window& window, App&) {
         gui_kit::Popover popover(popover_id);
         popover.appearance(false).trigger(menu::trigger_builder(std::move(more)));
         if (panel_) popover.content(panel_content(panel_, fitting.hidden));
-        else popover.content(more_menu::menu_content(std::move(entries), popover_id));
+        else popover.content(more_menu::menu_content(popover_id, std::move(entries)));
         group.child(div().flex_shrink_0().child(std::move(popover)));
     }
     row.child(std::move(group));

@@ -172,7 +172,7 @@ AnyElement PanelTabs::build(Window& window, App& app) {
         gui_kit::Popover popover(popover_id);
         popover.appearance(false)
             .trigger(menu::trigger_builder(std::move(more)))
-            .content(more_menu::menu_content(std::move(hidden), popover_id));
+            .content(more_menu::menu_content(popover_id, std::move(hidden)));
         header.child(std::move(popover));
     }
     return header;

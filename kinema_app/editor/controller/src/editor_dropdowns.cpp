@@ -25,11 +25,6 @@ MenuItems option_items(DropdownOptions options) {
 
 }  // namespace
 
-std::function<gui::AnyElement(gui::Window&, gui::App&)> build_option_menu(DropdownOptions options,
-                                                                          gui::ElementId popover_id) {
-    return ui::components::more_menu::menu_content(std::move(popover_id), option_items(std::move(options)));
-}
-
 gui::AnyElement icon_button(const std::string& id, std::string label, std::vector<DropdownOption> options) {
     DropdownOptions shared = std::make_shared<const std::vector<DropdownOption>>(std::move(options));
     return menu_popover(id, "chevron-down", std::move(label), option_items(std::move(shared)));

@@ -66,7 +66,8 @@ void EditorShellHost::confirm_unsaved_then(gui::WindowHandle window,
         return;
     }
     if (editor->updating()) {
-        app.defer([window, continuation](gui::App& a) { shell::host(a)->confirm_unsaved_then(window, continuation, a); });
+        app.defer(
+            [window, continuation](gui::App& a) { shell::host(a)->confirm_unsaved_then(window, continuation, a); });
         return;
     }
     update_editor(app, editor->downgrade(), [&](Editor& e, EditorHost& host) {

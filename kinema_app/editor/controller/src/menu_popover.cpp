@@ -8,7 +8,8 @@ namespace editor::controller {
 
 gui_kit::Popover menu_popup(const gui::ElementId& id, MenuItems items) {
     gui_kit::Popover popover{id};
-    popover.content(ui::components::more_menu::menu_content(id, std::move(items)));
+    // The menu draws its own surface.
+    popover.appearance(false).content(ui::components::more_menu::menu_content(id, std::move(items)));
     return popover;
 }
 
@@ -16,7 +17,7 @@ gui::AnyElement menu_popover(const std::string& id, std::string icon, std::strin
     ui::components::button::Button trigger(id + "-button", std::move(label));
     trigger.icon(std::move(icon));
     gui_kit::Popover popover = menu_popup(gui::ElementId(id), std::move(items));
-    popover.appearance(false).trigger(
+    popover.trigger(
         ui::components::menu::trigger_builder(ui::components::menu::Trigger(gui::AnyElement(std::move(trigger)))));
     return gui::AnyElement(std::move(popover));
 }

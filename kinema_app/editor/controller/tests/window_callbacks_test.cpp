@@ -99,13 +99,18 @@ TEST_F(WindowCallbacksTest, PressOnAPropertyRowShowsItsPropertyInTheGraphReplaci
             .child(gui::div().id("row-b").w(200).h(20).on_mouse_down(
                 gui::MouseButton::Left, pick_graph_property(weak, 7, "/transform/position")));
     });
-    for (const char* row : {"row-a", "row-b"}) {
-        drive::mouse_down(w, centre(w, row));
-        drive::mouse_up(w, centre(w, row));
+    struct Press {
+        const char* row;
+        std::uint64_t layer;
+        const char* path;
+    };
+    for (const Press p : {Press{"row-a", 4, "/transform/opacity"}, Press{"row-b", 7, "/transform/position"}}) {
+        drive::mouse_down(w, centre(w, p.row));
+        drive::mouse_up(w, centre(w, p.row));
+        ASSERT_TRUE(state().graph_property.has_value()) << p.row;
+        EXPECT_EQ(state().graph_property->layer, p.layer);
+        EXPECT_EQ(state().graph_property->path, p.path);
     }
-    ASSERT_TRUE(state().graph_property.has_value());
-    EXPECT_EQ(state().graph_property->layer, 7u);
-    EXPECT_EQ(state().graph_property->path, "/transform/position");
 }
 
 TEST_F(WindowCallbacksTest, ToolRowWidthRedrawsOnlyForChangesOverHalfAPixel) {

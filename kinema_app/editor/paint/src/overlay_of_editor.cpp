@@ -10,6 +10,7 @@
 #include "editor/commands/comp_space_points.hpp"
 #include "editor/commands/drawn_boxes.hpp"
 #include "editor/commands/layer_lookup.hpp"
+#include "editor/commands/viewer_coords.hpp"
 #include "editor/commands/viewer_hit_tests.hpp"
 #include "platform/geometry/affine.hpp"
 #include "platform/geometry/flatten.hpp"
@@ -20,7 +21,7 @@ namespace {
 
 constexpr int kPathSteps = 64;
 // How far the drawn outline of a curved path may stray from it, in composition units.
-constexpr double kOutlineTolerance = 0.25;
+constexpr double kOutlineTolerance = 0.25;  // viewer pixels
 
 // The path's vertices placed in the composition, without their tangents.
 std::vector<OverlayPoint> vertex_points(const animation::Path& path, const document::Affine2& to_comp) {
@@ -31,12 +32,17 @@ std::vector<OverlayPoint> vertex_points(const animation::Path& path, const docum
     return points;
 }
 
+// A quarter of a viewer pixel in composition units, so that curves stay smooth at any zoom.
+double outline_tolerance(const Editor& editor) {
+    return editor.host ? kOutlineTolerance / commands::viewer_zoom(*editor.host) : kOutlineTolerance;
+}
+
 // The path with its curves, placed in the composition and flattened into lines.
-OverlayPath outline_of(const animation::Path& path, const document::Affine2& to_comp) {
+OverlayPath outline_of(const animation::Path& path, const document::Affine2& to_comp, double tolerance) {
     const platform::geometry::Path placed =
         platform::geometry::apply(to_comp, animation::path_from_vertices(path.vertices, path.closed));
     OverlayPath outline{{}, path.closed};
-    for (const platform::geometry::PathElement& e : platform::geometry::flatten(placed, kOutlineTolerance)) {
+    for (const platform::geometry::PathElement& e : platform::geometry::flatten(placed, tolerance)) {
         if (const auto* m = std::get_if<platform::geometry::MoveTo>(&e)) outline.points.push_back(m->p);
         if (const auto* l = std::get_if<platform::geometry::LineTo>(&e)) outline.points.push_back(l->p);
     }
@@ -84,9 +90,10 @@ void add_layer(const Editor& editor, const model::Layer& layer, const document::
     const double t = commands::layer_time_at_playhead(editor, layer);
     const document::Affine2 to_comp = layer_to_comp(drawn, world);
     const bool focused_here = selection.focus && selection.focus->layer == layer.id;
+    const double tolerance = outline_tolerance(editor);
     for (std::size_t i = 0; i < layer.masks.size(); ++i) {
         const animation::Path at = animation::animated_value_at(layer.masks[i].path, t);
-        overlay.paths.push_back(outline_of(at, to_comp));
+        overlay.paths.push_back(outline_of(at, to_comp, tolerance));
         if (focused_here && selection.focus->mask == i) {
             const std::vector<OverlayPoint> points = vertex_points(at, to_comp);
             overlay.vertices.insert(overlay.vertices.end(), points.begin(), points.end());
@@ -117,7 +124,7 @@ void add_edited_paths(const Editor& editor, const document::Selection& selection
         if (const auto shape = commands::shape_path_in_comp(editor, item.layer, item.path)) {
             const std::vector<OverlayPoint> points = vertex_points(shape->path, shape->to_comp);
             overlay.vertices.insert(overlay.vertices.end(), points.begin(), points.end());
-            overlay.paths.push_back(outline_of(shape->path, shape->to_comp));
+            overlay.paths.push_back(outline_of(shape->path, shape->to_comp, outline_tolerance(editor)));
         }
     }
     if (!editor.pen_points.empty()) {

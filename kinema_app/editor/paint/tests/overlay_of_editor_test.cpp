@@ -69,7 +69,8 @@ TEST_F(OverlayOfEditorTest, ASelectedLayerShowsItsBoxAnchorPathsAndMarkers) {
     EXPECT_TRUE(overlay.vertices.empty());
 }
 
-// The outline follows the curves (within a quarter unit); the vertices stay the four points.
+// The outline follows the curves within a quarter of a viewer pixel at any zoom; the
+// vertices stay the four points.
 TEST_F(OverlayOfEditorTest, AnEllipseMaskIsOutlinedOnTheEllipse) {
     model::Layer layer = solid_layer(1);
     layer.masks.push_back({});
@@ -78,15 +79,19 @@ TEST_F(OverlayOfEditorTest, AnEllipseMaskIsOutlinedOnTheEllipse) {
     select({1});
     session().selection.focus = document::MaskFocus{1, 0};
     add_drawn_box(box_at(1, 100, 100, 100, 50));
-    const ViewerOverlay overlay = viewer_overlay(editor);
-    ASSERT_EQ(overlay.paths.size(), 1u);
-    EXPECT_TRUE(overlay.paths[0].closed);
-    EXPECT_GT(overlay.paths[0].points.size(), 16u);
-    for (const OverlayPoint& p : overlay.paths[0].points) {
-        const double dx = (p.x - 150) / 50, dy = (p.y - 125) / 25;
-        EXPECT_NEAR(std::hypot(dx, dy), 1, 0.25 / 25) << p.x << ", " << p.y;
+    for (const double zoom : {1.0, 16.0}) {
+        SCOPED_TRACE(zoom);
+        host.view = canvas::surface::ViewTransform{0, 0, zoom, 0};
+        const ViewerOverlay overlay = viewer_overlay(editor);
+        ASSERT_EQ(overlay.paths.size(), 1u);
+        EXPECT_TRUE(overlay.paths[0].closed);
+        EXPECT_GT(overlay.paths[0].points.size(), 16u);
+        for (const OverlayPoint& p : overlay.paths[0].points) {
+            const double dx = (p.x - 150) / 50, dy = (p.y - 125) / 25;
+            EXPECT_NEAR(std::hypot(dx, dy), 1, 0.25 / zoom / 25) << p.x << ", " << p.y;
+        }
+        EXPECT_EQ(overlay.vertices.size(), 4u);
     }
-    EXPECT_EQ(overlay.vertices.size(), 4u);
 }
 
 // The parent stands at (1000, 500): the path, its key markers and the pin move with it.

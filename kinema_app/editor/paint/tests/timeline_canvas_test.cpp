@@ -138,11 +138,12 @@ TEST_F(TimelineCanvasTest, OnlyChangedBoundsAskForAnotherFrame) {
     EXPECT_FALSE(w.dirty());
 
     // Bounds that are not numbers are not kept: they would differ from themselves each frame.
+    const gui::Bounds kept = bounds;
     bounds.origin.x = std::numeric_limits<float>::quiet_NaN();
     w.refresh();
     frame(w);
     EXPECT_FALSE(w.dirty());
-    EXPECT_EQ(app.read(editor).timeline_bounds->size.width, 280);
+    EXPECT_EQ(app.read(editor).timeline_bounds, kept);
 }
 
 TEST_F(TimelineCanvasTest, AReleaseAnywhereInTheWindowEndsTheTimelineDrag) {

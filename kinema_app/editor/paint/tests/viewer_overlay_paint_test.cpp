@@ -103,6 +103,21 @@ INSTANTIATE_TEST_SUITE_P(
                       GridCase{"Vga", 640, 480, multiples(640.0 / 12, 11), multiples(640.0 / 12, 8)}),
     editor::testing::case_name<GridCase>);
 
+TEST(SelectionAccent, IsTheSelectionBlueOfEachMode) {
+    struct Case {
+        gui_kit::ThemeMode mode;
+        gui::Hsla want;
+    };
+    for (const Case c : {Case{gui_kit::ThemeMode::Dark, {0.60555553f, 1.0f, 0.64705884f, 1}},
+                         Case{gui_kit::ThemeMode::Light, {0.60301507f, 0.9170507f, 0.5745098f, 1}}}) {
+        const gui::Hsla got = selection_accent(c.mode);
+        EXPECT_NEAR(got.h, c.want.h, 1e-4);
+        EXPECT_NEAR(got.s, c.want.s, 1e-4);
+        EXPECT_NEAR(got.l, c.want.l, 1e-4);
+        EXPECT_EQ(got.a, 1);
+    }
+}
+
 TEST_F(OverlayPaintTest, SafeMarginsInsetBothAxesByTheShorterSide) {
     ViewerOverlay overlay;
     overlay.frame = OverlayRect{0, 0, 1920, 1080};
@@ -119,7 +134,8 @@ TEST_F(OverlayPaintTest, SafeMarginsInsetBothAxesByTheShorterSide) {
     }
 }
 
-// The rule the canvas's presses use: a flat line counts, no width or no number does not.
+// The rule the canvas's presses use: a flat line across counts; no width, a negative one or
+// no number does not.
 TEST_F(OverlayPaintTest, BoxesThePressesRefuseDrawNothing) {
     const double nan = std::numeric_limits<double>::quiet_NaN();
     for (const LayerBox& box :

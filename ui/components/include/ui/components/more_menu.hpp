@@ -20,6 +20,6 @@ using MenuEntries = std::function<std::vector<menu::MenuItem>()>;
 MenuContent menu_content(gui::ElementId popover_id, MenuEntries entries);
 
 // The same for entries fixed from here on.
-MenuContent menu_content(std::vector<menu::MenuItem> entries, gui::ElementId popover_id);
+MenuContent menu_content(gui::ElementId popover_id, std::vector<menu::MenuItem> entries);
 
 }  // namespace ui::components::more_menu

@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "gui/element/element_id.hpp"
 #include "gui/element/view.hpp"
 #include "gui/window/window.hpp"
 #include "ui/handler.hpp"
@@ -23,10 +22,5 @@ using DropdownOptions = std::shared_ptr<const std::vector<DropdownOption>>;
 // The popover `id` opened by the button "{id}-button" (a chevron, then `label`) with the menu
 // of `options`, in their order; the options are fixed from here on.
 gui::AnyElement icon_button(const std::string& id, std::string label, std::vector<DropdownOption> options);
-
-// The content of the popover `popover_id`: the items "opt-0", "opt-1", ... of `options`.
-// Choosing one closes the popover, then runs that option's action.
-std::function<gui::AnyElement(gui::Window&, gui::App&)> build_option_menu(DropdownOptions options,
-                                                                          gui::ElementId popover_id);
 
 }  // namespace editor::controller
