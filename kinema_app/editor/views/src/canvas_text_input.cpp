@@ -1,0 +1,117 @@
+#include "editor/views/canvas_text_input.hpp"
+
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "editor/commands/canvas_text.hpp"
+#include "platform/utf8.hpp"
+
+namespace editor::views {
+namespace {
+
+// Both ends of [a, b) on character starts of `text`, in order.
+gui::TextRange snapped(std::string_view text, std::size_t a, std::size_t b) {
+    const std::size_t x = platform::utf8_char_floor(text, a), y = platform::utf8_char_floor(text, b);
+    return {std::min(x, y), std::max(x, y)};
+}
+
+class CanvasTextInput final : public gui::InputHandler {
+public:
+    CanvasTextInput(gui::App& app, controller::WeakEditor editor) : app_(app), editor_(std::move(editor)) {}
+
+    gui::TextRange selected_range() override {
+        gui::TextRange range;
+        with_edit([&](Editor& e, EditorHost&, std::string_view text) {
+            range = snapped(text, e.text_edit->caret, e.text_edit->anchor);
+        });
+        return range;
+    }
+
+    std::optional<gui::TextRange> marked_range() override {
+        std::optional<gui::TextRange> range;
+        with_edit([&](Editor& e, EditorHost&, std::string_view text) {
+            if (const auto& m = e.text_edit->marked) range = snapped(text, m->first, m->second);
+        });
+        return range;
+    }
+
+    // A range the input method asks for is widened to whole characters.
+    std::string text_for_range(gui::TextRange range) override {
+        std::string found;
+        with_edit([&](Editor&, EditorHost&, std::string_view text) {
+            const std::size_t start = platform::utf8_char_ceil(text, range.start);
+            const std::size_t end = platform::utf8_char_ceil(text, range.end);
+            if (end > start) found = text.substr(start, end - start);
+        });
+        return found;
+    }
+
+    void replace_text(std::optional<gui::TextRange> range, const std::string& replacement) override {
+        with_edit([&](Editor& e, EditorHost& host, std::string_view text) {
+            const gui::TextRange at = target(e, text, range);
+            e.text_edit->marked.reset();
+            commands::set_text_at_playhead(e, host, at.start, at.end, replacement);
+        });
+    }
+
+    void replace_and_mark_text(std::optional<gui::TextRange> range, const std::string& composing,
+                               std::optional<gui::TextRange> selection) override {
+        with_edit([&](Editor& e, EditorHost& host, std::string_view text) {
+            const gui::TextRange at = target(e, text, range);
+            const std::optional<commands::TextRange> put =
+                commands::set_text_at_playhead(e, host, at.start, at.end, composing);
+            if (!e.text_edit) return;
+            if (!put || composing.empty()) {
+                e.text_edit->marked.reset();
+                return;
+            }
+            e.text_edit->marked = *put;
+            if (!selection) return;
+            // The caret within the composition, kept inside it.
+            const std::size_t length = put->second - put->first;
+            const std::optional<std::string_view> edited = commands::text_of_edit(e, host);
+            if (!edited) return;
+            commands::place_text_caret(e, *edited, put->first + std::min(selection->end, length),
+                                       put->first + std::min(selection->start, length));
+        });
+    }
+
+    void unmark_text() override {
+        with_edit([](Editor& e, EditorHost&, std::string_view) { e.text_edit->marked.reset(); });
+    }
+
+    // The caret's place on screen is not known to the editor.
+    std::optional<gui::Bounds> bounds_for_range(gui::TextRange) override { return std::nullopt; }
+
+private:
+    // Runs `f` inside an update of the editor with the edit's text; nothing without an edit,
+    // without its text or without the editor.
+    template <class F>
+    void with_edit(F&& f) {
+        controller::update_editor(app_, editor_, [&](Editor& e, EditorHost& host) {
+            const std::optional<std::string_view> text = commands::text_of_edit(e, host);
+            if (text) f(e, host, *text);
+        });
+    }
+
+    // What an edit replaces: `range`, else the composition, else the selection.
+    static gui::TextRange target(const Editor& e, std::string_view text, std::optional<gui::TextRange> range) {
+        if (range) return snapped(text, range->start, range->end);
+        if (const auto& m = e.text_edit->marked) return snapped(text, m->first, m->second);
+        return snapped(text, e.text_edit->caret, e.text_edit->anchor);
+    }
+
+    gui::App& app_;
+    controller::WeakEditor editor_;
+};
+
+}  // namespace
+
+std::shared_ptr<gui::InputHandler> canvas_text_input(gui::App& app, controller::WeakEditor editor) {
+    return std::make_shared<CanvasTextInput>(app, std::move(editor));
+}
+
+}  // namespace editor::views
