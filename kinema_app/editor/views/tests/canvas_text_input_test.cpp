@@ -149,13 +149,18 @@ TEST_F(ComposingTest, ComposedTextReplacesTheSelectionThenItselfUntilCommitted) 
     EXPECT_EQ(input->marked_range(), (gui::TextRange{5, 8}));
     EXPECT_EQ(input->selected_range(), (gui::TextRange{8, 8}));
 
-    // A longer composition replaces the first, not the selection; its caret, counted in
-    // UTF-16 units, lands inside it: after the first character, then after the pair.
-    for (const auto& [cursor, caret] : {std::pair<int, std::size_t>{1, 8}, {3, 12}}) {
-        gui::testing::ime_preedit(w, "\xE3\x81\x8B\xF0\x9F\x98\x80", cursor);
-        EXPECT_EQ(text(), "a\xF0\x9F\x98\x80\xE3\x81\x8B\xF0\x9F\x98\x80");
-        EXPECT_EQ(input->marked_range(), (gui::TextRange{5, 12}));
-        EXPECT_EQ(input->selected_range(), (gui::TextRange{caret, caret}));
+    // A longer composition, é か U+1F600 (2, 3 and 4 bytes; 1, 1 and 2 UTF-16 units), replaces
+    // the first, not the selection; its caret, counted in UTF-16 units, lands on the
+    // character start it names.
+    struct Step {
+        int cursor;
+        std::size_t caret;
+    };
+    for (const Step s : {Step{0, 5}, Step{1, 7}, Step{2, 10}, Step{4, 14}}) {
+        gui::testing::ime_preedit(w, "\xC3\xA9\xE3\x81\x8B\xF0\x9F\x98\x80", s.cursor);
+        EXPECT_EQ(text(), "a\xF0\x9F\x98\x80\xC3\xA9\xE3\x81\x8B\xF0\x9F\x98\x80");
+        EXPECT_EQ(input->marked_range(), (gui::TextRange{5, 14}));
+        EXPECT_EQ(input->selected_range(), (gui::TextRange{s.caret, s.caret})) << s.cursor;
     }
 
     gui::testing::ime_commit(w, "\xE6\xBC\xA2");  // 漢
