@@ -226,6 +226,10 @@ enum class UiRow : std::uint16_t {
     RowWiggleSize = 776,
     RowWigglesPerSecond = 777,
     RowZoom = 778,
+    JobCancelled = 785,
+    JobDone = 786,
+    JobFailed = 787,
+    JobWaiting = 788,
     RecoveredName = 793,  // "{name} (recovered)"
     RecoverQuestion = 794,  // "{app} closed before {name} was saved. Open what was kept?"
     RecoverDiscard = 795,
@@ -247,7 +251,9 @@ enum class UiRow : std::uint16_t {
     ExportFailed = 814,  // "The export failed ({reason})."
     JobCompositionGone = 816,  // "That composition is gone.", of an export or follow-movement job
     MenuExports = 817,
+    ExportsTitle = 817,  // the export list's header
     FormatUnavailable = 821,
+    JobExporting = 822,  // "Exporting {n}%"
     StepReplaceFile = 823,
     MenuReplaceFile = 823,
     ReplaceSameKind = 824,
