@@ -8,7 +8,7 @@
 #include "editor/controller/action_clicks.hpp"
 #include "editor/views/transport_time.hpp"
 #include "gui/element/div.hpp"
-#include "model/strings/ui_strings.hpp"
+#include "model/ui_strings.hpp"
 #include "platform/placeholders.hpp"
 #include "ui/fit.hpp"
 #include "ui/palette.hpp"
@@ -63,7 +63,7 @@ gui::AnyElement time_box(const document::Documents& documents, const ui::Palette
 gui::AnyElement tools_row(const Editor& editor, const controller::WeakEditor& weak, const ViewerTools& tools) {
     OverflowRow row("transport-tools");
     row.gap(4);
-    if (!tools) return std::move(row);
+    if (!tools) return row;
     for (OverflowItem& item : tools(editor, weak)) row.item(std::move(item));
     row.panel(std::make_shared<const std::function<std::vector<gui::AnyElement>(gui::Window&, gui::App&)>>(
         [weak, tools](gui::Window&, gui::App& app) {
@@ -73,7 +73,7 @@ gui::AnyElement tools_row(const Editor& editor, const controller::WeakEditor& we
             });
             return elements;
         }));
-    return std::move(row);
+    return row;
 }
 
 }  // namespace

@@ -15,11 +15,12 @@
 #include "document/sessions/session_list.hpp"
 #include "editor/actions.hpp"
 #include "editor/commands/testing/editor_fixture.hpp"
-#include "editor/controller/testing/fake_host_editor.hpp"
 #include "event_driver.hpp"
+#include "fake_host_editor.hpp"
 #include "golden_compare.hpp"
 #include "gui/element/div.hpp"
 #include "gui_fixture.hpp"
+#include "test_icons.hpp"
 
 namespace editor::views {
 namespace {
@@ -27,12 +28,40 @@ namespace {
 namespace drive = gui::testing;
 namespace rt = raster_core::testing;
 
+// Line icons for the bar's buttons, so the picture shows which icon each button asks for.
+std::optional<std::string> transport_icon(std::string_view path) {
+    struct Icon {
+        std::string_view path;
+        std::string_view body;
+    };
+    static constexpr Icon kIcons[] = {
+        {"icons/skip-back.svg", R"(<path d="M18 6l-8 6 8 6zM6 6v12"/>)"},
+        {"icons/step-back.svg", R"(<path d="M16 6l-8 6 8 6z"/>)"},
+        {"icons/play.svg", R"(<path d="M7 5l12 7-12 7z"/>)"},
+        {"icons/pause.svg", R"(<path d="M8 5v14M16 5v14"/>)"},
+        {"icons/step-forward.svg", R"(<path d="M8 6l8 6-8 6z"/>)"},
+        {"icons/skip-forward.svg", R"(<path d="M6 6l8 6-8 6zM18 6v12"/>)"},
+        {"icons/repeat.svg",
+         R"(<path d="M4 11V9a3 3 0 0 1 3-3h13M17 3l3 3-3 3M20 13v2a3 3 0 0 1-3 3H4M7 21l-3-3 3-3"/>)"},
+    };
+    for (const Icon& icon : kIcons) {
+        if (icon.path != path) continue;
+        return std::string(
+                   R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 24 24" fill="none" )"
+                   R"(stroke="currentColor" stroke-width="2" stroke-linecap="round" stroke-linejoin="round">)") +
+               std::string(icon.body) + "</svg>";
+    }
+    return ui::testing::test_icon(path);
+}
+
 class TransportBarTest : public gui::testing::GuiTest {
 protected:
     TransportBarTest() : editor(controller::testing::make_fake_host_editor(app)), weak(editor.downgrade()) {
-        model::Project project = editor::testing::project_with({});
-        project.comps.front().rate = {25, 1};
-        project.comps.front().duration = 12;
+        app.set_asset_source(transport_icon);
+        model::Composition comp = editor::testing::comp(1);
+        comp.rate = {25, 1};
+        comp.duration = 12;
+        const model::Project project = editor::testing::project_of({comp});
         change([&](Editor& e, EditorHost& host) {
             document::add_document(e.documents, host,
                                    document::new_document_session(std::make_shared<const model::Project>(project)),

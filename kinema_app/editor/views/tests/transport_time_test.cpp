@@ -49,9 +49,10 @@ TEST(TransportTimeTest, TimesFollowThePlayheadAndTheCompositionInView) {
         {"composition gone", {25, 1}, 10, 1.5, 99, "00:00:01:15", "00:00:00:00"},
     };
     for (const Case& c : cases) {
-        model::Project project = editor::testing::project_with({});
-        project.comps.front().rate = c.rate;
-        project.comps.front().duration = c.duration;
+        model::Composition comp = editor::testing::comp(1);
+        comp.rate = c.rate;
+        comp.duration = c.duration;
+        const model::Project project = editor::testing::project_of({comp});
         editor::testing::FakeEditorHost host;
         document::Documents documents;
         document::add_document(documents, host,
