@@ -74,10 +74,10 @@ protected:
 
     // The bar at the window's bottom edge, as under the viewer, in a root that notes the
     // editor actions it receives.
-    gui::Window& show_bar(gui::Size size = {640, 52}) {
+    gui::Window& show_bar(gui::Size size = {640, 52}, ViewerTools tools = nullptr) {
         const auto note = [this](const gui::Action& a, gui::Window&, gui::App&) { sent.push_back(a.type()); };
         return open(
-            [this, note](gui::Window&, auto&) {
+            [this, note, tools](gui::Window&, auto&) {
                 return gui::div()
                     .size_full()
                     .flex()
@@ -90,7 +90,7 @@ protected:
                     .on_action<kinema::StepForward>(note)
                     .on_action<kinema::GoEnd>(note)
                     .on_action<kinema::ToggleLoop>(note)
-                    .child(transport_bar(app.read(editor), weak, nullptr, app));
+                    .child(transport_bar(app.read(editor), weak, tools, app));
             },
             size);
     }
@@ -134,6 +134,31 @@ TEST_F(TransportBarTest, PlayButtonShowsPauseWhilePlaying) {
     w.refresh();
     frame(w);
     EXPECT_EQ(record(w, "play").label, "Pause");
+}
+
+TEST_F(TransportBarTest, ToolsThatDoNotFitAreBuiltAgainFromTheEditorInTheMorePanel) {
+    // Each build names its items after the editor's grid switch, so a stale build shows.
+    const ViewerTools tools = [](const Editor& e, const controller::WeakEditor&) {
+        std::vector<ui::components::overflow::OverflowItem> items;
+        for (const char* name : {"tool-a", "tool-b"}) {
+            const std::string id = std::string(name) + (e.show_grid ? "-grid" : "");
+            items.push_back(
+                {gui::div().id(id).w(150).h(20), ui::components::menu::MenuItem::action("entry-" + id, id, nullptr)});
+        }
+        return items;
+    };
+    gui::Window& w = show_bar({520, 52}, tools);
+    frame(w);
+    ASSERT_NE(w.find("transport-tools-more-button"), nullptr);
+    change([](Editor& e, EditorHost&) { e.show_grid = true; });
+    drive::click(w, bounds_of(w, "transport-tools-more-button").center());
+    frame(w);
+    for (const char* id : {"tool-a-grid", "tool-b-grid"}) {
+        const gui::ElementRecord* shown =
+            w.find(std::string("transport-tools-group/transport-tools-more/popover-content/") + id);
+        ASSERT_NE(shown, nullptr) << id;
+        EXPECT_TRUE(shown->visible) << id;
+    }
 }
 
 TEST_F(TransportBarTest, DrawsButtonsTimesAndTheLoopSwitch) {
