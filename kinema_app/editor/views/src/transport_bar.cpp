@@ -1,8 +1,10 @@
 #include "editor/views/transport_bar.hpp"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "editor/actions.hpp"
 #include "editor/controller/action_clicks.hpp"
@@ -40,7 +42,7 @@ gui::AnyElement button(const TransportButton& b) {
     return ui::widgets::IconButton(b.id, b.icon)
         .tip(std::move(tip))
         .selected(b.toggled)
-        .on_click(std::make_shared<const std::function<void(const gui::ClickEvent&, gui::Window&, gui::App&)>>(
+        .on_click(std::make_shared<ui::widgets::ClickHandler::element_type>(
             [click = b.click](const gui::ClickEvent&, gui::Window& w, gui::App& a) { (*click)(w, a); }));
 }
 
@@ -65,7 +67,7 @@ gui::AnyElement tools_row(const Editor& editor, const controller::WeakEditor& we
     row.gap(4);
     if (!tools) return row;
     for (OverflowItem& item : tools(editor, weak)) row.item(std::move(item));
-    row.panel(std::make_shared<const std::function<std::vector<gui::AnyElement>(gui::Window&, gui::App&)>>(
+    row.panel(std::make_shared<ui::components::overflow::PanelBuilder::element_type>(
         [weak, tools](gui::Window&, gui::App& app) {
             std::vector<gui::AnyElement> elements;
             controller::update_editor(app, weak, [&](Editor& e, EditorHost&) {
