@@ -1,0 +1,119 @@
+#include "editor/views/transport_bar.hpp"
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "editor/actions.hpp"
+#include "editor/controller/action_clicks.hpp"
+#include "editor/views/transport_time.hpp"
+#include "gui/element/div.hpp"
+#include "model/ui_strings.hpp"
+#include "platform/placeholders.hpp"
+#include "ui/fit.hpp"
+#include "ui/palette.hpp"
+#include "ui/text_preset.hpp"
+#include "ui/tooltip.hpp"
+#include "ui/widgets/icon_button.hpp"
+
+namespace editor::views {
+
+namespace {
+
+using ui::components::overflow::OverflowItem;
+using ui::components::overflow::OverflowRow;
+
+struct TransportButton {
+    const char* id;
+    const char* icon;
+    model::UiRow title;
+    std::optional<model::UiRow> description;
+    const char* keystroke;
+    ui::Handler click;  // sends the button's action
+    bool toggled = false;
+};
+
+gui::AnyElement button(const TransportButton& b) {
+    ui::components::tooltip::Tip tip(model::ui_string(b.title));
+    if (b.description) tip.description = model::ui_string(*b.description);
+    tip.keystroke = b.keystroke;
+    return ui::widgets::IconButton(b.id, b.icon)
+        .tip(std::move(tip))
+        .selected(b.toggled)
+        .on_click(std::make_shared<ui::widgets::ClickHandler::element_type>(
+            [click = b.click](const gui::ClickEvent&, gui::Window& w, gui::App& a) { (*click)(w, a); }));
+}
+
+gui::AnyElement time_box(const document::Documents& documents, const ui::Palette& palette) {
+    const TransportTimes times = transport_times(documents);
+    const std::string of_total =
+        platform::fill_placeholders(model::ui_text(model::UiRow::OfTotalTime), {{"t", times.total}});
+    return gui::div()
+        .flex()
+        .flex_row()
+        .ml(6)
+        .gap(6)
+        .items_baseline()
+        .child(gui::div().flex_shrink_0().whitespace_nowrap().text_size(18).font_family("SF Mono").child(times.current))
+        .child(ui::with_text_style(gui::div().min_w(0).flex(), ui::preset::caption)
+                   .text_color(palette.text_muted)
+                   .child(ui::fit::FitLabel("of-total", of_total).hide_below(60)));
+}
+
+gui::AnyElement tools_row(const Editor& editor, const controller::WeakEditor& weak, const ViewerTools& tools) {
+    OverflowRow row("transport-tools");
+    row.gap(4);
+    if (!tools) return row;
+    for (OverflowItem& item : tools(editor, weak)) row.item(std::move(item));
+    row.panel(std::make_shared<ui::components::overflow::PanelBuilder::element_type>(
+        [weak, tools](gui::Window&, gui::App& app) {
+            std::vector<gui::AnyElement> elements;
+            controller::update_editor(app, weak, [&](Editor& e, EditorHost&) {
+                for (OverflowItem& item : tools(e, weak)) elements.push_back(std::move(item.element));
+            });
+            return elements;
+        }));
+    return row;
+}
+
+}  // namespace
+
+gui::AnyElement transport_bar(const Editor& editor, const controller::WeakEditor& weak, const ViewerTools& tools,
+                              gui::App& app) {
+    using model::UiRow;
+    const bool playing = editor.documents.playback_started.has_value();
+    const TransportButton buttons[] = {
+        {"go-start", "icons/skip-back.svg", UiRow::GoToTheStart, std::nullopt, "home",
+         controller::dispatch_editor_action(kinema::GoStart{})},
+        {"prev-frame", "icons/step-back.svg", UiRow::PreviousFrame, std::nullopt, "left",
+         controller::dispatch_editor_action(kinema::StepBack{})},
+        {"play", playing ? "icons/pause.svg" : "icons/play.svg", playing ? UiRow::TransportPause : UiRow::TransportPlay,
+         UiRow::PlayAbout, "space", controller::dispatch_editor_action(kinema::PlayPause{})},
+        {"next-frame", "icons/step-forward.svg", UiRow::NextFrame, std::nullopt, "right",
+         controller::dispatch_editor_action(kinema::StepForward{})},
+        {"go-end", "icons/skip-forward.svg", UiRow::GoToTheEnd, std::nullopt, "end",
+         controller::dispatch_editor_action(kinema::GoEnd{})},
+        {"loop", "icons/repeat.svg", UiRow::TransportLoop, UiRow::LoopAbout, "secondary-l",
+         controller::dispatch_editor_action(kinema::ToggleLoop{}), editor.loop_playback},
+    };
+    const ui::Palette& palette = ui::current_palette(app);
+    gui::Div bar = gui::div()
+                       .flex()
+                       .flex_row()
+                       .h(52)
+                       .flex_shrink_0()
+                       .px(12)
+                       .gap(4)
+                       .items_center()
+                       .bg(palette.panel)
+                       .border_t(1)
+                       .border_color(palette.border);
+    for (const TransportButton& b : buttons) bar.child(button(b));
+    bar.child(time_box(editor.documents, palette));
+    bar.child(tools_row(editor, weak, tools));
+    return bar;
+}
+
+}  // namespace editor::views
