@@ -177,13 +177,24 @@ TEST_F(ToolRowTest, LabelsWaitForTheFirstMeasureAndFitWithExactlyTheSpareRoom) {
     EXPECT_FALSE(tool_labels_fit(basic, false, room - 0.5f, w));
 }
 
-TEST_F(ToolRowTest, LooksAsStored) {
-    change([](Editor& e) { e.tool = Tool::Rectangle; });
-    gui::Window& w = open_row(760);
+void expect_golden(gui::Window& w, const std::string& name) {
     const gui::BgraImage image = w.render_image();
     rt::Rgba rgba{image.width, image.height, image.bytes};
     for (std::size_t i = 0; i + 3 < rgba.pixels.size(); i += 4) std::swap(rgba.pixels[i], rgba.pixels[i + 2]);
-    rt::expect_matches_golden(std::string(KINEMA_GOLDEN) + "/tool_row.png", rgba, 2);
+    rt::expect_matches_golden(std::string(KINEMA_GOLDEN) + "/" + name, rgba, 2);
+}
+
+TEST_F(ToolRowTest, LooksAsStored) {
+    // Icons the test set lacks are drawn as a ring, so every segment shows where its icon sits.
+    app.set_asset_source([](std::string_view path) -> std::optional<std::string> {
+        if (auto icon = ui::testing::test_icon(path)) return icon;
+        return R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 24 24" fill="none" stroke="currentColor" )"
+               R"(stroke-width="2"><circle cx="12" cy="12" r="7"/></svg>)";
+    });
+    change([](Editor& e) { e.tool = Tool::Rectangle; });
+    expect_golden(open_row(760), "tool_row.png");
+    ui::set_advanced_mode(true, app);
+    expect_golden(open_row(760), "tool_row_icons.png");
 }
 
 }  // namespace
