@@ -45,8 +45,6 @@ static_assert(kTaskCards.size() == commands::kGuidedTasks.size());
 constexpr std::size_t kOfferedSizes = 5;
 constexpr std::string_view kSizeKeywords = "new composition size";
 
-std::string text(UiRow row) { return model::ui_string(row); }
-
 std::string_view size_icon(std::string_view id) {
     if (id == "square") return "icons/square.svg";
     if (id == "vertical" || id == "post") return "icons/smartphone.svg";
@@ -71,7 +69,7 @@ std::string EditorContent::app_icon() const { return "icons/orbit.svg"; }
 
 gui::Hsla EditorContent::app_accent() const { return gui::Hsla{0.9333333f, 0.7327587f, 0.5450980f, 1.0f}; }
 
-std::string EditorContent::craft_name() const { return text(UiRow::CraftName); }
+std::string EditorContent::craft_name() const { return model::ui_string(UiRow::CraftName); }
 
 std::vector<shell::StartItem> EditorContent::tasks() const {
     std::vector<shell::StartItem> items;
@@ -79,7 +77,8 @@ std::vector<shell::StartItem> EditorContent::tasks() const {
     for (std::size_t i = 0; i < kTaskCards.size(); ++i) {
         const commands::GuidedTask& task = commands::kGuidedTasks[i];
         const TaskCard& card = kTaskCards[i];
-        items.push_back({std::string(task.id), text(task.title), text(card.description), std::string(card.keywords),
+        items.push_back({std::string(task.id), model::ui_string(task.title), model::ui_string(card.description),
+                         std::string(card.keywords),
                          editor_action([i](Editor& e, EditorHost& h) { commands::start_guided_task(e, h, i); }),
                          std::string(card.icon)});
     }
@@ -104,7 +103,7 @@ shell::StartAction EditorContent::custom_size() const {
     return editor_action([](Editor& e, EditorHost& h) { commands::open_comp_sheet(e, h, CompSheetMode::NewProject); });
 }
 
-std::string EditorContent::custom_size_hint() const { return text(UiRow::OwnSizeHint); }
+std::string EditorContent::custom_size_hint() const { return model::ui_string(UiRow::OwnSizeHint); }
 
 std::vector<std::filesystem::path> EditorContent::recent_files(gui::App& app) const {
     const std::optional<EditorEntity> editor = find_editor(app);

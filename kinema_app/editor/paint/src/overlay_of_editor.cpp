@@ -20,16 +20,13 @@ namespace editor::paint {
 namespace {
 
 constexpr int kPathSteps = 64;
-// How far the drawn outline of a curved path may stray from it, in composition units.
+// How far the drawn outline of a curved path may stray from it.
 constexpr double kOutlineTolerance = 0.25;  // viewer pixels
 
-// The path's vertices placed in the composition, without their tangents.
-std::vector<OverlayPoint> vertex_points(const animation::Path& path, const document::Affine2& to_comp) {
-    std::vector<OverlayPoint> points;
-    points.reserve(path.vertices.size());
+// Adds the path's vertices, placed in the composition, without their tangents.
+void add_vertices(ViewerOverlay& overlay, const animation::Path& path, const document::Affine2& to_comp) {
     for (const animation::Vertex& v : path.vertices)
-        points.push_back(platform::geometry::apply(to_comp, {v.point.x, v.point.y}));
-    return points;
+        overlay.vertices.push_back(platform::geometry::apply(to_comp, {v.point.x, v.point.y}));
 }
 
 // A quarter of a viewer pixel in composition units, so that curves stay smooth at any zoom.
@@ -94,10 +91,7 @@ void add_layer(const Editor& editor, const model::Layer& layer, const document::
     for (std::size_t i = 0; i < layer.masks.size(); ++i) {
         const animation::Path at = animation::animated_value_at(layer.masks[i].path, t);
         overlay.paths.push_back(outline_of(at, to_comp, tolerance));
-        if (focused_here && selection.focus->mask == i) {
-            const std::vector<OverlayPoint> points = vertex_points(at, to_comp);
-            overlay.vertices.insert(overlay.vertices.end(), points.begin(), points.end());
-        }
+        if (focused_here && selection.focus->mask == i) add_vertices(overlay, at, to_comp);
     }
 }
 
@@ -113,17 +107,15 @@ void add_edited_paths(const Editor& editor, const document::Selection& selection
         if (layer && selection.focus->mask < layer->masks.size()) {
             const animation::Path at = animation::animated_value_at(layer->masks[selection.focus->mask].path,
                                                                     commands::layer_time_at_playhead(editor, *layer));
-            const std::vector<OverlayPoint> points =
-                vertex_points(at, layer_to_comp(commands::drawn_outline(editor, layer->id),
-                                                commands::world_at_playhead(editor, layer->id)));
-            overlay.vertices.insert(overlay.vertices.end(), points.begin(), points.end());
+            add_vertices(overlay, at,
+                         layer_to_comp(commands::drawn_outline(editor, layer->id),
+                                       commands::world_at_playhead(editor, layer->id)));
         }
     }
     if (selection.shape_item) {
         const document::ShapeItemRef& item = *selection.shape_item;
         if (const auto shape = commands::shape_path_in_comp(editor, item.layer, item.path)) {
-            const std::vector<OverlayPoint> points = vertex_points(shape->path, shape->to_comp);
-            overlay.vertices.insert(overlay.vertices.end(), points.begin(), points.end());
+            add_vertices(overlay, shape->path, shape->to_comp);
             overlay.paths.push_back(outline_of(shape->path, shape->to_comp, outline_tolerance(editor)));
         }
     }

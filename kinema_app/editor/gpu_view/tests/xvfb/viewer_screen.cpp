@@ -104,9 +104,16 @@ TEST(ViewerScreen, ShowsTheCompositorsFrameAtActualSizeAndFitted) {
     const char* dir = std::getenv("KINEMA_SCREENSHOT_DIR");
     const std::string folder = dir ? dir : ".";
 
-    // Sets the view once the element is laid out, and waits until the screen shows it.
+    // Sets the view once the canvas has taken its laid-out size (a later size change would
+    // move the pan), and waits until the screen shows it.
     const auto show = [&](const std::string& name, auto set_view) {
-        ASSERT_TRUE(app.run_until([&] { return app.read(canvas).bounds->has_bounds; }, 10s));
+        ASSERT_TRUE(app.run_until(
+            [&] {
+                const surface::GpuCanvas& c = app.read(canvas);
+                return c.bounds->has_bounds && c.viewport_width == kWidth && c.viewport_height == kHeight;
+            },
+            10s))
+            << "the canvas never took the window's size";
         app.update(canvas, [&](surface::GpuCanvas& c, gui::Context<surface::GpuCanvas>& cx) {
             set_view(c);
             c.presentation.redraw = true;
