@@ -13,6 +13,7 @@ Editor make_editor(gui::Context<Editor>& cx, NewEditor setup) {
     editor.host = std::move(setup.host);
     editor.documents.recent_files = std::move(setup.recent);
     editor.preview_cache.budget = document::preview_budget(setup.preview_mb);
+    editor.views.canvas_focus = cx.app().focus_handle();
     if (!editor.host) return editor;
     // The host lives on the heap, so the queue's reference to it survives moves of the editor.
     editor.export_queue = std::make_unique<document::ExportJobs>(*editor.host, std::move(setup.export_routine),

@@ -27,6 +27,7 @@
 #include "gui/app/entity.hpp"
 #include "gui/app/task.hpp"
 #include "gui/geometry.hpp"
+#include "gui/input/focus.hpp"
 #include "gui/platform/platform.hpp"
 #include "platform/geometry/point.hpp"
 #include "render/frame_placement.hpp"
@@ -48,6 +49,8 @@ struct EditorViews {
     std::optional<gui::WindowHandle> window;
     std::optional<gui::Entity<canvas::surface::GpuCanvas>> canvas;  // the viewer canvas
     std::optional<gui::Entity<ui::components::tour::Tour>> tour;  // the guided tour overlay
+    // Held by the timeline area; typing on the canvas and the area's keys need it focused.
+    std::optional<gui::FocusHandle> canvas_focus;
 };
 
 // A composition shown by one open document: layer ids are unique only within it.
