@@ -3,8 +3,10 @@
 #include <string>
 #include <utility>
 
+#include "document/sessions/documents.hpp"
 #include "editor/controller/action_routes.hpp"
 #include "editor/controller/title_bar_listeners.hpp"
+#include "editor/views/editor_main.hpp"
 #include "gui-kit/theme.hpp"
 #include "gui/element/div.hpp"
 #include "gui/element/text.hpp"
@@ -15,8 +17,8 @@ namespace startup {
 
 namespace {
 
-// What the window shows until the editor's own views take its place: the program's name
-// over the start screen's greeting, in the UI language.
+// What the window shows without a current document until the start screen takes its place:
+// the program's name over the start screen's greeting, in the UI language.
 gui::Div greeting(gui::App& app) {
     return gui::div()
         .size_full()
@@ -35,10 +37,29 @@ gui::Div greeting(gui::App& app) {
                    .child(gui::text(shell::fill_app_placeholders(shell::start_text(shell::StartText::GreetingNote)))));
 }
 
+// A press on the viewer or the timeline, or a new current document, hands the keyboard to
+// the canvas.
+void take_refocus(const editor::controller::EditorEntity& editor, gui::Window& window, gui::App& app) {
+    if (!app.read(editor).refocus) return;
+    const std::optional<gui::FocusHandle> canvas = app.update(editor, [](editor::Editor& e, gui::Context<editor::Editor>&) {
+        e.refocus = false;
+        return e.views.canvas_focus;
+    });
+    if (canvas) canvas->focus(window);
+}
+
 }  // namespace
 
-gui::AnyElement MainRoot::render(gui::Window&, gui::Context<MainRoot>& cx) {
-    gui::Div root = greeting(cx.app()).track_focus(focus).key_context("KinemaEditor");
+gui::AnyElement MainRoot::render(gui::Window& window, gui::Context<MainRoot>& cx) {
+    gui::App& app = cx.app();
+    take_refocus(editor, window, app);
+    const editor::Editor& e = app.read(editor);
+    gui::Div root = gui::div().size_full().track_focus(focus).key_context("KinemaEditor");
+    if (document::current_session(e.documents)) {
+        root.child(editor::views::render_editor_main(e, editor.downgrade(), window, app));
+    } else {
+        root.child(greeting(app));
+    }
     return editor::controller::register_actions(
         editor::controller::attach_title_bar_listeners(std::move(root), editor.downgrade()));
 }

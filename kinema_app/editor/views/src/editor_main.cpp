@@ -1,0 +1,93 @@
+#include "editor/views/editor_main.hpp"
+
+#include <optional>
+#include <utility>
+
+#include "editor/views/document_tabs.hpp"
+#include "editor/views/tool_row.hpp"
+#include "editor/views/transport_bar.hpp"
+#include "gui/element/div.hpp"
+#include "ui/components/tour.hpp"
+#include "ui/palette.hpp"
+
+namespace editor::views {
+
+namespace {
+
+using ui::components::tour::tour_anchor;
+
+// The sides' width in the main row.
+constexpr float kLeftWidth = 296, kRightWidth = 320;
+
+template <typename Strip>
+gui::AnyElement optional_child(std::optional<Strip> strip) {
+    return strip ? gui::AnyElement(std::move(*strip)) : gui::AnyElement();
+}
+
+gui::Div side_column(float width, const ui::Palette& palette) {
+    return gui::div()
+        .relative()
+        .flex()
+        .flex_col()
+        .w(width)
+        .h_full()
+        .flex_shrink_0()
+        .bg(palette.background)
+        .border_color(palette.border);
+}
+
+}  // namespace
+
+gui::AnyElement render_editor_main(const Editor& editor, const controller::WeakEditor& weak, gui::Window& window,
+                                   gui::App& app) {
+    const ui::Palette& palette = ui::current_palette(app);
+
+    gui::Div viewer_box = gui::div().relative().flex_1().min_h(0).child(tour_anchor("viewer"));
+    gui::Div centre = gui::div()
+                          .flex()
+                          .flex_col()
+                          .flex_1()
+                          .min_w(0)
+                          .h_full()
+                          .bg(palette.sunken_strong)
+                          .child(optional_child(comp_tab_strip(editor, weak)))
+                          .child(tool_row(editor, weak, window, app))
+                          .child(std::move(viewer_box))
+                          .child(transport_bar(editor, weak, {}, app));
+
+    gui::Div main_row = gui::div()
+                            .id("editor-main-row")
+                            .flex()
+                            .flex_row()
+                            .flex_grow(3)
+                            .flex_basis(0)
+                            .min_h(320)
+                            .border_b(1)
+                            .border_color(palette.border)
+                            .child(side_column(kLeftWidth, palette).border_r(1).child(tour_anchor("presets")))
+                            .child(std::move(centre))
+                            .child(side_column(kRightWidth, palette).border_l(1).child(tour_anchor("inspector")));
+
+    gui::Div timeline = gui::div()
+                            .id("editor-timeline")
+                            .relative()
+                            .flex()
+                            .flex_col()
+                            .flex_grow(2)
+                            .flex_basis(0)
+                            .min_h(220)
+                            .max_h(600)
+                            .bg(palette.background)
+                            .child(tour_anchor("timeline"))
+                            .child(gui::div().flex_1().min_h(0));
+
+    return gui::div()
+        .flex()
+        .flex_col()
+        .size_full()
+        .child(optional_child(document_tab_strip(editor, weak)))
+        .child(std::move(main_row))
+        .child(std::move(timeline));
+}
+
+}  // namespace editor::views

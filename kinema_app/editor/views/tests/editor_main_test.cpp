@@ -1,0 +1,125 @@
+// The editor window's body: which tab strips it shows and what their tabs say, and how the
+// main row and the timeline share the window's height.
+
+#include "editor/views/editor_main.hpp"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "document/history/document_session.hpp"
+#include "document/sessions/session_list.hpp"
+#include "editor/commands/testing/editor_fixture.hpp"
+#include "fake_host_editor.hpp"
+#include "gui_fixture.hpp"
+
+namespace editor::views {
+namespace {
+
+class EditorMainTest : public gui::testing::GuiTest {
+protected:
+    EditorMainTest() : editor(controller::testing::make_fake_host_editor(app)), weak(editor.downgrade()) {}
+
+    void change(const EditorStep& step) { controller::update_editor(app, weak, step); }
+
+    void add(model::Project project, std::string name) {
+        change([&](Editor& e, EditorHost& host) {
+            document::DocumentSession session =
+                document::new_document_session(std::make_shared<const model::Project>(std::move(project)));
+            session.name = name;
+            document::add_document(e.documents, host, std::move(session), 255);
+        });
+    }
+
+    gui::Window& show(gui::Size size = {1440, 900}) {
+        return open([this](gui::Window& w, auto&) { return render_editor_main(app.read(editor), weak, w, app); },
+                    size);
+    }
+
+    controller::EditorEntity editor;
+    controller::WeakEditor weak;
+};
+
+model::Project three_comps() {
+    model::Composition a = editor::testing::comp(1), b = editor::testing::comp(2), c = editor::testing::comp(3);
+    a.name = "Intro";
+    b.name = "Logo";
+    c.name = "Outro";
+    return editor::testing::project_of({a, b, c});
+}
+
+TEST_F(EditorMainTest, TheDocumentStripShowsFromTwoDocumentsWithTheirNames) {
+    add(three_comps(), "One.bkinema");
+    gui::Window& w = show();
+    EXPECT_EQ(w.find("doc-tabs"), nullptr);
+
+    add(three_comps(), "Two.bkinema");
+    change([](Editor& e, EditorHost&) {
+        e.documents.current = 1;
+    });
+    w.refresh();
+    frame(w);
+    const gui::ElementRecord* first = w.find("doc-tabs-doc-0");
+    const gui::ElementRecord* second = w.find("doc-tabs-doc-1");
+    ASSERT_TRUE(first && second);
+    EXPECT_EQ(first->label, "One.bkinema");
+    EXPECT_FALSE(first->selected);
+    EXPECT_TRUE(second->selected);
+}
+
+TEST_F(EditorMainTest, TheCompositionStripSkipsGoneCompositionsAndSelectsTheOneInView) {
+    struct Case {
+        const char* name;
+        std::vector<std::uint64_t> tabs;
+        std::uint64_t in_view;
+        std::vector<std::string> labels;  // none: no strip
+        std::size_t selected;
+    };
+    const Case cases[] = {
+        {"one tab", {1}, 1, {}, 0},
+        {"two tabs", {1, 2}, 2, {"Intro", "Logo"}, 1},
+        {"a gone composition", {9, 3}, 3, {"Outro"}, 0},
+        {"only gone compositions", {8, 9}, 1, {}, 0},
+    };
+    add(three_comps(), "One.bkinema");
+    gui::Window& w = show();
+    for (const Case& c : cases) {
+        change([&](Editor& e, EditorHost&) {
+            document::current_session(e.documents)->comp_tabs = c.tabs;
+            document::current_session(e.documents)->comp_in_view = c.in_view;
+        });
+        w.refresh();
+        frame(w);
+        const bool strip = c.tabs.size() >= 2;
+        EXPECT_EQ(w.find("comp-tabs") != nullptr, strip) << c.name;
+        for (std::size_t i = 0; i < c.labels.size(); ++i) {
+            const gui::ElementRecord* tab = w.find("comp-tabs-comp-" + std::to_string(i));
+            ASSERT_NE(tab, nullptr) << c.name;
+            EXPECT_EQ(tab->label, c.labels[i]) << c.name;
+            EXPECT_EQ(tab->selected, i == c.selected) << c.name;
+        }
+        EXPECT_EQ(w.find("comp-tabs-comp-" + std::to_string(c.labels.size())), nullptr) << c.name;
+    }
+}
+
+TEST_F(EditorMainTest, TheMainRowAndTheTimelineShareTheHeightWithinTheirLimits) {
+    struct Case {
+        float height;
+        float main_row;
+        float timeline;
+    };
+    // 3 to 2 of what the main row's bottom border leaves, then the main row at least 320 and
+    // the timeline from 220 to 600.
+    const Case cases[] = {{900, 540.4f, 359.6f}, {560, 336.4f, 223.6f}, {500, 320, 220}, {2000, 1400, 600}};
+    add(three_comps(), "One.bkinema");
+    for (const Case& c : cases) {
+        gui::Window& w = show({1440, c.height});
+        EXPECT_NEAR(bounds_of(w, "editor-main-row").size.height, c.main_row, 0.01) << c.height;
+        EXPECT_NEAR(bounds_of(w, "editor-timeline").size.height, c.timeline, 0.01) << c.height;
+    }
+}
+
+}  // namespace
+}  // namespace editor::views
