@@ -85,6 +85,7 @@ gui::AnyElement render_editor_main(const Editor& editor, const controller::WeakE
         .flex()
         .flex_col()
         .size_full()
+        .text_color(palette.text)
         .child(optional_child(document_tab_strip(editor, weak)))
         .child(std::move(main_row))
         .child(std::move(timeline));
