@@ -63,6 +63,7 @@ enum class UiRow : std::uint16_t {
     PresetWordsOneByOne = 72,
     PresetWordsOneByOneAbout = 73,
     AnimatorN = 78,  // "Animator {n}"
+    RowBackground = 82,
     MenuBringForward = 110,
     MenuBringToFront = 111,
     FilesNotRead = 116,  // "These files could not be read: {names}"
@@ -70,8 +71,11 @@ enum class UiRow : std::uint16_t {
     MenuTransparencyGrid = 122,
     MenuClearPreviewMemory = 124,
     SaveBeforeClosing = 125,  // "Save changes to {name} before closing?"
+    EmptyCompText = 130,
+    EmptyCompTitle = 131,
     Composition1 = 132,
     MenuCompositionSettings = 133,
+    CompositionTitle = 134,
     MenuCopy = 136,
     CompositionCopy = 137,  // "{name} copy"
     CraftName = 138,  // "dizore graphics"
@@ -402,6 +406,9 @@ enum class UiRow : std::uint16_t {
     GuideTypeWords = 1009,
     StepWorkArea = 1010,
     MenuChangeSpeed = 1012,
+    TabLayer = 1026,
+    TabEffects = 1027,
+    TabText = 1030,
     TaskIntro = 1031,
     TaskIntroAbout = 1032,
     TaskLogo = 1033,
