@@ -67,6 +67,7 @@ enum class UiRow : std::uint16_t {
     PresetWordsOneByOne = 72,
     PresetWordsOneByOneAbout = 73,
     AnimatorN = 78,  // "Animator {n}"
+    RowBackground = 82,
     MenuBringForward = 110,
     MenuBringToFront = 111,
     FilesNotRead = 116,  // "These files could not be read: {names}"
@@ -74,8 +75,11 @@ enum class UiRow : std::uint16_t {
     MenuTransparencyGrid = 122,
     MenuClearPreviewMemory = 124,
     SaveBeforeClosing = 125,  // "Save changes to {name} before closing?"
+    EmptyCompText = 130,
+    EmptyCompTitle = 131,
     Composition1 = 132,
     MenuCompositionSettings = 133,
+    CompositionTitle = 134,
     MenuCopy = 136,
     CompositionCopy = 137,  // "{name} copy"
     CraftName = 138,  // "dizore graphics"
@@ -411,8 +415,11 @@ enum class UiRow : std::uint16_t {
     LeftTabAnimationsAbout = 1023,
     LeftTabEffects = 1024,
     LeftTabEffectsAbout = 1025,
+    TabLayer = 1026,
+    TabEffects = 1027,
     LeftTabProject = 1028,
     LeftTabProjectAbout = 1029,
+    TabText = 1030,
     TaskIntro = 1031,
     TaskIntroAbout = 1032,
     TaskLogo = 1033,
