@@ -51,7 +51,7 @@ model::ShapeItem item(T v) {
 
 // Layer 1: masks [plain, inverted] and effects [on, off]; layer 2: locked, one mask;
 // layer 3: a shape layer [group [rectangle, ellipse, path], rectangle]; layer 4: one
-// effect; layer 5: 64 masks.
+// effect; layer 5: 64 masks; layer 6: a text with one animator.
 model::Project menus_project() {
     model::Layer masked = editor::testing::solid_layer(1);
     masked.masks = {mask(false), mask(true)};
@@ -66,7 +66,10 @@ model::Project menus_project() {
     one_effect.effects = {effect(true)};
     model::Layer full = editor::testing::solid_layer(5);
     full.masks.assign(64, mask(false));
-    return editor::testing::project_with({masked, locked, shape, one_effect, full});
+    model::TextLayer words;
+    words.animators = {model::Animator{}};
+    model::Layer text = editor::testing::layer_of(6, std::move(words));
+    return editor::testing::project_with({masked, locked, shape, one_effect, full, text});
 }
 
 class EditorMenusTest : public gui::testing::GuiTest {
@@ -268,6 +271,91 @@ TEST_F(EditorMenusTest, TurningAnEffectOnIsOneStepAndClosesTheMenu) {
     EXPECT_EQ(session().history.steps.back().label.text(), "Change effect");
     EXPECT_FALSE(state().card_menu.has_value());
 }
+
+struct EditCase {
+    const char* name;
+    Kind kind;
+    std::uint64_t layer;
+    std::vector<std::size_t> index;
+    const char* id;
+    const char* step;
+    bool (*done)(const model::Layer&);
+};
+
+class CardEditTest : public EditorMenusTest, public ::testing::WithParamInterface<EditCase> {};
+
+TEST_P(CardEditTest, IsOneNamedStep) {
+    const EditCase& c = GetParam();
+    open_card(c.kind, c.layer, c.index);
+    gui::Window& w = show();
+    choose(w, c.id);
+    EXPECT_TRUE(c.done(layer(c.layer)));
+    EXPECT_EQ(steps(), 1u);
+    EXPECT_EQ(session().history.steps.back().label.text(), c.step);
+}
+
+const model::Group& first_group(const model::Layer& layer) {
+    return std::get<model::Group>(std::get<model::content::Shape>(layer.content).items[0].v);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CardEditTest,
+    ::testing::Values(EditCase{"InvertMask",
+                               Kind::Mask,
+                               1,
+                               {1},
+                               "card-mask-invert",
+                               "Change mask",
+                               [](const model::Layer& l) { return l.masks.size() == 2 && !l.masks[1].inverted; }},
+                      EditCase{"DeleteMask",
+                               Kind::Mask,
+                               1,
+                               {0},
+                               "card-mask-delete",
+                               "Change mask",
+                               [](const model::Layer& l) { return l.masks.size() == 1 && l.masks[0].inverted; }},
+                      EditCase{"MoveEffectDown",
+                               Kind::Effect,
+                               1,
+                               {0},
+                               "card-fx-down",
+                               "Change effect",
+                               [](const model::Layer& l) { return !l.effects[0].enabled && l.effects[1].enabled; }},
+                      EditCase{"RandomOrder",
+                               Kind::Animator,
+                               6,
+                               {0},
+                               "card-anim-random",
+                               "Change animator",
+                               [](const model::Layer& l) {
+                                   return std::get<model::TextLayer>(l.content).animators[0].selector.randomize;
+                               }},
+                      EditCase{"DeleteAnimator",
+                               Kind::Animator,
+                               6,
+                               {0},
+                               "card-anim-delete",
+                               "Change animator",
+                               [](const model::Layer& l) {
+                                   return std::get<model::TextLayer>(l.content).animators.empty();
+                               }},
+                      EditCase{"MoveShapeItemUp",
+                               Kind::ShapeItem,
+                               3,
+                               {0, 2},
+                               "card-shape-up",
+                               "Change shape",
+                               [](const model::Layer& l) {
+                                   return std::holds_alternative<model::shape::Path>(first_group(l).items[1].v);
+                               }},
+                      EditCase{"DuplicateShapeItem",
+                               Kind::ShapeItem,
+                               3,
+                               {0, 1},
+                               "card-shape-duplicate",
+                               "Change shape",
+                               [](const model::Layer& l) { return first_group(l).items.size() == 4; }}),
+    editor::testing::case_name<EditCase>);
 
 struct RefusalCase {
     const char* name;
