@@ -85,6 +85,7 @@ enum class UiRow : std::uint16_t {
     CraftName = 138,  // "dizore graphics"
     MenuCurves = 145,
     MenuDelete = 149,
+    MenuDeleteAnimator = 150,
     MenuDeleteKeyframes = 151,
     DemoLettersRising = 152,
     DemoLetterByLetter = 153,
@@ -103,6 +104,8 @@ enum class UiRow : std::uint16_t {
     MenuJump = 167,
     MenuSmoothStart = 168,
     MenuSmoothStartAndStop = 170,
+    MenuTurnOff = 171,
+    MenuTurnOn = 172,
     RefusalInvalid = 176,
     ProjectTooNew = 178,
     ProjectNotOpened = 179,  // "The project could not be opened."
@@ -161,12 +164,17 @@ enum class UiRow : std::uint16_t {
     TransportLoop = 640,  // the transport bar's "Loop"
     LoopAbout = 641,
     LottieLeftOut = 642,  // "The Lottie file has things this app leaves out: {what}"
+    MenuEditPoints = 646,
+    MenuInvert = 649,
     MaskN = 650,
+    MenuStopInverting = 653,
     MenuAnimation = 662,
     MenuComposition = 663,
     EditStep = 664,
     MenuEdit = 664,
     MenuLayer = 665,
+    MenuMoveDown = 667,
+    MenuMoveUp = 668,
     AddACameraFirst = 672,
     CompositionGone = 673,  // "That composition is gone."
     SelectKeyframesFirst = 675,
@@ -260,6 +268,7 @@ enum class UiRow : std::uint16_t {
     JobDone = 786,
     JobFailed = 787,
     JobWaiting = 788,
+    MenuRandomOrder = 789,
     RecoveredName = 793,  // "{name} (recovered)"
     RecoverQuestion = 794,  // "{app} closed before {name} was saved. Open what was kept?"
     RecoverDiscard = 795,
@@ -273,6 +282,7 @@ enum class UiRow : std::uint16_t {
     FolderToLookIn = 804,
     NoMissingFilesFound = 805,
     FilesFoundAgainN = 807,
+    MenuRemoveEffect = 808,
     MenuRemoveFromProject = 809,
     ExportCancelled = 810,
     ExportReady = 811,  // "{name} is ready."
@@ -287,6 +297,7 @@ enum class UiRow : std::uint16_t {
     StepReplaceFile = 823,
     MenuReplaceFile = 823,
     ReplaceSameKind = 824,
+    MenuReset = 825,
     MenuResetPositionAndSize = 826,
     MenuReverseKeyframes = 827,
     MenuSafeAreas = 828,
