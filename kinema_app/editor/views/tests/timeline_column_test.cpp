@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
 #include <memory>
 #include <optional>
 #include <string>
@@ -25,6 +27,8 @@
 #include "gui-kit/text_input.hpp"
 #include "gui/element/div.hpp"
 #include "gui_fixture.hpp"
+#include "painted.hpp"
+#include "painted_text.hpp"
 #include "test_icons.hpp"
 #include "ui/appearance.hpp"
 
@@ -206,6 +210,50 @@ TEST_F(TimelineColumnTest, CurvesSetsTheGraphModeAndKeyframesClearsIt) {
     EXPECT_FALSE(read().show_graph);
     redraw(w);
     EXPECT_TRUE(w.find("tl-view/0")->selected);
+}
+
+TEST_F(TimelineColumnTest, ControlsExplainThemselvesInTheirTips) {
+    struct Case {
+        const char* id;
+        std::vector<std::string> lines;  // the tip's texts; a wrapped line keeps its space
+    };
+    const Case cases[] = {
+        {"add-layer-button",
+         {"Layer", "Text, shape, solid colour, a file or, in Advanced, a null, adjustment layer, camera or light."}},
+        {"add-key",
+         {"Add keyframe", "Adds a keyframe at the playhead to every animated property of the selected layers.", "⌥K",
+          "Also called: Add Keyframe"}},
+        {"tl-view/1", {"Curves", "Also called: Graph Editor"}},
+        {"hide-shy", {"Tuck layers away", "Also called: Hide Shy Layers"}},
+        {"animated-only", {"Only animated", "U", "Shows only properties that have keyframes or expressions."}},
+        {"tl-fit", {"Fit", "\\"}},
+    };
+    ui::set_advanced_mode(true, app);
+    gui::Window& w = show_column();
+    // The texts painted while the tip shows that were not painted before.
+    const auto texts_of_tip = [&](const char* id) {
+        drive::mouse_move(w, {1, 299});
+        frame(w);
+        std::vector<std::string> before;
+        for (const gui::TextPrimitive& t : ui::testing::painted_in<gui::TextPrimitive>(w, {{0, 0}, {900, 300}})) {
+            before.push_back(gui::testing::painted_text(t));
+        }
+        drive::mouse_move(w, bounds_of(w, id).center());
+        EXPECT_TRUE(app.run_until([&] { return w.tooltip().has_value(); }, std::chrono::seconds(3))) << id;
+        frame(w);
+        std::string texts;
+        for (const gui::TextPrimitive& t : ui::testing::painted_in<gui::TextPrimitive>(w, {{0, 0}, {900, 300}})) {
+            const std::string text = gui::testing::painted_text(t);
+            const auto seen = std::find(before.begin(), before.end(), text);
+            if (seen != before.end()) before.erase(seen);
+            else texts += text;
+        }
+        return texts;
+    };
+    for (const Case& c : cases) {
+        const std::string texts = texts_of_tip(c.id);
+        for (const std::string& line : c.lines) EXPECT_NE(texts.find(line), std::string::npos) << c.id << ": " << texts;
+    }
 }
 
 TEST_F(TimelineColumnTest, HideShyFlipsTheDocumentFlagWithoutAnUndoStep) {
