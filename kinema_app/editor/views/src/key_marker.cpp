@@ -1,6 +1,7 @@
 #include "editor/views/key_marker.hpp"
 
 #include <cstddef>
+#include <iterator>
 
 #include "editor/paint/timeline_canvas.hpp"
 #include "gui/element/div.hpp"

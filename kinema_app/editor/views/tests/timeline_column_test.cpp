@@ -26,6 +26,8 @@
 #include "gui-kit/root.hpp"
 #include "gui-kit/text_input.hpp"
 #include "gui/element/div.hpp"
+#include "gui/element/media.hpp"
+#include "gui/platform/platform.hpp"
 #include "gui_fixture.hpp"
 #include "painted.hpp"
 #include "painted_text.hpp"
@@ -76,6 +78,19 @@ std::vector<gui::KeyBinding> area_keys() {
     return keys;
 }
 
+// What the viewer's text input receives while text is typed on the canvas.
+struct TypedText final : gui::InputHandler {
+    std::string typed;
+    gui::TextRange selected_range() override { return {}; }
+    std::optional<gui::TextRange> marked_range() override { return std::nullopt; }
+    std::string text_for_range(gui::TextRange) override { return {}; }
+    void replace_text(std::optional<gui::TextRange>, const std::string& text) override { typed += text; }
+    void replace_and_mark_text(std::optional<gui::TextRange>, const std::string&,
+                               std::optional<gui::TextRange>) override {}
+    void unmark_text() override {}
+    std::optional<gui::Bounds> bounds_for_range(gui::TextRange) override { return std::nullopt; }
+};
+
 class TimelineColumnTest : public gui::testing::GuiTest {
 protected:
     TimelineColumnTest() : editor(controller::testing::make_fake_host_editor(app)), weak(editor.downgrade()) {
@@ -121,6 +136,12 @@ protected:
                     .on_action<kinema::TimeRemap>(note)
                     .on_action<kinema::Cancel>(note)
                     .child(gui::div().id("field").h(32).child(gui_kit::TextInput(*field)))
+                    // As the viewer ties its text input to the canvas focus while text is typed.
+                    .child(gui::canvas({},
+                                       [this](gui::Bounds, gui::Window& win, gui::App&) {
+                                           if (canvas_input)
+                                               win.handle_input(*app.read(editor).views.canvas_focus, canvas_input);
+                                       }))
                     .child(
                         gui::div().flex_1().min_h(0).child(timeline_column(cx.app().read(editor), weak, w, cx.app())));
             },
@@ -158,6 +179,7 @@ protected:
     controller::WeakEditor weak;
     gui::FocusHandle root_focus = app.focus_handle();
     std::optional<gui::Entity<gui_kit::InputState>> field;
+    std::shared_ptr<gui::InputHandler> canvas_input;
     std::vector<std::type_index> sent;
 };
 
@@ -312,11 +334,18 @@ TEST_F(TimelineColumnTest, AreaKeysActOnlyWhileTheCanvasFocusHasTheFocus) {
     EXPECT_EQ(sent, std::vector<std::type_index>{typeid(kinema::TimeRemap)});
 }
 
-TEST_F(TimelineColumnTest, ATextEditOnTheCanvasTakesItsKeysBeforeTheAreaBindings) {
+TEST_F(TimelineColumnTest, TypingOnTheCanvasTakesItsKeysBeforeTheAreaBindings) {
+    const auto input = std::make_shared<TypedText>();
+    canvas_input = input;
     gui::Window& w = show_column();
     w.focus(*read().views.canvas_focus);
-    frame(w);
-    change([](Editor& e, EditorHost&) { e.text_edit = TextEdit{}; });
+    // An edit in the composition in view, so the keys that do not edit its text keep it open.
+    change([](Editor& e, EditorHost&) { e.text_edit = TextEdit{*current_view(e)}; });
+    redraw(w);
+    drive::key(w, "v", {}, "v");
+    EXPECT_EQ(input->typed, "v");
+    EXPECT_TRUE(sent.empty());
+    ASSERT_TRUE(read().text_edit.has_value());
     drive::key(w, "escape");
     EXPECT_FALSE(read().text_edit.has_value());
     EXPECT_TRUE(sent.empty());
