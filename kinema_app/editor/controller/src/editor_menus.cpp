@@ -128,9 +128,15 @@ gui::AnyElement animator_add_menu(WeakEditor editor, commands::LayerControl text
 }
 
 gui::AnyElement add_layer_menu(gui::App& app) {
+    using ui::components::button::Button;
     const bool advanced = ui::is_advanced_mode(app);
-    return menu_popover("add-layer", "plus", model::ui_string(UiRow::MenuAddLayer),
-                        [advanced] { return add_layer_items(advanced); });
+    Button trigger("add-layer-button", model::ui_string(UiRow::MenuAddLayer));
+    trigger.icon("plus")
+        .size(ui::components::button::ButtonSize::Small)
+        .variant(ui::components::button::ButtonVariant::Secondary)
+        .tooltip(ui::components::tooltip::Tip(model::ui_string(UiRow::MenuAddLayer))
+                     .with_description(model::ui_string(UiRow::AddLayerAbout)));
+    return menu_popover("add-layer", std::move(trigger), [advanced] { return add_layer_items(advanced); });
 }
 
 }  // namespace editor::controller

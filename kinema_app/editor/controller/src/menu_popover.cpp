@@ -2,8 +2,6 @@
 
 #include <utility>
 
-#include "ui/components/button.hpp"
-
 namespace editor::controller {
 
 gui_kit::Popover menu_popup(const gui::ElementId& id, MenuItems items) {
@@ -16,6 +14,10 @@ gui_kit::Popover menu_popup(const gui::ElementId& id, MenuItems items) {
 gui::AnyElement menu_popover(const std::string& id, std::string icon, std::string label, MenuItems items) {
     ui::components::button::Button trigger(id + "-button", std::move(label));
     trigger.icon(std::move(icon));
+    return menu_popover(id, std::move(trigger), std::move(items));
+}
+
+gui::AnyElement menu_popover(const std::string& id, ui::components::button::Button trigger, MenuItems items) {
     gui_kit::Popover popover = menu_popup(gui::ElementId(id), std::move(items));
     popover.trigger(
         ui::components::menu::trigger_builder(ui::components::menu::Trigger(gui::AnyElement(std::move(trigger)))));

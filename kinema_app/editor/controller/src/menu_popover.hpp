@@ -7,6 +7,7 @@
 #include "gui-kit/popover.hpp"
 #include "gui/element/element_id.hpp"
 #include "gui/element/view.hpp"
+#include "ui/components/button.hpp"
 #include "ui/components/more_menu.hpp"
 
 namespace editor::controller {
@@ -21,5 +22,7 @@ gui_kit::Popover menu_popup(const gui::ElementId& id, MenuItems items);
 // The popover `id` with the menu of `items`, opened by the button "{id}-button" showing
 // `icon` before `label`.
 gui::AnyElement menu_popover(const std::string& id, std::string icon, std::string label, MenuItems items);
+// The same opened by `trigger`, which the caller names "{id}-button".
+gui::AnyElement menu_popover(const std::string& id, ui::components::button::Button trigger, MenuItems items);
 
 }  // namespace editor::controller

@@ -10,7 +10,9 @@ enum class UiRow : std::uint16_t {
     OwnSizeHint = 0,
     MenuAnimateText = 1,
     MenuAddKeyframe = 3,
+    AddKeyframeAbout = 4,
     MenuAddLayer = 5,  // "Layer", the add-layer button
+    AddLayerAbout = 6,
     MenuAddMarker = 7,
     MenuAddToComposition = 8,
     SetPropertyAt = 12,  // "Set {prop} of {name} at {at} s"
@@ -84,6 +86,7 @@ enum class UiRow : std::uint16_t {
     CompositionCopy = 137,  // "{name} copy"
     CraftName = 138,  // "dizore graphics"
     MenuCurves = 145,
+    CurvesAbout = 146,
     MenuDelete = 149,
     MenuDeleteAnimator = 150,
     MenuDeleteKeyframes = 151,
@@ -103,6 +106,7 @@ enum class UiRow : std::uint16_t {
     MenuSmoothArrival = 166,
     MenuJump = 167,
     MenuSmoothStart = 168,
+    MenuSmooth = 169,
     MenuSmoothStartAndStop = 170,
     MenuTurnOff = 171,
     MenuTurnOn = 172,
@@ -139,6 +143,8 @@ enum class UiRow : std::uint16_t {
     GoToTheEnd = 578,
     GoToTheStart = 579,
     MenuGrid = 581,
+    TuckLayersAway = 586,
+    TuckLayersAwayAbout = 587,
     HintHandTool = 588,
     HintOrbitTool = 589,
     HintPenTool = 590,
@@ -153,6 +159,7 @@ enum class UiRow : std::uint16_t {
     HintZoomTool = 599,
     MenuImport = 602,
     FilesAdded = 604,  // "{n} files added."
+    MenuKeyframes = 606,
     AdjustmentLayer = 618,
     CameraLayer = 619,
     LightLayer = 620,
@@ -331,6 +338,7 @@ enum class UiRow : std::uint16_t {
     ShapeDrawOn = 903,
     ShapeWobble = 905,
     MenuOnlyAnimated = 907,
+    OnlyAnimatedAbout = 908,
     MenuStartScreen = 910,
     FrameSizeAndRate = 913,  // "{w} x {h}, {fps} fps"
     PresetHdVideo = 914,
