@@ -248,6 +248,16 @@ TEST_F(ViewerAreaTest, TheBackdropFollowsTheAppearanceAndAnIdleViewerStaysStill)
     }
 }
 
+// The empty composition's pill, centred along the viewer's bottom edge.
+TEST_F(ViewerAreaTest, DrawsTheEmptyCompositionsCallToAction) {
+    open_project(editor::testing::project_with({}));
+    gui::Window& w = show();
+    const gui::BgraImage image = w.render_image();
+    rt::Rgba rgba{image.width, image.height, image.bytes};
+    for (std::size_t i = 0; i + 3 < rgba.pixels.size(); i += 4) std::swap(rgba.pixels[i], rgba.pixels[i + 2]);
+    rt::expect_matches_golden(std::string(KINEMA_GOLDEN) + "/viewer_area_empty.png", rgba, 2);
+}
+
 // A transparent frame over the whole composition shows what lies under it: the checkerboard
 // while the switch is on, one flat colour while it is off.
 TEST_F(ViewerAreaTest, TheCheckerboardSwitchReachesTheCanvas) {
