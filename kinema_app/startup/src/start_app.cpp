@@ -2,18 +2,23 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
 
+#include "canvas/canvas_start.hpp"
 #include "editor/commands/document_flow.hpp"
 #include "editor/controller/app_editor_host.hpp"
+#include "editor/controller/canvas_observation.hpp"
 #include "editor/controller/editor_entity.hpp"
 #include "editor/controller/editor_shell_host.hpp"
+#include "editor/controller/editor_window_hooks.hpp"
 #include "editor/controller/new_editor.hpp"
 #include "editor/controller/opened_paths.hpp"
 #include "export/export_document.hpp"
 #include "export/export_job_routine.hpp"
+#include "gpu_view/frame_view.hpp"
 #include "gui/element/view.hpp"
 #include "gui/window/window.hpp"
 #include "main_root.hpp"
@@ -84,7 +89,8 @@ struct MenuBarRebuild {
     gui::Subscription on_preferences;
 };
 
-// The editor, made before its window so that the window's root can hold it.
+// The editor, made before its window so that the window's root can hold it, with the viewer
+// canvas that shows its frames.
 editor::controller::EditorEntity make_app_editor(gui::App& app, const SettingsFiles& settings) {
     return app.new_entity<editor::Editor>([&](gui::Context<editor::Editor>& cx) {
         editor::controller::NewEditor setup;
@@ -92,7 +98,12 @@ editor::controller::EditorEntity make_app_editor(gui::App& app, const SettingsFi
         setup.preview_mb = settings.preferences.preview_mb;
         setup.host = std::make_unique<editor::controller::AppEditorHost>(app, cx.weak_entity());
         setup.export_routine = exports::export_job_routine(exports::export_document);
-        return editor::controller::make_editor(cx, std::move(setup));
+        editor::Editor editor = editor::controller::make_editor(cx, std::move(setup));
+        editor::controller::attach_canvas(
+            editor, cx,
+            canvas::surface::start_canvas(
+                app, std::make_shared<kinema_app::editor::gpu_view::FrameView>(editor.viewer_frame)));
+        return editor;
     });
 }
 
@@ -143,7 +154,9 @@ void start_app(gui::App& app, SettingsFiles settings, std::vector<std::string> l
         return;
     }
     app.set_global(shell::MainWindow{*main});
-    app.update(editor, [&](editor::Editor& e, gui::Context<editor::Editor>&) { e.views.window = *main; });
+    app.update(editor, [&](editor::Editor& e, gui::Context<editor::Editor>&) {
+        editor::controller::attach_window(e, *app.window(*main));
+    });
     app.set_global(editor::controller::EditorHandle{editor.downgrade()});
     app.set_global(shell::UnsavedWork{&editor::controller::editor_has_unsaved_work});
     app.set_global(KeepUnsavedWorkHook{app.on_quit([](gui::App& a) {

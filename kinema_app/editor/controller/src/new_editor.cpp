@@ -4,6 +4,7 @@
 
 #include "document/preview_frame_cache.hpp"
 #include "editor/commands/editor_tick.hpp"
+#include "editor/controller/editor_window_hooks.hpp"
 #include "editor/controller/frame_pump.hpp"
 
 namespace editor::controller {
@@ -14,6 +15,7 @@ Editor make_editor(gui::Context<Editor>& cx, NewEditor setup) {
     editor.documents.recent_files = std::move(setup.recent);
     editor.preview_cache.budget = document::preview_budget(setup.preview_mb);
     editor.views.canvas_focus = cx.app().focus_handle();
+    observe_preferences(editor, cx);
     if (!editor.host) return editor;
     // The host lives on the heap, so the queue's reference to it survives moves of the editor.
     editor.export_queue = std::make_unique<document::ExportJobs>(*editor.host, std::move(setup.export_routine),

@@ -109,6 +109,42 @@ TEST_F(OverlayOfEditorTest, AParentedLayersPathAndMarkersGoThroughItsParent) {
     EXPECT_EQ(overlay.point_markers, (std::vector<OverlayPoint>{{1100, 600}, {1300, 600}, {1110, 610}}));
 }
 
+// The parent runs from (0, 0) to (1000, 0) over two seconds: at the playhead 1 it stands at
+// (500, 0), and the child's whole path is drawn through it there. A single position key
+// is no path and marks no key.
+TEST_F(OverlayOfEditorTest, ThePathGoesThroughTheParentAtThePlayheadAndNeedsTwoKeys) {
+    model::Layer parent = solid_layer(1);
+    parent.transform.position.value = animation::Animated<animation::Vec3>(
+        *animation::track_from_keys_vec3({animation::key_at(0.0, animation::Vec3{0, 0, 0}, Interp::Linear),
+                                          animation::key_at(2.0, animation::Vec3{1000, 0, 0}, Interp::Linear)}));
+    model::Layer moving = moving_layer(2);
+    moving.parent = 1;
+    moving.masks.clear();
+    moving.effects.clear();
+    model::Layer still = solid_layer(3);
+    still.transform.position.value = animation::Animated<animation::Vec3>(
+        *animation::track_from_keys_vec3({animation::key_at(1.0, animation::Vec3{40, 40, 0}, Interp::Linear)}));
+    open(project_with({parent, moving, still}));
+    session().playhead = 1;
+    struct Case {
+        std::uint64_t layer;
+        std::vector<OverlayPoint> ends;  // the path's first and last points; none without a path
+    };
+    for (const Case& c : {Case{2, {{600, 100}, {800, 100}}}, Case{3, {}}}) {
+        select({c.layer});
+        const ViewerOverlay overlay = viewer_overlay(editor);
+        if (c.ends.empty()) {
+            EXPECT_TRUE(overlay.paths.empty()) << c.layer;
+            EXPECT_TRUE(overlay.point_markers.empty()) << c.layer;
+            continue;
+        }
+        ASSERT_EQ(overlay.paths.size(), 1u) << c.layer;
+        EXPECT_EQ(overlay.paths[0].points.front(), c.ends[0]);
+        EXPECT_EQ(overlay.paths[0].points.back(), c.ends[1]);
+        EXPECT_EQ(overlay.point_markers, c.ends);
+    }
+}
+
 // The pin's target runs from (0, 0) to (200, 0) over two seconds of the layer's own time;
 // the layer starts at 1, so at the playhead 2 it is halfway.
 TEST_F(OverlayOfEditorTest, PinsStandAtTheLayersOwnTime) {

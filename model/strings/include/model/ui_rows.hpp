@@ -197,6 +197,7 @@ enum class UiRow : std::uint16_t {
     MenuNewShape = 690,
     MenuNewSolidColour = 691,
     MenuNewText = 692,
+    ViewerNewText = 692,  // the empty composition's button
     NextFrame = 693,
     MenuNextKeyframe = 694,
     EveryFileInPlace = 696,
@@ -505,6 +506,7 @@ enum class UiRow : std::uint16_t {
     MenuUndo = 1107,
     UndoStep = 1108,
     Untitled = 1110,
+    StartWithWordsOrShape = 1113,
     LightWeight = 1117,
     WiggleHowFar = 1121,
     WiggleTimesASecond = 1122,

@@ -1,7 +1,7 @@
 #pragma once
 // Making the application's editor: every field at its starting value, the preview budget
-// from the preferences, the export queue on the editor's host, and the frame pump that
-// lives as long as the editor.
+// from the preferences (and from each later change of them), the export queue on the
+// editor's host, and the frame pump that lives as long as the editor.
 
 #include <cstdint>
 #include <filesystem>
