@@ -7,7 +7,7 @@
 
 #include "document/editable_layer.hpp"
 #include "platform/expected.hpp"
-#include "shape_item_path.hpp"
+#include "document/shape_item_path.hpp"
 
 namespace document {
 

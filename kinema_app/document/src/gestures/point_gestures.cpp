@@ -5,7 +5,7 @@
 #include "animation/key_value_services.hpp"
 #include "document/gestures/gestures.hpp"
 #include "gesture_frame.hpp"
-#include "shape_item_path.hpp"
+#include "document/shape_item_path.hpp"
 
 namespace document {
 

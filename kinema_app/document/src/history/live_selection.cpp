@@ -12,7 +12,7 @@
 #include <fmt/format.h>
 
 #include "model/edit_access.hpp"
-#include "shape_item_path.hpp"
+#include "document/shape_item_path.hpp"
 
 namespace document {
 
@@ -91,6 +91,14 @@ void keys_after_removed_entry(std::vector<SelectedKey>& keys, std::uint64_t laye
         kept.push_back(std::move(key));
     }
     keys = std::move(kept);
+}
+
+void keys_after_inserted_entry(std::vector<SelectedKey>& keys, std::uint64_t layer, std::string_view list,
+                               std::size_t before) {
+    for (SelectedKey& key : keys) {
+        const std::optional<EntryPath> entry = entry_path(key, layer, list);
+        if (entry && entry->index > before) key.path = fmt::format("{}/{}{}", list, entry->index + 1, entry->rest);
+    }
 }
 
 void shape_item_after_edit(std::optional<ShapeItemRef>& item, std::uint64_t layer, std::span<const std::size_t> path,

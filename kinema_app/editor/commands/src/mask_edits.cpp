@@ -6,6 +6,7 @@
 #include <variant>
 
 #include "document/history/live_selection.hpp"
+#include "document/layer_attachment_edits.hpp"
 #include "document/sessions/session_view.hpp"
 #include "editor/commands/card_edits.hpp"
 #include "model/ui_rows.hpp"
@@ -39,6 +40,12 @@ void follow_removed_mask(model::Layer& layer, std::uint32_t removed) {
     }
 }
 
+// A text that followed a mask after the one copied follows it to its new index.
+void follow_inserted_mask(model::Layer& layer, std::uint32_t before) {
+    auto* text = std::get_if<model::TextLayer>(&layer.content);
+    if (text && text->path && text->path->mask > before) ++text->path->mask;
+}
+
 // A focus on the removed mask of that layer goes; one on a later mask follows it to its
 // new index.
 void focus_after_removed_mask(std::optional<document::MaskFocus>& focus, std::uint64_t layer, std::uint32_t removed) {
@@ -64,6 +71,24 @@ void set_mask_inverted(Editor& editor, EditorHost& host, const LayerControl& lay
     (void)change_control_comps(editor, host, ui_text(model::UiRow::StepChangeMask), layer, [&](model::Comps& comps) {
         return cards::set_mask_inverted(comps, layer.comp, layer.layer, mask, !inverted);
     });
+}
+
+void duplicate_mask(Editor& editor, EditorHost& host, const LayerControl& layer, std::uint32_t mask) {
+    (void)edit_control_layer(editor, host, ui_text(model::UiRow::StepChangeMask), layer,
+                             [&](model::Layer& found, const document::DocumentSession& session) -> Change {
+                                 if (mask >= found.masks.size() || found.masks.size() >= document::kMaxLayerMasks)
+                                     return refuse(Refusal::Nothing);
+                                 model::Mask copy = found.masks[mask];
+                                 found.masks.insert(found.masks.begin() + static_cast<std::ptrdiff_t>(mask) + 1,
+                                                    std::move(copy));
+                                 follow_inserted_mask(found, mask);
+                                 document::Selection selection = document::clone_selection(session.selection);
+                                 if (!in_view(session, layer)) return selection;
+                                 auto& focus = selection.focus;
+                                 if (focus && focus->layer == layer.layer && focus->mask > mask) ++focus->mask;
+                                 document::keys_after_inserted_entry(selection.keys, layer.layer, "/masks", mask);
+                                 return selection;
+                             });
 }
 
 void delete_mask(Editor& editor, EditorHost& host, const LayerControl& layer, std::uint32_t mask) {

@@ -1,17 +1,16 @@
 #include "editor/views/card_menu.hpp"
 
-#include <charconv>
 #include <cstddef>
 #include <iterator>
 #include <span>
 #include <string_view>
-#include <system_error>
 #include <utility>
 #include <variant>
 
 #include "document/history/live_selection.hpp"
 #include "document/layer_attachment_edits.hpp"
 #include "document/ops/effect_stack_op.hpp"
+#include "document/shape_item_path.hpp"
 #include "document/sessions/session_view.hpp"
 #include "editor/commands/card_edits.hpp"
 #include "editor/commands/effect_commands.hpp"
@@ -70,53 +69,6 @@ EditorStep effect_edit(const LayerControl& control, std::size_t index, EffectCod
     });
 }
 
-// A key's path under an entry of a layer's list: "{list}/{index}{rest}".
-struct EntryPath {
-    std::size_t index = 0;
-    std::string_view rest;  // empty or from the '/' on
-};
-
-std::optional<EntryPath> entry_path(std::string_view path, std::string_view list) {
-    if (!path.starts_with(list) || path.size() <= list.size() || path[list.size()] != '/') return std::nullopt;
-    path.remove_prefix(list.size() + 1);
-    EntryPath entry;
-    const auto [end, error] = std::from_chars(path.data(), path.data() + path.size(), entry.index);
-    if (error != std::errc() || end == path.data()) return std::nullopt;
-    entry.rest = path.substr(static_cast<std::size_t>(end - path.data()));
-    if (!entry.rest.empty() && entry.rest.front() != '/') return std::nullopt;
-    return entry;
-}
-
-// After a copy of mask `mask` went in right after it: what named a later mask of the layer
-// (a text following it, the edited mask, selected keys) follows it one place down.
-void follow_inserted_mask(model::Layer& layer, document::Selection& selection, bool in_view, std::size_t mask) {
-    if (auto* text = std::get_if<model::TextLayer>(&layer.content); text && text->path && text->path->mask > mask)
-        ++text->path->mask;
-    if (!in_view) return;
-    if (selection.focus && selection.focus->layer == layer.id && selection.focus->mask > mask) ++selection.focus->mask;
-    for (document::SelectedKey& key : selection.keys) {
-        if (key.layer != layer.id) continue;
-        const std::optional<EntryPath> entry = entry_path(key.path, "/masks");
-        if (!entry || entry->index <= mask) continue;
-        key.path = "/masks/" + std::to_string(entry->index + 1) + std::string(entry->rest);
-    }
-}
-
-// A copy of the mask right after it; Nothing when the layer holds the most masks.
-void duplicate_mask(Editor& editor, EditorHost& host, const LayerControl& control, std::size_t mask) {
-    (void)commands::edit_control_layer(
-        editor, host, model::ui_text(UiRow::StepChangeMask), control,
-        [&](model::Layer& layer, const document::DocumentSession& session) -> commands::Change {
-            if (mask >= layer.masks.size() || layer.masks.size() >= document::kMaxLayerMasks)
-                return commands::refuse(Refusal::Nothing);
-            model::Mask copy = layer.masks[mask];
-            layer.masks.insert(layer.masks.begin() + static_cast<std::ptrdiff_t>(mask) + 1, std::move(copy));
-            document::Selection selection = document::clone_selection(session.selection);
-            follow_inserted_mask(layer, selection, commands::in_view(session, control), mask);
-            return selection;
-        });
-}
-
 Items mask_items(const CardLayer& card, const controller::WeakEditor& weak, std::size_t mask) {
     const LayerControl control = card.control;
     const auto index = static_cast<std::uint32_t>(mask);
@@ -135,7 +87,7 @@ Items mask_items(const CardLayer& card, const controller::WeakEditor& weak, std:
                                   }))));
     items.push_back(MenuItem::action(
         "card-mask-duplicate", model::ui_string(UiRow::MenuDuplicate),
-        card_item(weak, [control, mask](Editor& e, EditorHost& h) { duplicate_mask(e, h, control, mask); })));
+        card_item(weak, [control, index](Editor& e, EditorHost& h) { commands::duplicate_mask(e, h, control, index); })));
     items.push_back(MenuItem::separator());
     items.push_back(MenuItem::action(
                         "card-mask-delete", model::ui_string(UiRow::MenuDelete),
@@ -205,18 +157,6 @@ Items animator_items(const model::TextLayer& text, const CardLayer& card, const 
 
 // The list holding the item `path` names, walking through groups only; null for an empty
 // path, an index past its list or a step through an item that is not a group.
-const std::vector<model::ShapeItem>* list_holding(const std::vector<model::ShapeItem>& items,
-                                                  std::span<const std::size_t> path) {
-    if (path.empty()) return nullptr;
-    const std::vector<model::ShapeItem>* list = &items;
-    for (std::size_t step : path.first(path.size() - 1)) {
-        if (step >= list->size()) return nullptr;
-        const auto* group = std::get_if<model::Group>(&(*list)[step].v);
-        if (!group) return nullptr;
-        list = &group->items;
-    }
-    return path.back() < list->size() ? list : nullptr;
-}
 
 // "Edit points" on a path item: the item becomes the one whose points are edited, or stops
 // being it when it was that as the menu was drawn; only while its composition is in view.
@@ -273,7 +213,7 @@ std::optional<Items> target_items(const CardTarget& target, const CardLayer& car
     using Kind = CardTarget::Kind;
     if (target.kind == Kind::ShapeItem) {
         const auto* shape = std::get_if<model::content::Shape>(&layer.content);
-        const auto* list = shape ? list_holding(shape->items, target.index) : nullptr;
+        const auto* list = shape ? document::list_holding_item(shape->items, target.index) : nullptr;
         if (!list) return std::nullopt;
         return shape_items(*list, card, weak, target.index);
     }

@@ -3,9 +3,15 @@
 #include <optional>
 #include <utility>
 
+#include "editor/views/card_menu.hpp"
+#include "editor/views/context_menu.hpp"
 #include "editor/views/document_tabs.hpp"
+#include "editor/views/left_panel.hpp"
+#include "editor/views/right_panel.hpp"
+#include "editor/views/timeline_column.hpp"
 #include "editor/views/tool_row.hpp"
 #include "editor/views/transport_bar.hpp"
+#include "editor/views/viewer_area.hpp"
 #include "gui/element/div.hpp"
 #include "ui/components/tour.hpp"
 #include "ui/palette.hpp"
@@ -43,6 +49,9 @@ gui::AnyElement render_editor_main(const Editor& editor, const controller::WeakE
     const ui::Palette& palette = ui::current_palette(app);
 
     gui::Div viewer_box = gui::div().relative().flex_1().min_h(0).child(tour_anchor("viewer"));
+    if (const std::optional<controller::EditorEntity> strong = weak.upgrade()) {
+        viewer_box.child(viewer_area(app, *strong, window));
+    }
     gui::Div centre = gui::div()
                           .flex()
                           .flex_col()
@@ -64,9 +73,15 @@ gui::AnyElement render_editor_main(const Editor& editor, const controller::WeakE
                             .min_h(320)
                             .border_b(1)
                             .border_color(palette.border)
-                            .child(side_column(kLeftWidth, palette).border_r(1).child(tour_anchor("presets")))
+                            .child(side_column(kLeftWidth, palette)
+                                       .border_r(1)
+                                       .child(tour_anchor("presets"))
+                                       .child(left_panel(editor, weak, app)))
                             .child(std::move(centre))
-                            .child(side_column(kRightWidth, palette).border_l(1).child(tour_anchor("inspector")));
+                            .child(side_column(kRightWidth, palette)
+                                       .border_l(1)
+                                       .child(tour_anchor("inspector"))
+                                       .child(right_panel(editor, weak, app)));
 
     gui::Div timeline = gui::div()
                             .id("editor-timeline")
@@ -79,7 +94,7 @@ gui::AnyElement render_editor_main(const Editor& editor, const controller::WeakE
                             .max_h(600)
                             .bg(palette.background)
                             .child(tour_anchor("timeline"))
-                            .child(gui::div().flex_1().min_h(0));
+                            .child(gui::div().flex_1().min_h(0).child(timeline_column(editor, weak, window, app)));
 
     return gui::div()
         .flex()
@@ -88,7 +103,9 @@ gui::AnyElement render_editor_main(const Editor& editor, const controller::WeakE
         .text_color(palette.text)
         .child(optional_child(document_tab_strip(editor, weak)))
         .child(std::move(main_row))
-        .child(std::move(timeline));
+        .child(std::move(timeline))
+        .child(context_menu(editor, weak, window, app))
+        .child(card_menu(editor, weak, window, app));
 }
 
 }  // namespace editor::views

@@ -7,12 +7,10 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cmath>
 #include <memory>
 #include <set>
 #include <string>
-#include <thread>
 #include <typeindex>
 #include <vector>
 
@@ -28,11 +26,11 @@
 #include "editor/controller/app_editor_host.hpp"
 #include "editor/controller/canvas_observation.hpp"
 #include "event_driver.hpp"
+#include "demo_frame.hpp"
 #include "golden_compare.hpp"
 #include "gpu_view/frame_view.hpp"
 #include "gui/element/div.hpp"
 #include "gui_fixture.hpp"
-#include "render/preview_renderer.hpp"
 #include "test_app.hpp"
 #include "test_icons.hpp"
 #include "ui/appearance.hpp"
@@ -41,7 +39,6 @@
 namespace editor::views {
 namespace {
 
-using namespace std::chrono_literals;
 namespace drive = gui::testing;
 namespace rt = raster_core::testing;
 namespace surface = canvas::surface;
@@ -283,26 +280,6 @@ TEST_F(ViewerAreaTest, TheCheckerboardSwitchReachesTheCanvas) {
     }
 }
 
-// The compositor's frame of `comp` at `frame`, at half size.
-render::RenderResult demo_frame(const std::shared_ptr<const model::Project>& project, std::uint64_t comp,
-                                std::uint64_t frame) {
-    render::RenderRequest request;
-    request.project = project;
-    request.composition = comp;
-    request.frame = frame;
-    request.quality = 2;
-    request.force_cpu = true;
-    render::PreviewRenderer renderer({});
-    renderer.replace_pending({request});
-    const auto deadline = std::chrono::steady_clock::now() + 120s;
-    while (std::chrono::steady_clock::now() < deadline) {
-        for (render::RenderResult& r : renderer.receive())
-            if (!r.preliminary) return std::move(r);
-        std::this_thread::sleep_for(10ms);
-    }
-    return {};
-}
-
 class ViewerPictureTest : public ViewerAreaTest, public ::testing::WithParamInterface<bool> {};
 
 // The demo's frame fitted in the viewer, its topmost drawn layer selected: the frame's
@@ -314,7 +291,7 @@ TEST_P(ViewerPictureTest, DrawsTheDemoWithItsOverlay) {
     open_project(*project);
     const model::Composition& comp = *document::comp_in_view(app.read(editor).documents);
     const std::uint64_t at = 2 * comp.rate.num / comp.rate.den;
-    const render::RenderResult frame = demo_frame(project, comp.id, at);
+    const render::RenderResult frame = testing::demo_frame(project, comp.id, at, 2);
     ASSERT_TRUE(frame.pixels) << frame.error.value_or("no frame");
     ASSERT_FALSE(frame.outlines.empty());
     app.read(editor).viewer_frame->publish(ViewerFrame{frame.pixels, frame.covered.x, frame.covered.y,

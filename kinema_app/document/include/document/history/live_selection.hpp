@@ -30,6 +30,11 @@ Selection selection_after_adding(const DocumentSession& session, std::uint64_t c
 void keys_after_removed_entry(std::vector<SelectedKey>& keys, std::uint64_t layer, std::string_view list,
                               std::size_t removed);
 
+// After a new entry went in right after entry `before` of the list `list` of layer `layer`:
+// keys selected under a later entry follow it to its new index.
+void keys_after_inserted_entry(std::vector<SelectedKey>& keys, std::uint64_t layer, std::string_view list,
+                               std::size_t before);
+
 // After the shape item at `path` of layer `layer` was deleted, or duplicated (the copy
 // taking its index): a selected item inside the deleted one goes; one at or after `path`
 // in the same list, or inside such an item, follows its item to its new index.

@@ -21,6 +21,8 @@ void set_mask_inverted(Editor& editor, EditorHost& host, const LayerControl& lay
 // The masks after it move down one; a text following a mask path keeps following the same
 // outline, or none when it followed this one.
 void delete_mask(Editor& editor, EditorHost& host, const LayerControl& layer, std::uint32_t mask);
+// Puts a copy of the mask right after it; nothing to do when the layer holds the most masks.
+void duplicate_mask(Editor& editor, EditorHost& host, const LayerControl& layer, std::uint32_t mask);
 
 // Focuses the mask, or drops the focus when `focused` says the row's mask held it, and
 // drops the shape item focus; changes only the selection, so it works on locked layers too, and only while the layer's
