@@ -10,6 +10,13 @@
 
 namespace ui::testing {
 
+// A line icon of the set's shape whose strokes are the SVG elements in `body`.
+inline std::string line_icon(std::string_view body) {
+    return std::string(R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 24 24" fill="none" )"
+                       R"(stroke="currentColor" stroke-width="2" stroke-linecap="round" stroke-linejoin="round">)") +
+           std::string(body) + "</svg>";
+}
+
 inline std::optional<std::string> test_icon(std::string_view path) {
     struct Icon {
         std::string_view path;
@@ -28,13 +35,8 @@ inline std::optional<std::string> test_icon(std::string_view path) {
         {"icons/menu.svg", R"(<path d="M4 6h16M4 12h16M4 18h16"/>)"},
         {"icons/orbit.svg", R"(<circle cx="12" cy="12" r="3"/><circle cx="12" cy="12" r="9"/>)"},
     };
-    for (const Icon& icon : kIcons) {
-        if (icon.path != path) continue;
-        return std::string(
-                   R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 24 24" fill="none" )"
-                   R"(stroke="currentColor" stroke-width="2" stroke-linecap="round" stroke-linejoin="round">)") +
-               std::string(icon.body) + "</svg>";
-    }
+    for (const Icon& icon : kIcons)
+        if (icon.path == path) return line_icon(icon.body);
     return std::nullopt;
 }
 

@@ -25,13 +25,22 @@ constexpr float kIconLabelGap = 6;
 constexpr float kTrackPadding = 2;
 constexpr float kSegmentGap = 2;
 
-float segment_min_width(const Segment& s, float padding) {
+float segment_padding(bool compact) { return compact ? 9.0f : 12.0f; }
+
+const TextPreset& label_preset(bool compact) { return compact ? preset::caption : preset::body_medium; }
+
+constexpr float kLabelWeight = 500;
+
+// A segment whose label takes `label` px.
+float segment_width(const Segment& s, float padding, float label) {
     float w = 2 * padding;
     if (s.icon_name) w += kIconSize;
-    if (s.label_text) w += kLabelFloor;
+    if (s.label_text) w += label;
     if (s.icon_name && s.label_text) w += kIconLabelGap;
     return w;
 }
+
+float segment_min_width(const Segment& s, float padding) { return segment_width(s, padding, kLabelFloor); }
 
 float track_min_width(const std::vector<Segment>& segments, float padding, bool wrap) {
     float content = 0;
@@ -51,10 +60,21 @@ std::string accessible_name(const Segment& s) {
 
 }  // namespace
 
+float width_with_labels(const std::vector<Segment>& segments, bool compact, Window& window) {
+    const float size = label_preset(compact).size;
+    float width = 2 * kTrackPadding;
+    for (const Segment& s : segments) {
+        const float label = s.label_text ? fit::measure_text_width(*s.label_text, window, size, kLabelWeight, 0) : 0;
+        width += segment_width(s, segment_padding(compact), label);
+    }
+    if (segments.size() > 1) width += kSegmentGap * static_cast<float>(segments.size() - 1);
+    return width;
+}
+
 AnyElement SegmentedControl::build(Window& window, App& app) {
     const Palette& palette = current_palette(app);
     const FocusHandle focus = kept_tab_stop(window, app, id_);
-    const float padding = compact_ ? 9.0f : 12.0f;
+    const float padding = segment_padding(compact_);
     const std::size_t count = segments_.size();
 
     Div track = div()
@@ -88,8 +108,8 @@ AnyElement SegmentedControl::build(Window& window, App& app) {
                       .justify_center()
                       .gap(kIconLabelGap)
                       .rounded(6);
-        with_text_style(seg, compact_ ? preset::caption : preset::body_medium);
-        seg.font_weight(500).whitespace_nowrap().cursor_pointer();
+        with_text_style(seg, label_preset(compact_));
+        seg.font_weight(kLabelWeight).whitespace_nowrap().cursor_pointer();
         if (wrap_) seg.flex_grow(1).flex_shrink_0();
         else if (full_width_) seg.flex_1();
         if (chosen) seg.text_color(palette.text).bg(palette.segment_selected).shadow(chip_shadows(palette));

@@ -9,6 +9,7 @@
 #include "component_fixture.hpp"
 #include "gui/element/div.hpp"
 #include "painted.hpp"
+#include "painted_text.hpp"
 #include "ui/appearance.hpp"
 #include "ui/palette.hpp"
 
@@ -136,6 +137,47 @@ TEST_F(SegmentedTest, TheTrackIsNeverNarrowerThanItsSegmentsNeed) {
         settle(w);
         EXPECT_FLOAT_EQ(bounds_of(w, "narrow").size.width, c.width) << c.compact << c.wrap << c.icons;
         EXPECT_FLOAT_EQ(bounds_of(w, "narrow/0").size.height, c.compact ? 24 : 28);
+    }
+}
+
+TEST_F(SegmentedTest, TheWidthWithLabelsHoldsEveryLabelWholeAndNoLess) {
+    const std::vector<std::string> labels = {"Select", "Rectangle", "Text"};
+    for (const bool compact : {false, true}) {
+        for (const bool icons : {false, true}) {
+            SCOPED_TRACE(::testing::Message() << "compact " << compact << ", icons " << icons);
+            std::vector<Segment> segments;
+            for (const std::string& label : labels) {
+                Segment s = Segment().label(label).tip(tooltip::Tip(label));
+                if (icons) s.icon("star");
+                segments.push_back(std::move(s));
+            }
+            float room = 400;
+            gui::Window& w = open([&](gui::Window&, auto&) {
+                SegmentedControl control = SegmentedControl("tools").compact(compact);
+                for (const Segment& s : segments) control.segment(s);
+                return gui::div().flex().w(room).child(std::move(control));
+            });
+            room = width_with_labels(segments, compact, w);
+            w.refresh();
+            settle(w);
+            const auto shown = [&] {
+                std::vector<std::string> texts;
+                for (const gui::TextPrimitive& t : ui::testing::painted_in<gui::TextPrimitive>(w, {{0, 0}, {400, 300}}))
+                    texts.push_back(gui::testing::painted_text(t));
+                return texts;
+            };
+            EXPECT_EQ(shown(), labels);
+            // The track takes what its labels need; each is measured with at most a pixel to
+            // spare and laid out at most a pixel wider than its text, so a pixel a label less
+            // and one more cuts them short.
+            const float track = bounds_of(w, "tools").size.width;
+            EXPECT_GE(room, track);
+            EXPECT_LE(room - track, float(labels.size()));
+            room = track - float(labels.size()) - 1;
+            w.refresh();
+            settle(w);
+            EXPECT_NE(shown(), labels);
+        }
     }
 }
 

@@ -51,7 +51,8 @@ gui::Listener<gui::MouseDownEvent> pick_graph_property(WeakEditor editor, std::u
 
 void record_tool_row_width(ToolRowWidth cell, gui::Bounds bounds, gui::Window& window) {
     const float width = bounds.size.width;
-    if (!cell || (cell->has_value() && std::fabs(**cell - width) <= 0.5f)) return;
+    // A width that is not a number would never equal the kept one and redraw every frame.
+    if (!cell || !std::isfinite(width) || (cell->has_value() && std::fabs(**cell - width) <= 0.5f)) return;
     *cell = width;
     window.refresh();
 }

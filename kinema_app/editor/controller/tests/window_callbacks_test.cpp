@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <optional>
 #include <typeindex>
 #include <vector>
@@ -113,14 +114,17 @@ TEST_F(WindowCallbacksTest, PressOnAPropertyRowShowsItsPropertyInTheGraphReplaci
     }
 }
 
-TEST_F(WindowCallbacksTest, ToolRowWidthRedrawsOnlyForChangesOverHalfAPixel) {
+TEST_F(WindowCallbacksTest, ToolRowWidthRedrawsOnlyForFiniteChangesOverHalfAPixel) {
     struct Case {
         std::optional<float> stored;
         float measured;
         bool redraw;
     };
-    const Case cases[] = {
-        {std::nullopt, 100, true}, {100, 100.4f, false}, {100, 99.6f, false}, {100, 100.6f, true}, {100, 99.4f, true}};
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    const Case cases[] = {{std::nullopt, 100, true}, {100, 100.4f, false}, {100, 99.6f, false},
+                          {100, 100.6f, true},       {100, 99.4f, true},   {std::nullopt, nan, false},
+                          {100, nan, false},         {100, inf, false}};
     gui::Window& w = open([](gui::Window&, auto&) { return gui::div().size_full(); });
     for (const Case& c : cases) {
         frame(w);

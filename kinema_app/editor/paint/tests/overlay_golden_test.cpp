@@ -12,27 +12,20 @@
 #include "editor/paint/overlay_of_editor.hpp"
 #include "editor/paint/selection_accent.hpp"
 #include "editor/paint/timeline_canvas.hpp"
-#include "golden_compare.hpp"
 #include "paint_fixture.hpp"
 #include "triangle_mask.hpp"
+#include "window_golden.hpp"
 
 namespace editor::paint {
 namespace {
 
-namespace rt = raster_core::testing;
 using Interp = animation::Interp;
 
 constexpr int kTolerance = 2;
 const gui::Hsla kGround{0.6f, 0.1f, 0.12f, 1};
 
-rt::Rgba rgba_of(const gui::BgraImage& image) {
-    rt::Rgba out{image.width, image.height, image.bytes};
-    for (std::size_t i = 0; i + 3 < out.pixels.size(); i += 4) std::swap(out.pixels[i], out.pixels[i + 2]);
-    return out;
-}
-
 void expect_golden(gui::Window& w, const std::string& name) {
-    rt::expect_matches_golden(std::string(KINEMA_GOLDEN) + "/" + name, rgba_of(w.render_image()), kTolerance);
+    gui::testing::expect_window_matches_golden(w, std::string(KINEMA_GOLDEN) + "/" + name, kTolerance);
 }
 
 // A 1920 x 1080 composition whose selected layer (400 x 200) moves right along two keys,

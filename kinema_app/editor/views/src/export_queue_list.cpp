@@ -5,6 +5,7 @@
 #include <variant>
 
 #include "editor/commands/background_answers.hpp"
+#include "editor/controller/window_callbacks.hpp"
 #include "gui-kit/theme.hpp"
 #include "gui/element/div.hpp"
 #include "model/ui_rows.hpp"
@@ -62,10 +63,8 @@ const std::vector<document::ExportJob>& jobs_of(const Editor& editor) {
 }
 
 ui::Handler cancel_handler(controller::WeakEditor handle, std::uint64_t job_id) {
-    return ui::handler([handle = std::move(handle), job_id](Window&, App& app) {
-        controller::update_editor(app, handle, [job_id](Editor& editor, EditorHost& host) {
-            commands::cancel_render_job(editor, host, job_id);
-        });
+    return controller::run_on_editor(std::move(handle), [job_id](Editor& editor, EditorHost& host) {
+        commands::cancel_render_job(editor, host, job_id);
     });
 }
 
@@ -84,13 +83,14 @@ ExportQueueList::ExportQueueList(const Editor& editor, controller::WeakEditor ha
 AnyElement ExportQueueList::build(Window&, App& app) {
     if (rows_.empty()) return div();
     const ui::Palette& palette = ui::current_palette(app);
-    Div list = div().flex().flex_col().gap(4);
+    Div list = div().flex().flex_col().gap(4).text_color(palette.text);
     list.child(ui::with_text_style(div(), ui::preset::caption_strong)
                    .text_color(gui_kit::color(app, "muted.foreground"))
                    .child(model::ui_string(model::UiRow::ExportsTitle)));
     for (const ExportRow& row : rows_) {
-        Div texts = div().flex_1().flex().flex_col();
-        texts.child(ui::with_text_style(div(), ui::preset::body).child(row.label));
+        // A long name is cut short so that the cancel button keeps its place.
+        Div texts = div().flex_1().min_w(0).flex().flex_col();
+        texts.child(ui::with_text_style(div(), ui::preset::body).truncate().child(row.label));
         texts.child(ui::with_text_style(div(), ui::preset::caption)
                         .text_color(row.failed ? palette.danger : palette.text_secondary)
                         .child(row.status));

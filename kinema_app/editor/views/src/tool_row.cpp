@@ -13,7 +13,6 @@
 #include "ui/appearance.hpp"
 #include "ui/components/segmented.hpp"
 #include "ui/components/tour.hpp"
-#include "ui/fit.hpp"
 #include "ui/palette.hpp"
 #include "ui/text_preset.hpp"
 
@@ -22,13 +21,15 @@ namespace {
 
 namespace segmented = ui::components::segmented;
 
-// A labelled segment: icon, gap, label and the segment's own padding.
-constexpr float kIconWidth = 16;
-constexpr float kSegmentPadding = 18;
-constexpr float kIconLabelGap = 6;
-constexpr float kSegmentGap = 2;
-constexpr float kTrackPadding = 4;
 constexpr float kSpareRoom = 24;
+
+// The segment of a tool, with its label or without.
+segmented::Segment tool_segment(Tool tool, bool labelled) {
+    const ToolFacts& facts = tool_facts(tool);
+    segmented::Segment segment = segmented::Segment().icon(std::string(facts.icon)).tip(tool_tip(tool));
+    if (labelled) segment.label_text = std::string(model::ui_strings().text(facts.label));
+    return segment;
+}
 
 std::size_t selected_segment(const std::vector<Tool>& tools, Tool current) {
     const auto at = std::find(tools.begin(), tools.end(), current);
@@ -50,13 +51,9 @@ ui::ValueHandler<std::size_t> choose_shown_tool(controller::WeakEditor handle, s
 bool tool_labels_fit(const std::vector<Tool>& tools, bool advanced, std::optional<float> room, gui::Window& window) {
     if (!room) return !advanced;
     if (advanced) return false;
-    float total = kTrackPadding;
-    for (std::size_t i = 0; i < tools.size(); ++i) {
-        const std::string_view label = model::ui_strings().text(tool_facts(tools[i]).label);
-        total += ui::fit::measure_text_width(label, window, 12, 500, 0) + kIconWidth + kSegmentPadding + kIconLabelGap;
-        if (i > 0) total += kSegmentGap;
-    }
-    return total <= *room - kSpareRoom;
+    std::vector<segmented::Segment> segments;
+    for (const Tool tool : tools) segments.push_back(tool_segment(tool, true));
+    return segmented::width_with_labels(segments, true, window) <= *room - kSpareRoom;
 }
 
 gui::AnyElement tool_row(const Editor& editor, controller::WeakEditor handle, gui::Window& window, gui::App& app) {
@@ -71,12 +68,7 @@ gui::AnyElement tool_row(const Editor& editor, controller::WeakEditor handle, gu
                                               .compact(true)
                                               .selected(selected_segment(tools, editor.tool))
                                               .on_change(choose_shown_tool(std::move(handle), tools));
-    for (const Tool tool : tools) {
-        const ToolFacts& facts = tool_facts(tool);
-        segmented::Segment segment = segmented::Segment().icon(std::string(facts.icon)).tip(tool_tip(tool));
-        if (labelled) segment.label_text = std::string(model::ui_strings().text(facts.label));
-        control.segment(std::move(segment));
-    }
+    for (const Tool tool : tools) control.segment(tool_segment(tool, labelled));
 
     gui::Div hint = gui::div().text_right().line_clamp(2).overflow_hidden().text_color(palette.text_secondary);
     ui::with_text_style(hint, ui::preset::caption).line_height(15);

@@ -1,6 +1,7 @@
 #include "editor/views/tool_table.hpp"
 
 #include <array>
+#include <cstddef>
 #include <string>
 
 #include "model/ui_strings.hpp"
@@ -32,6 +33,14 @@ constexpr std::array<ToolFacts, 13> kTools{{
     {Tool::Pen, UiRow::ToolPen, UiRow::ToolPenAbout, "g", "Pen Tool", "pen-tool", UiRow::HintPenTool, true},
     {Tool::Type, UiRow::ToolText, UiRow::ToolTextAbout, "secondary-t", "Type Tool", "type", UiRow::HintTextTool, true},
 }};
+
+// `tool_facts` finds a tool's row by its number.
+constexpr bool rows_in_tool_order() {
+    for (std::size_t i = 0; i < kTools.size(); ++i)
+        if (static_cast<std::size_t>(kTools[i].tool) != i) return false;
+    return true;
+}
+static_assert(rows_in_tool_order(), "the rows follow the tools' numbers");
 
 }  // namespace
 

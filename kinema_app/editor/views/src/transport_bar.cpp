@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "editor/actions.hpp"
-#include "editor/controller/action_clicks.hpp"
 #include "editor/views/transport_time.hpp"
 #include "gui/element/div.hpp"
 #include "model/ui_strings.hpp"
@@ -31,7 +30,7 @@ struct TransportButton {
     model::UiRow title;
     std::optional<model::UiRow> description;
     const char* keystroke;
-    ui::Handler click;  // sends the button's action
+    std::shared_ptr<const gui::Action> action;  // sent into the window on a click
     bool toggled = false;
 };
 
@@ -39,11 +38,7 @@ gui::AnyElement button(const TransportButton& b) {
     ui::components::tooltip::Tip tip(model::ui_string(b.title));
     if (b.description) tip.description = model::ui_string(*b.description);
     tip.keystroke = b.keystroke;
-    return ui::widgets::IconButton(b.id, b.icon)
-        .tip(std::move(tip))
-        .selected(b.toggled)
-        .on_click(std::make_shared<ui::widgets::ClickHandler::element_type>(
-            [click = b.click](const gui::ClickEvent&, gui::Window& w, gui::App& a) { (*click)(w, a); }));
+    return ui::widgets::IconButton(b.id, b.icon).tip(std::move(tip)).selected(b.toggled).action(b.action);
 }
 
 gui::AnyElement time_box(const document::Documents& documents, const ui::Palette& palette) {
@@ -70,9 +65,9 @@ gui::AnyElement tools_row(const Editor& editor, const controller::WeakEditor& we
     row.panel(std::make_shared<ui::components::overflow::PanelBuilder::element_type>(
         [weak, tools](gui::Window&, gui::App& app) {
             std::vector<gui::AnyElement> elements;
-            controller::update_editor(app, weak, [&](Editor& e, EditorHost&) {
-                for (OverflowItem& item : tools(e, weak)) elements.push_back(std::move(item.element));
-            });
+            const std::optional<controller::EditorEntity> now = weak.upgrade();
+            if (!now) return elements;
+            for (OverflowItem& item : tools(app.read(*now), weak)) elements.push_back(std::move(item.element));
             return elements;
         }));
     return row;
@@ -86,20 +81,21 @@ gui::AnyElement transport_bar(const Editor& editor, const controller::WeakEditor
     const bool playing = editor.documents.playback_started.has_value();
     const TransportButton buttons[] = {
         {"go-start", "icons/skip-back.svg", UiRow::GoToTheStart, std::nullopt, "home",
-         controller::dispatch_editor_action(kinema::GoStart{})},
+         std::make_shared<const kinema::GoStart>()},
         {"prev-frame", "icons/step-back.svg", UiRow::PreviousFrame, std::nullopt, "left",
-         controller::dispatch_editor_action(kinema::StepBack{})},
+         std::make_shared<const kinema::StepBack>()},
         {"play", playing ? "icons/pause.svg" : "icons/play.svg", playing ? UiRow::TransportPause : UiRow::TransportPlay,
-         UiRow::PlayAbout, "space", controller::dispatch_editor_action(kinema::PlayPause{})},
+         UiRow::PlayAbout, "space", std::make_shared<const kinema::PlayPause>()},
         {"next-frame", "icons/step-forward.svg", UiRow::NextFrame, std::nullopt, "right",
-         controller::dispatch_editor_action(kinema::StepForward{})},
+         std::make_shared<const kinema::StepForward>()},
         {"go-end", "icons/skip-forward.svg", UiRow::GoToTheEnd, std::nullopt, "end",
-         controller::dispatch_editor_action(kinema::GoEnd{})},
+         std::make_shared<const kinema::GoEnd>()},
         {"loop", "icons/repeat.svg", UiRow::TransportLoop, UiRow::LoopAbout, "secondary-l",
-         controller::dispatch_editor_action(kinema::ToggleLoop{}), editor.loop_playback},
+         std::make_shared<const kinema::ToggleLoop>(), editor.loop_playback},
     };
     const ui::Palette& palette = ui::current_palette(app);
     gui::Div bar = gui::div()
+                       .text_color(palette.text)
                        .flex()
                        .flex_row()
                        .h(52)

@@ -8,21 +8,24 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "editor/commands/testing/editor_fixture.hpp"
 #include "editor/commands/testing/fake_editor_host.hpp"
 #include "editor/views/export_queue_list.hpp"
 #include "fake_host_editor.hpp"
-#include "golden_compare.hpp"
 #include "gui_fixture.hpp"
+#include "painted.hpp"
+#include "painted_text.hpp"
+#include "ui/appearance.hpp"
 #include "ui/palette.hpp"
+#include "window_golden.hpp"
 
 namespace editor::views {
 namespace {
 
 namespace drive = gui::testing;
-namespace rt = raster_core::testing;
 using document::ExportJob;
 using document::JobOutcome;
 
@@ -74,8 +77,11 @@ TEST(ExportRowsTest, TheEightNewestJobsNewestFirst) {
     EXPECT_TRUE(export_rows({}).empty());
 }
 
-// An editor whose export queue holds three jobs: "broken.mp4" failed, "intro.mp4" exporting
-// at 45%, "outro.mp4" waiting; the list of them in a window.
+// An editor whose export queue holds four jobs: "broken.mp4" failed, "intro.mp4" exporting
+// at 45%, "outro.mp4" and one with a long name without spaces waiting; the list of them in a
+// window.
+constexpr const char* kLongName = "the_whole_evening_in_one_long_take_without_any_breaks.mp4";
+
 class ExportQueueListTest : public gui::testing::GuiTest {
 protected:
     ExportQueueListTest() : editor(controller::testing::make_fake_host_editor(app)) {
@@ -89,10 +95,11 @@ protected:
                     bodies.push_back(std::move(body));
                     return {};
                 });
-            for (const char* output : {"broken.mp4", "intro.mp4", "outro.mp4"}) {
+            for (const char* output : {"broken.mp4", "intro.mp4", "outro.mp4", kLongName}) {
                 e.export_queue->queue_export_job(
                     document::CurrentDocument{std::make_shared<const model::Project>(), std::nullopt},
-                    document::ExportRequest{output, {}}, {}, {});
+                    document::ExportRequest{output, {}},
+                    [this, output](const JobOutcome& outcome) { answers.emplace_back(output, outcome); }, {});
             }
         });
         {
@@ -123,26 +130,38 @@ protected:
                 return gui::div().size_full().p(12).bg(ui::current_palette(app).background).child(
                     ExportQueueList(app.read(*editor), weak));
             },
-            {300, 170});
+            {300, 210});
     }
 
     const document::ExportJob& queued(std::size_t i) { return app.read(*editor).export_queue->jobs()[i]; }
 
     std::vector<std::function<void()>> bodies;
+    std::vector<std::pair<std::string, JobOutcome>> answers;  // each job's end, as its requester hears it
     std::optional<controller::EditorEntity> editor;
 };
 
 TEST_F(ExportQueueListTest, OnlyWaitingAndExportingJobsHaveACancelButton) {
     gui::Window& w = show();
     EXPECT_EQ(w.find("queue-cancel-0"), nullptr);
-    EXPECT_NE(w.find("queue-cancel-1"), nullptr);
-    EXPECT_NE(w.find("queue-cancel-2"), nullptr);
+    for (const char* id : {"queue-cancel-1", "queue-cancel-2", "queue-cancel-3"}) EXPECT_NE(w.find(id), nullptr) << id;
+}
+
+TEST_F(ExportQueueListTest, ALongNameIsCutShortAndKeepsItsCancelButtonInView) {
+    gui::Window& w = show();
+    const gui::Bounds long_cancel = bounds_of(w, "queue-cancel-3");
+    EXPECT_EQ(long_cancel.size, bounds_of(w, "queue-cancel-2").size);
+    EXPECT_LE(long_cancel.right(), 300 - 12);
+    for (const gui::TextPrimitive& t : ui::testing::painted_in<gui::TextPrimitive>(w, {{0, 0}, {300, 210}}))
+        EXPECT_NE(gui::testing::painted_text(t), kLongName);
 }
 
 TEST_F(ExportQueueListTest, ACancelClickCancelsThatJobOnly) {
     gui::Window& w = show();
+    answers.clear();
     drive::click(w, bounds_of(w, "queue-cancel-2").center());
+    EXPECT_EQ(answers, (std::vector<std::pair<std::string, JobOutcome>>{{"outro.mp4", JobOutcome::cancelled()}}));
     EXPECT_EQ(queued(2).state, document::JobState(JobOutcome::cancelled()));
+    EXPECT_EQ(queued(3).state, document::JobState(document::JobQueued{}));
     EXPECT_EQ(queued(1).state, document::JobState(document::JobRunning{}));
     EXPECT_EQ(queued(0).state, document::JobState(JobOutcome::failed("disk full")));
 }
@@ -150,17 +169,32 @@ TEST_F(ExportQueueListTest, ACancelClickCancelsThatJobOnly) {
 TEST_F(ExportQueueListTest, ACancelClickAfterTheEditorIsGoneDoesNothing) {
     gui::Window& w = show();
     const gui::Bounds button = bounds_of(w, "queue-cancel-2");
+    const controller::WeakEditor gone = editor->downgrade();
     bodies.clear();
     editor.reset();
+    ASSERT_FALSE(gone.upgrade());
+    answers.clear();
     drive::click(w, button.center());
+    EXPECT_TRUE(answers.empty());
 }
 
-TEST_F(ExportQueueListTest, Drawn) {
-    gui::Window& w = show();
-    const gui::BgraImage image = w.render_image();
-    rt::Rgba rgba{image.width, image.height, image.bytes};
-    for (std::size_t i = 0; i + 3 < rgba.pixels.size(); i += 4) std::swap(rgba.pixels[i], rgba.pixels[i + 2]);
-    rt::expect_matches_golden(std::string(KINEMA_GOLDEN) + "/export_queue_list.png", rgba, 2);
+TEST_F(ExportQueueListTest, DrawnInBothAppearances) {
+    for (const bool dark : {false, true}) {
+        SCOPED_TRACE(dark);
+        ui::set_appearance(dark ? gui::AppAppearance::Dark : gui::AppAppearance::Light, app);
+        gui::Window& w = show();
+        const ui::Palette& palette = ui::current_palette(app);
+        int names = 0;
+        for (const gui::TextPrimitive& t : ui::testing::painted_in<gui::TextPrimitive>(w, {{0, 0}, {300, 210}})) {
+            const std::string text = gui::testing::painted_text(t);
+            if (text != "intro.mp4" && text != "outro.mp4") continue;
+            EXPECT_EQ(t.color, palette.text) << text;
+            ++names;
+        }
+        EXPECT_EQ(names, 2);
+        gui::testing::expect_window_matches_golden(
+            w, std::string(KINEMA_GOLDEN) + (dark ? "/export_queue_list_dark.png" : "/export_queue_list.png"), 2);
+    }
 }
 
 }  // namespace

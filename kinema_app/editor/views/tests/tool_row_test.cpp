@@ -6,22 +6,23 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <optional>
-#include <utility>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "component_fixture.hpp"
 #include "editor/views/tool_table.hpp"
 #include "fake_host_editor.hpp"
-#include "golden_compare.hpp"
 #include "model/ui_strings.hpp"
+#include "test_icons.hpp"
 #include "ui/appearance.hpp"
+#include "ui/fit.hpp"
+#include "window_golden.hpp"
 
 namespace editor::views {
 namespace {
-
-namespace rt = raster_core::testing;
 
 TEST(ToolTableTest, OffersTheToolsOfEachModeInNumberOrder) {
     EXPECT_EQ(shown_tools(false),
@@ -31,31 +32,46 @@ TEST(ToolTableTest, OffersTheToolsOfEachModeInNumberOrder) {
     for (std::size_t i = 0; i < all.size(); ++i) EXPECT_EQ(static_cast<std::size_t>(all[i]), i);
 }
 
-TEST(ToolTableTest, EachToolHasItsLabelIconAndHint) {
+TEST(ToolTableTest, EachToolHasItsLabelIconHintAndTip) {
     const std::string shape = "Drag to draw a shape. With a picture layer selected you draw a mask on it.";
+    const char* shape_about = "Draws a shape layer, or a mask on the selected picture layer.";
     struct Case {
         Tool tool;
         const char* label;
         const char* icon;
         std::string hint;
+        const char* about;
+        const char* keystroke;
+        std::optional<std::string> other_name;
     };
     const Case cases[] = {
         {Tool::Select, "Select", "mouse-pointer-2",
-         "Click a layer to select it. Drag to move it, or drag a corner to resize it."},
-        {Tool::Hand, "Hand", "hand", "Drag to move the view."},
-        {Tool::Zoom, "Zoom", "zoom-in", "Click to zoom in, Alt-click to zoom out."},
-        {Tool::Rotate, "Rotate", "rotate-cw", "Drag round a layer to turn it."},
-        {Tool::Orbit, "Orbit camera", "orbit", "Drag to fly the camera round what it looks at."},
+         "Click a layer to select it. Drag to move it, or drag a corner to resize it.",
+         "Selects, moves and resizes layers.", "v", std::nullopt},
+        {Tool::Hand, "Hand", "hand", "Drag to move the view.", "Moves the view without changing anything.", "h",
+         std::nullopt},
+        {Tool::Zoom, "Zoom", "zoom-in", "Click to zoom in, Alt-click to zoom out.", "Zooms the view in and out.", "z",
+         "Zoom Tool"},
+        {Tool::Rotate, "Rotate", "rotate-cw", "Drag round a layer to turn it.", "Turns layers in the viewer.", "w",
+         "Rotation Tool"},
+        {Tool::Orbit, "Orbit camera", "orbit", "Drag to fly the camera round what it looks at.",
+         "Flies the camera round what it looks at.", "c", "Orbit Camera Tool"},
         {Tool::PanBehind, "Pivot", "anchor",
-         "Drag to move the point a layer turns and grows around, without moving the layer."},
-        {Tool::Pin, "Pins", "pin", "Click the layer to add a pin, drag a pin to bend"},
-        {Tool::Rectangle, "Rectangle", "square", shape},
-        {Tool::Ellipse, "Ellipse", "circle", shape},
-        {Tool::Polygon, "Polygon", "hexagon", shape},
-        {Tool::Star, "Star", "star", shape},
+         "Drag to move the point a layer turns and grows around, without moving the layer.",
+         "Moves the point a layer turns and grows around.", "y", "Pan Behind, Anchor Point Tool"},
+        {Tool::Pin, "Pins", "pin", "Click the layer to add a pin, drag a pin to bend",
+         "Click a layer to put pins on it, then drag a pin to bend the picture around it. Double-click a pin to "
+         "take it away.",
+         "secondary-p", "Puppet Pin Tool"},
+        {Tool::Rectangle, "Rectangle", "square", shape, shape_about, "q", "Rectangle Tool"},
+        {Tool::Ellipse, "Ellipse", "circle", shape, shape_about, "q", "Ellipse Tool"},
+        {Tool::Polygon, "Polygon", "hexagon", shape, shape_about, "q", "Polygon Tool"},
+        {Tool::Star, "Star", "star", shape, shape_about, "q", "Star Tool"},
         {Tool::Pen, "Pen", "pen-tool",
-         "Click to add points. Click the first point to close the shape, or press Esc to keep it open."},
-        {Tool::Type, "Text", "type", "Click to type new text, or click a text layer to change it."},
+         "Click to add points. Click the first point to close the shape, or press Esc to keep it open.",
+         "Draws your own shape point by point.", "g", "Pen Tool"},
+        {Tool::Type, "Text", "type", "Click to type new text, or click a text layer to change it.",
+         "Types new text or changes text in place.", "secondary-t", "Type Tool"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
@@ -66,7 +82,10 @@ TEST(ToolTableTest, EachToolHasItsLabelIconAndHint) {
         Editor editor;
         editor.tool = c.tool;
         EXPECT_EQ(tool_hint(editor), c.hint);
-        EXPECT_EQ(tool_tip(c.tool).title, c.label);
+        ui::components::tooltip::Tip tip =
+            ui::components::tooltip::Tip(c.label).with_description(c.about).with_keystroke(c.keystroke);
+        tip.other_name = c.other_name;
+        EXPECT_EQ(tool_tip(c.tool), tip);
     }
 }
 
@@ -77,14 +96,6 @@ TEST(ToolTableTest, RegionModeAndTextEditingSpeakBeforeTheTool) {
     EXPECT_EQ(tool_hint(editor), "Type away. Press Esc when you are done.");
     editor.region_mode = true;
     EXPECT_EQ(tool_hint(editor), "Drag a box: only that part of the frame is drawn, so previews come faster.");
-}
-
-TEST(ToolTableTest, TipsNameOtherProgramsToolsFromZoomOn) {
-    EXPECT_EQ(tool_tip(Tool::Hand),
-              ui::components::tooltip::Tip("Hand").with_description("Moves the view without changing anything.")
-                  .with_keystroke("h"));
-    EXPECT_EQ(tool_tip(Tool::PanBehind).other_name, "Pan Behind, Anchor Point Tool");
-    EXPECT_EQ(tool_tip(Tool::Type).keystroke, "secondary-t");
 }
 
 class ToolRowTest : public ui::testing::ComponentTest {
@@ -143,9 +154,12 @@ TEST_F(ToolRowTest, LeavingThePenDropsThePathBeingDrawn) {
 TEST_F(ToolRowTest, AGoneEditorIgnoresThePress) {
     gui::Window& w = open_row(900);
     // The segments drawn last still hold the first editor, which is dropped here.
+    const controller::WeakEditor gone = editor.downgrade();
     editor = controller::testing::make_fake_host_editor(app);
+    ASSERT_FALSE(gone.upgrade());
     click_on(w, "tools/1");
     EXPECT_EQ(app.read(editor).tool, Tool::Select);
+    EXPECT_TRUE(w.find("tools/0")->selected);
 }
 
 TEST_F(ToolRowTest, SegmentsCarryLabelsOnlyInABasicRowWideEnough) {
@@ -169,32 +183,38 @@ TEST_F(ToolRowTest, LabelsWaitForTheFirstMeasureAndFitWithExactlyTheSpareRoom) {
     EXPECT_TRUE(tool_labels_fit(basic, false, std::nullopt, w));
     EXPECT_FALSE(tool_labels_fit(basic, true, std::nullopt, w));
 
-    // Labelled widths are whole pixels, so the least whole room that fits is the total plus
-    // the spare room exactly: half a pixel less no longer fits.
-    float room = 0;
-    while (room < 2000 && !tool_labels_fit(basic, false, room, w)) room += 1;
-    ASSERT_LT(room, 2000);
-    EXPECT_FALSE(tool_labels_fit(basic, false, room - 0.5f, w));
+    // A compact labelled segment: 9 px padding each side, the 16 px icon, a 6 px gap and its
+    // label; 2 px between segments and round the track.
+    float total = 2 * 2 + 2 * float(basic.size() - 1);
+    for (const Tool tool : basic) {
+        const std::string_view label = model::ui_strings().text(tool_facts(tool).label);
+        total += 2 * 9 + 16 + 6 + ui::fit::measure_text_width(label, w, 12, 500, 0);
+    }
+    EXPECT_TRUE(tool_labels_fit(basic, false, total + 24, w));
+    EXPECT_FALSE(tool_labels_fit(basic, false, std::nextafter(total + 24, 0.0f), w));
+    EXPECT_FALSE(tool_labels_fit(basic, true, total + 200, w));
 }
 
 void expect_golden(gui::Window& w, const std::string& name) {
-    const gui::BgraImage image = w.render_image();
-    rt::Rgba rgba{image.width, image.height, image.bytes};
-    for (std::size_t i = 0; i + 3 < rgba.pixels.size(); i += 4) std::swap(rgba.pixels[i], rgba.pixels[i + 2]);
-    rt::expect_matches_golden(std::string(KINEMA_GOLDEN) + "/" + name, rgba, 2);
+    gui::testing::expect_window_matches_golden(w, std::string(KINEMA_GOLDEN) + "/" + name, 2);
 }
 
-TEST_F(ToolRowTest, LooksAsStored) {
+TEST_F(ToolRowTest, LooksAsStoredInBothAppearances) {
     // Icons the test set lacks are drawn as a ring, so every segment shows where its icon sits.
     app.set_asset_source([](std::string_view path) -> std::optional<std::string> {
         if (auto icon = ui::testing::test_icon(path)) return icon;
-        return R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 24 24" fill="none" stroke="currentColor" )"
-               R"(stroke-width="2"><circle cx="12" cy="12" r="7"/></svg>)";
+        return ui::testing::line_icon(R"(<circle cx="12" cy="12" r="7"/>)");
     });
     change([](Editor& e) { e.tool = Tool::Rectangle; });
-    expect_golden(open_row(760), "tool_row.png");
-    ui::set_advanced_mode(true, app);
-    expect_golden(open_row(760), "tool_row_icons.png");
+    for (const bool dark : {false, true}) {
+        SCOPED_TRACE(dark);
+        ui::set_appearance(dark ? gui::AppAppearance::Dark : gui::AppAppearance::Light, app);
+        const std::string mode = dark ? "_dark" : "";
+        ui::set_advanced_mode(false, app);
+        expect_golden(open_row(760), "tool_row" + mode + ".png");
+        ui::set_advanced_mode(true, app);
+        expect_golden(open_row(760), "tool_row_icons" + mode + ".png");
+    }
 }
 
 }  // namespace

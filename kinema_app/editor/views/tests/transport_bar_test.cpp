@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <typeindex>
@@ -17,16 +20,21 @@
 #include "editor/commands/testing/editor_fixture.hpp"
 #include "event_driver.hpp"
 #include "fake_host_editor.hpp"
-#include "golden_compare.hpp"
+#include "gui-kit/theme.hpp"
 #include "gui/element/div.hpp"
 #include "gui_fixture.hpp"
+#include "painted.hpp"
+#include "painted_text.hpp"
 #include "test_icons.hpp"
+#include "ui/appearance.hpp"
+#include "ui/kbd.hpp"
+#include "ui/palette.hpp"
+#include "window_golden.hpp"
 
 namespace editor::views {
 namespace {
 
 namespace drive = gui::testing;
-namespace rt = raster_core::testing;
 
 // Line icons for the bar's buttons, so the picture shows which icon each button asks for.
 std::optional<std::string> transport_icon(std::string_view path) {
@@ -44,13 +52,8 @@ std::optional<std::string> transport_icon(std::string_view path) {
         {"icons/repeat.svg",
          R"(<path d="M4 11V9a3 3 0 0 1 3-3h13M17 3l3 3-3 3M20 13v2a3 3 0 0 1-3 3H4M7 21l-3-3 3-3"/>)"},
     };
-    for (const Icon& icon : kIcons) {
-        if (icon.path != path) continue;
-        return std::string(
-                   R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 24 24" fill="none" )"
-                   R"(stroke="currentColor" stroke-width="2" stroke-linecap="round" stroke-linejoin="round">)") +
-               std::string(icon.body) + "</svg>";
-    }
+    for (const Icon& icon : kIcons)
+        if (icon.path == path) return ui::testing::line_icon(icon.body);
     return ui::testing::test_icon(path);
 }
 
@@ -102,28 +105,91 @@ protected:
         return r ? *r : none;
     }
 
+    // The lines of the tip shown while the pointer rests on `id`, in paint order: what the
+    // frame paints after the bar's own texts.
+    std::vector<std::string> shown_tip(gui::Window& w, const char* id) {
+        const std::size_t bar_texts = painted_texts(w).size();
+        drive::mouse_move(w, bounds_of(w, id).center());
+        if (!app.run_until([&] { return w.tooltip().has_value(); }, std::chrono::seconds(3))) return {};
+        frame(w);
+        std::vector<std::string> texts = painted_texts(w);
+        texts.erase(texts.begin(), texts.begin() + std::ptrdiff_t(std::min(bar_texts, texts.size())));
+        return texts;
+    }
+
+    static std::vector<std::string> painted_texts(gui::Window& w) {
+        std::vector<std::string> texts;
+        for (const gui::TextPrimitive& t : ui::testing::painted_in<gui::TextPrimitive>(w, {{0, 0}, w.viewport_size()}))
+            texts.push_back(gui::testing::painted_text(t));
+        return texts;
+    }
+
     controller::EditorEntity editor;
     controller::WeakEditor weak;
     gui::FocusHandle focus = app.focus_handle();
     std::vector<std::type_index> sent;
 };
 
-TEST_F(TransportBarTest, EachButtonSendsItsAction) {
+// The lines run together, one space between them.
+std::string joined(const std::vector<std::string>& lines) {
+    std::string all;
+    for (const std::string& line : lines) {
+        const std::size_t end = line.find_last_not_of(' ');
+        all += (all.empty() ? "" : " ") + line.substr(0, end == std::string::npos ? 0 : end + 1);
+    }
+    return all;
+}
+
+TEST_F(TransportBarTest, EachButtonShowsItsIconAndTipAndSendsItsAction) {
     struct Case {
         const char* id;
+        bool playing;
+        bool loop;
         std::type_index action;
+        const char* icon;
+        const char* title;
+        const char* keystroke;
+        const char* description;  // empty: none
+        bool lit;
     };
+    const char* play_about = "Space plays and pauses. Frames already prepared play smoothly.";
+    const char* loop_about = "Plays the work area over and over.";
     const Case cases[] = {
-        {"go-start", typeid(kinema::GoStart)}, {"prev-frame", typeid(kinema::StepBack)},
-        {"play", typeid(kinema::PlayPause)},   {"next-frame", typeid(kinema::StepForward)},
-        {"go-end", typeid(kinema::GoEnd)},     {"loop", typeid(kinema::ToggleLoop)},
+        {"go-start", false, true, typeid(kinema::GoStart), "icons/skip-back.svg", "Go to the start", "home", "", false},
+        {"prev-frame", false, true, typeid(kinema::StepBack), "icons/step-back.svg", "Previous frame", "left", "",
+         false},
+        {"play", false, true, typeid(kinema::PlayPause), "icons/play.svg", "Play", "space", play_about, false},
+        {"play", true, true, typeid(kinema::PlayPause), "icons/pause.svg", "Pause", "space", play_about, false},
+        {"next-frame", false, true, typeid(kinema::StepForward), "icons/step-forward.svg", "Next frame", "right", "",
+         false},
+        {"go-end", false, true, typeid(kinema::GoEnd), "icons/skip-forward.svg", "Go to the end", "end", "", false},
+        {"loop", false, true, typeid(kinema::ToggleLoop), "icons/repeat.svg", "Loop", "secondary-l", loop_about, true},
+        {"loop", false, false, typeid(kinema::ToggleLoop), "icons/repeat.svg", "Loop", "secondary-l", loop_about,
+         false},
     };
-    gui::Window& w = show_bar();
-    w.focus(focus);
     for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.id) + (c.playing ? " playing" : "") + (c.loop ? "" : " loop off"));
+        change([&c](Editor& e, EditorHost&) {
+            e.loop_playback = c.loop;
+            if (c.playing) e.documents.playback_started = document::EditClock::now();
+            else e.documents.playback_started.reset();
+        });
+        gui::Window& w = show_bar({640, 200});
+        w.focus(focus);
+        const gui::Bounds button = bounds_of(w, c.id);
+        const std::vector<gui::IconPrimitive> icons = ui::testing::painted_in<gui::IconPrimitive>(w, button);
+        ASSERT_EQ(icons.size(), 1u);
+        EXPECT_EQ(*icons[0].svg, *transport_icon(c.icon));
+        EXPECT_EQ(icons[0].color, gui_kit::color(app, c.lit ? "foreground" : "muted.foreground"));
+        EXPECT_EQ(record(w, c.id).label, c.title);
+
+        std::string tip = std::string(c.title) + " " + ui::components::kbd::keystroke_glyphs(c.keystroke);
+        if (*c.description) tip += std::string(" ") + c.description;
+        EXPECT_EQ(joined(shown_tip(w, c.id)), tip);
+
         sent.clear();
-        drive::click(w, bounds_of(w, c.id).center());
-        EXPECT_EQ(sent, std::vector<std::type_index>{c.action}) << c.id;
+        drive::click(w, button.center());
+        EXPECT_EQ(sent, std::vector<std::type_index>{c.action});
     }
 }
 
@@ -161,12 +227,22 @@ TEST_F(TransportBarTest, ToolsThatDoNotFitAreBuiltAgainFromTheEditorInTheMorePan
     }
 }
 
-TEST_F(TransportBarTest, DrawsButtonsTimesAndTheLoopSwitch) {
-    gui::Window& w = show_bar();
-    const gui::BgraImage image = w.render_image();
-    rt::Rgba rgba{image.width, image.height, image.bytes};
-    for (std::size_t i = 0; i + 3 < rgba.pixels.size(); i += 4) std::swap(rgba.pixels[i], rgba.pixels[i + 2]);
-    rt::expect_matches_golden(std::string(KINEMA_GOLDEN) + "/transport_bar.png", rgba, 2);
+TEST_F(TransportBarTest, DrawsButtonsTimesAndTheLoopSwitchInBothAppearances) {
+    for (const bool dark : {false, true}) {
+        SCOPED_TRACE(dark);
+        ui::set_appearance(dark ? gui::AppAppearance::Dark : gui::AppAppearance::Light, app);
+        gui::Window& w = show_bar();
+        // The playhead's time in the text colour, the duration's muted.
+        const ui::Palette& palette = ui::current_palette(app);
+        std::vector<std::string> times;
+        for (const gui::TextPrimitive& t : ui::testing::painted_in<gui::TextPrimitive>(w, {{0, 0}, {640, 52}})) {
+            times.push_back(gui::testing::painted_text(t));
+            EXPECT_EQ(t.color, times.size() == 1 ? palette.text : palette.text_muted) << times.back();
+        }
+        EXPECT_EQ(times, (std::vector<std::string>{"00:00:02:12", "of 00:00:12:00"}));
+        gui::testing::expect_window_matches_golden(
+            w, std::string(KINEMA_GOLDEN) + (dark ? "/transport_bar_dark.png" : "/transport_bar.png"), 2);
+    }
 }
 
 }  // namespace

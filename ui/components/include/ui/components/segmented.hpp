@@ -35,6 +35,10 @@ struct Segment {
     }
 };
 
+// The width a track of `segments` takes with every label shown whole, in the text of a
+// compact or a regular control.
+float width_with_labels(const std::vector<Segment>& segments, bool compact, gui::Window& window);
+
 class SegmentedControl final : public gui::Component {
 public:
     explicit SegmentedControl(gui::ElementId id) : id_(std::move(id)) {}

@@ -37,7 +37,7 @@ ui::Handler close_card_menu(WeakEditor editor);
 using ToolRowWidth = std::shared_ptr<std::optional<float>>;
 
 // Prepaint of the canvas over the tool row: keeps the row's width and redraws the window when
-// it changed by more than half a pixel.
+// it changed by more than half a pixel; a width that is not finite is ignored.
 void record_tool_row_width(ToolRowWidth cell, gui::Bounds bounds, gui::Window& window);
 
 }  // namespace editor::controller

@@ -12,8 +12,8 @@
 
 namespace editor::views {
 
-// Builds the viewer bar's items from the editor; the bar calls it again, inside an update of
-// the editor, for the items its tools row hides in the more panel.
+// Builds the viewer bar's items from the editor; the bar calls it again, with the editor as it
+// is then, for the items its tools row hides in the more panel.
 using ViewerTools =
     std::function<std::vector<ui::components::overflow::OverflowItem>(const Editor&, const controller::WeakEditor&)>;
 
