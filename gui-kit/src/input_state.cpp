@@ -51,7 +51,9 @@ InputState::InputState(Window& window, Context<InputState>& cx) : focus_(cx.app(
     });
 }
 
-TextRange InputState::selection() const { return {std::min(anchor_, head_), std::max(anchor_, head_)}; }
+TextRange InputState::selection() const {
+    return {std::min(anchor_, head_), std::max(anchor_, head_), head_ < anchor_};
+}
 
 std::string InputState::sanitize(std::string_view text) const {
     std::string out(text);

@@ -170,6 +170,27 @@ TEST_F(KitTest, TextTypedAndComposedIntoAnInput) {
     EXPECT_EQ(events.back(), gui_kit::InputEvent::Kind::PressEnter);
 }
 
+TEST_F(KitTest, AnInputMethodFindsTheCaretOnTheEndOfTheSelectionItWasMovedTo) {
+    std::optional<Entity<gui_kit::InputState>> state;
+    Window& w = open_kit([&](Window& win, Context<gui::testing::Sketch>& cx) -> AnyElement {
+        if (!state) {
+            state = cx.app().new_entity<gui_kit::InputState>(
+                [&](Context<gui_kit::InputState>& c) { return gui_kit::InputState(win, c); });
+        }
+        return div().p(20).w(300).child(gui_kit::text_input(*state));
+    });
+    frame(w);
+    drive::click(w, w.find(std::string("input:") + std::to_string(state->id()))->bounds.center());
+    frame(w);
+    drive::type(w, "abc");
+    drive::key(w, "left", Modifiers{.shift = true});
+    drive::key(w, "left", Modifiers{.shift = true});
+    const drive::ImeAnswers answers = drive::ime_query(w);
+    EXPECT_EQ(answers.cursor, 1);
+    EXPECT_EQ(answers.anchor, 3);
+    EXPECT_EQ(answers.selection, "bc");
+}
+
 TEST_F(KitTest, AFramedInputHasSideSpaceAndAFocusRingAndAnUnframedOneNeither) {
     std::optional<Entity<gui_kit::InputState>> framed;
     std::optional<Entity<gui_kit::InputState>> unframed;

@@ -10,7 +10,10 @@
 #include <QUrl>
 
 #include <cmath>
+#include <limits>
+#include <string_view>
 
+#include "platform/utf8.hpp"
 #include "qt_platform.hpp"
 
 namespace gui::qt {
@@ -42,6 +45,19 @@ std::vector<std::string> local_paths(const QMimeData* data) {
 std::size_t utf8_offset(const QString& s, int utf16) {
     return static_cast<std::size_t>(s.left(std::clamp(utf16, 0, static_cast<int>(s.size()))).toUtf8().size());
 }
+
+// UTF-16 offset of UTF-8 byte offset `at` into `s`: the characters that start before it,
+// two units each past U+FFFF.
+int utf16_offset(std::string_view s, std::size_t at) {
+    int units = 0;
+    for (std::size_t i = 0; i < std::min(at, s.size()); ++i) {
+        if (!platform::is_utf8_continuation(s[i])) units += static_cast<unsigned char>(s[i]) >= 0xF0 ? 2 : 1;
+    }
+    return units;
+}
+
+// How much of the text on each side of the caret the input method is given, in bytes.
+constexpr std::size_t kSurroundingBytes = 1024;
 
 Qt::CursorShape shape_of(CursorStyle c) {
     switch (c) {
@@ -293,10 +309,34 @@ void QtWindow::input_method_query(QInputMethodQueryEvent* e) {
         return;
     }
     const TextRange sel = h->selected_range();
+    const std::size_t caret = sel.reversed ? sel.start : sel.end;
+    const std::size_t anchor = sel.reversed ? sel.end : sel.start;
     if (queries & Qt::ImCursorRectangle) {
-        const auto b = h->bounds_for_range(TextRange{sel.end, sel.end});
+        const auto b = h->bounds_for_range(TextRange{caret, caret});
         if (b) e->setValue(Qt::ImCursorRectangle, QRectF(b->origin.x, b->origin.y, b->size.width, b->size.height));
     }
+    if (queries & (Qt::ImCursorPosition | Qt::ImAnchorPosition | Qt::ImSurroundingText | Qt::ImAbsolutePosition)) {
+        const std::string text = h->text_for_range(TextRange{0, std::numeric_limits<std::size_t>::max()});
+        // The characters within reach of the caret; positions count from the first of them.
+        const std::size_t at = std::min(caret, text.size());
+        const std::size_t from = platform::utf8_char_floor(text, at - std::min(at, kSurroundingBytes));
+        const std::size_t to = platform::utf8_char_ceil(text, at + kSurroundingBytes);
+        const std::string_view around = std::string_view(text).substr(from, to - from);
+        const auto position = [&](std::size_t offset) {
+            return utf16_offset(around, std::clamp(offset, from, to) - from);
+        };
+        if (queries & Qt::ImCursorPosition) e->setValue(Qt::ImCursorPosition, position(caret));
+        if (queries & Qt::ImAnchorPosition) e->setValue(Qt::ImAnchorPosition, position(anchor));
+        if (queries & Qt::ImSurroundingText) {
+            e->setValue(Qt::ImSurroundingText, QString::fromUtf8(around.data(), static_cast<qsizetype>(around.size())));
+        }
+        if (queries & Qt::ImAbsolutePosition) e->setValue(Qt::ImAbsolutePosition, utf16_offset(text, caret));
+    }
+    if (queries & Qt::ImCurrentSelection) {
+        e->setValue(Qt::ImCurrentSelection, QString::fromStdString(h->text_for_range(TextRange{sel.start, sel.end})));
+    }
+    if (queries & Qt::ImMaximumTextLength) e->setValue(Qt::ImMaximumTextLength, QVariant());
+    if (queries & Qt::ImReadOnly) e->setValue(Qt::ImReadOnly, false);
     if (queries & Qt::ImHints) e->setValue(Qt::ImHints, static_cast<int>(Qt::ImhNone));
     e->accept();
 }

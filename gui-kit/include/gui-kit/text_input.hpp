@@ -94,6 +94,7 @@ public:
     // Replaces the whole text, caret at its end; emits Change.
     void set_text(std::string text, gui::Context<InputState>& cx);
     const gui::FocusHandle& focus_handle() const { return focus_; }
+    // In order, reversed when the caret is before the anchor.
     gui::TextRange selection() const;
     std::optional<gui::TextRange> marked() const { return marked_; }
     std::size_t caret() const { return head_; }

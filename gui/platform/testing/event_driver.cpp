@@ -165,6 +165,32 @@ void ime_commit(Window& w, const std::string& commit) {
     send(w, e);
 }
 
+ImeAnswers ime_query(Window& w) {
+    QInputMethodQueryEvent e(Qt::ImEnabled | Qt::ImCursorPosition | Qt::ImAnchorPosition | Qt::ImAbsolutePosition |
+                             Qt::ImSurroundingText | Qt::ImCurrentSelection | Qt::ImMaximumTextLength | Qt::ImReadOnly);
+    send(w, e);
+    const auto number = [&](Qt::InputMethodQuery q) -> std::optional<int> {
+        const QVariant v = e.value(q);
+        return v.isValid() ? std::optional<int>(v.toInt()) : std::nullopt;
+    };
+    const auto flag = [&](Qt::InputMethodQuery q) -> std::optional<bool> {
+        const QVariant v = e.value(q);
+        return v.isValid() ? std::optional<bool>(v.toBool()) : std::nullopt;
+    };
+    const auto text = [&](Qt::InputMethodQuery q) -> std::optional<std::string> {
+        const QVariant v = e.value(q);
+        return v.isValid() ? std::optional<std::string>(v.toString().toStdString()) : std::nullopt;
+    };
+    return {flag(Qt::ImEnabled),
+            number(Qt::ImCursorPosition),
+            number(Qt::ImAnchorPosition),
+            number(Qt::ImAbsolutePosition),
+            text(Qt::ImSurroundingText),
+            text(Qt::ImCurrentSelection),
+            number(Qt::ImMaximumTextLength),
+            flag(Qt::ImReadOnly)};
+}
+
 void drop_files(Window& w, Point at, const std::vector<std::string>& paths) {
     QMimeData data;
     QList<QUrl> urls;

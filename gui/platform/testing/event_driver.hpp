@@ -31,6 +31,20 @@ void type(Window& w, const std::string& text);
 // committing `commit`.
 void ime_preedit(Window& w, const std::string& preedit, int cursor);
 void ime_commit(Window& w, const std::string& commit);
+// What an input method reads of the window's text input: positions in UTF-16 units, texts
+// in UTF-8; none where the window gives no answer.
+struct ImeAnswers {
+    std::optional<bool> enabled;
+    std::optional<int> cursor;
+    std::optional<int> anchor;
+    std::optional<int> absolute_cursor;
+    std::optional<std::string> surrounding;
+    std::optional<std::string> selection;
+    std::optional<int> maximum_length;
+    std::optional<bool> read_only;
+    bool operator==(const ImeAnswers&) const = default;
+};
+ImeAnswers ime_query(Window& w);
 void drop_files(Window& w, Point at, const std::vector<std::string>& paths);
 // Answers the open alert with its button `index`; false when no alert is open.
 bool answer_alert(std::size_t index);

@@ -71,14 +71,18 @@ public:
 struct TextRange {
     std::size_t start = 0;
     std::size_t end = 0;
+    // Of a selection: the caret is at `start`, before the anchor at `end`.
+    bool reversed = false;
     bool operator==(const TextRange&) const = default;
 };
 
 class InputHandler {
 public:
     virtual ~InputHandler() = default;
+    // The selection in order, `reversed` when the caret is at its start.
     virtual TextRange selected_range() = 0;
     virtual std::optional<TextRange> marked_range() = 0;
+    // The text of `range`, limited to the text's end.
     virtual std::string text_for_range(TextRange range) = 0;
     // Replaces `range` (the marked text, else the selection, when none) with committed text.
     virtual void replace_text(std::optional<TextRange> range, const std::string& text) = 0;

@@ -12,9 +12,11 @@
 namespace editor::views {
 namespace {
 
-// Both ends of [a, b) on character starts of `text`, in order.
+using platform::utf8_char_ceil;
+
+// Both ends of [a, b) moved forward to character starts of `text`, in order.
 gui::TextRange snapped(std::string_view text, std::size_t a, std::size_t b) {
-    const std::size_t x = platform::utf8_char_floor(text, a), y = platform::utf8_char_floor(text, b);
+    const std::size_t x = utf8_char_ceil(text, a), y = utf8_char_ceil(text, b);
     return {std::min(x, y), std::max(x, y)};
 }
 
@@ -25,7 +27,9 @@ public:
     gui::TextRange selected_range() override {
         gui::TextRange range;
         with_edit([&](Editor& e, EditorHost&, std::string_view text) {
-            range = snapped(text, e.text_edit->caret, e.text_edit->anchor);
+            const std::size_t caret = utf8_char_ceil(text, e.text_edit->caret);
+            const std::size_t anchor = utf8_char_ceil(text, e.text_edit->anchor);
+            range = {std::min(caret, anchor), std::max(caret, anchor), caret < anchor};
         });
         return range;
     }
@@ -38,12 +42,11 @@ public:
         return range;
     }
 
-    // A range the input method asks for is widened to whole characters.
+    // Both ends of a range the input method asks for move forward to character starts.
     std::string text_for_range(gui::TextRange range) override {
         std::string found;
         with_edit([&](Editor&, EditorHost&, std::string_view text) {
-            const std::size_t start = platform::utf8_char_ceil(text, range.start);
-            const std::size_t end = platform::utf8_char_ceil(text, range.end);
+            const std::size_t start = utf8_char_ceil(text, range.start), end = utf8_char_ceil(text, range.end);
             if (end > start) found = text.substr(start, end - start);
         });
         return found;
@@ -51,23 +54,25 @@ public:
 
     void replace_text(std::optional<gui::TextRange> range, const std::string& replacement) override {
         with_edit([&](Editor& e, EditorHost& host, std::string_view text) {
-            const gui::TextRange at = target(e, text, range);
+            const commands::TextRange at = target(e, text, range);
             e.text_edit->marked.reset();
-            commands::set_text_at_playhead(e, host, at.start, at.end, replacement);
+            commands::set_text_at_playhead(e, host, at.first, at.second, replacement);
         });
     }
 
     void replace_and_mark_text(std::optional<gui::TextRange> range, const std::string& composing,
                                std::optional<gui::TextRange> selection) override {
         with_edit([&](Editor& e, EditorHost& host, std::string_view text) {
-            const gui::TextRange at = target(e, text, range);
+            const commands::TextRange at = target(e, text, range);
             const std::optional<commands::TextRange> put =
-                commands::set_text_at_playhead(e, host, at.start, at.end, composing);
+                commands::set_text_at_playhead(e, host, at.first, at.second, composing);
             if (!e.text_edit) return;
-            if (!put || composing.empty()) {
+            if (composing.empty()) {
                 e.text_edit->marked.reset();
                 return;
             }
+            // A refused composition leaves the text, and the composition it holds, as they were.
+            if (!put) return;
             e.text_edit->marked = *put;
             if (!selection) return;
             // The caret within the composition, kept inside it.
@@ -97,11 +102,13 @@ private:
         });
     }
 
-    // What an edit replaces: `range`, else the composition, else the selection.
-    static gui::TextRange target(const Editor& e, std::string_view text, std::optional<gui::TextRange> range) {
-        if (range) return snapped(text, range->start, range->end);
-        if (const auto& m = e.text_edit->marked) return snapped(text, m->first, m->second);
-        return snapped(text, e.text_edit->caret, e.text_edit->anchor);
+    // What an edit replaces: `range`, else the composition, else the selection, with its ends
+    // where they read back (set_text_at_playhead orders them).
+    static commands::TextRange target(const Editor& e, std::string_view text, std::optional<gui::TextRange> range) {
+        const TextEdit& edit = *e.text_edit;
+        const commands::TextRange ends = range ? commands::TextRange{range->start, range->end}
+                                               : edit.marked.value_or(commands::TextRange{edit.caret, edit.anchor});
+        return {utf8_char_ceil(text, ends.first), utf8_char_ceil(text, ends.second)};
     }
 
     gui::App& app_;

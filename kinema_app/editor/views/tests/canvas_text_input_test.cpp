@@ -5,12 +5,14 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
 #include <utility>
 
 #include "document/sessions/documents.hpp"
+#include "editor/commands/canvas_text.hpp"
 #include "editor/commands/testing/editor_fixture.hpp"
 #include "editor/commands/testing/fake_editor_host.hpp"
 #include "editor/paint/viewer_overlay.hpp"
@@ -18,6 +20,7 @@
 #include "gui/element/div.hpp"
 #include "gui/element/media.hpp"
 #include "gui_fixture.hpp"
+#include "model/limits.hpp"
 
 namespace editor::views {
 namespace {
@@ -53,7 +56,7 @@ protected:
     }
 
     const TextEdit& edit() { return *app.read(*editor).text_edit; }
-    std::string text() { return input->text_for_range({0, 1000}); }
+    std::string text() { return input->text_for_range({0, std::numeric_limits<std::size_t>::max()}); }
 
     std::optional<controller::EditorEntity> editor;
     std::shared_ptr<gui::InputHandler> input;
@@ -69,10 +72,10 @@ TEST_F(CanvasTextInputTest, RangesReadBackOnCharacterStartsWithinTheText) {
         std::optional<gui::TextRange> marked_range;
     };
     for (const Case& c : {
-             Case{"caret after the smiley", 5, 0, {}, {0, 5}, {}},
-             Case{"caret before the anchor", 1, 6, {{1, 5}}, {1, 6}, gui::TextRange{1, 5}},
-             Case{"caret inside the smiley", 3, 6, {}, {1, 6}, {}},
-             Case{"marked ends inside the smiley", 0, 0, {{4, 2}}, {0, 0}, gui::TextRange{1, 1}},
+             Case{"caret after the smiley", 5, 0, {}, {0, 5, false}, {}},
+             Case{"caret before the anchor", 1, 6, {{1, 5}}, {1, 6, true}, gui::TextRange{1, 5}},
+             Case{"caret inside the smiley", 3, 6, {}, {5, 6, true}, {}},
+             Case{"marked ends inside the smiley", 0, 0, {{4, 2}}, {0, 0}, gui::TextRange{5, 5}},
              Case{"stored past the end of the text", 40, 9, {{7, 50}}, {6, 6}, gui::TextRange{6, 6}},
          }) {
         make_editor(kSmiley, c.caret, c.anchor, c.marked);
@@ -117,6 +120,69 @@ TEST_F(CanvasTextInputTest, WithoutAnEditOrAnEditorNothingIsAnsweredOrChanged) {
     EXPECT_EQ(input->text_for_range({0, 3}), "");
     input->replace_and_mark_text(std::nullopt, "x", std::nullopt);
     input->unmark_text();
+}
+
+TEST_F(CanvasTextInputTest, ACompositionReplacesWhatReadsBackAndKeepsItsCaretInside) {
+    using Marked = std::optional<std::pair<std::size_t, std::size_t>>;
+    struct Case {
+        const char* name;
+        std::size_t caret, anchor;
+        Marked marked;
+        std::optional<gui::TextRange> selection;
+        std::string text;
+        gui::TextRange marked_range, selected;
+    };
+    const std::string ka = "\xE3\x81\x8B", kana = "\xE3\x81\x8B\xE3\x81\xAA";  // か, かな
+    for (const Case& c : {
+             Case{"in the middle, its caret past its end",
+                  1,
+                  1,
+                  {},
+                  gui::TextRange{99, 99},
+                  "a" + ka + "\xF0\x9F\x98\x80" + "b",
+                  {1, 4},
+                  {4, 4}},
+             Case{"at a caret stored inside the smiley", 3, 3, {}, {}, "a\xF0\x9F\x98\x80" + ka + "b", {5, 8}, {8, 8}},
+             Case{"over the composition, its caret at its start",
+                  5,
+                  5,
+                  {{1, 5}},
+                  gui::TextRange{0, 0},
+                  "a" + kana + "b",
+                  {1, 7},
+                  {1, 1}},
+         }) {
+        make_editor(kSmiley, c.caret, c.anchor, c.marked);
+        input->replace_and_mark_text(std::nullopt, c.marked.has_value() ? kana : ka, c.selection);
+        EXPECT_EQ(text(), c.text) << c.name;
+        EXPECT_EQ(input->marked_range(), c.marked_range) << c.name;
+        EXPECT_EQ(input->selected_range(), c.selected) << c.name;
+    }
+}
+
+TEST_F(CanvasTextInputTest, ARefusedCompositionKeepsTheOneTheTextHolds) {
+    const std::string full(model::kMaxTextChars - 1, 'a');
+    make_editor(full, full.size(), full.size());
+    // The text from its last "a" on, and its length.
+    const auto tail = [&] {
+        const std::string t = text();
+        return std::pair{t.substr(full.size() - 1), t.size()};
+    };
+    input->replace_and_mark_text(std::nullopt, "\xE3\x81\x8B", std::nullopt);  // か fills the text
+    const gui::TextRange composed{full.size(), full.size() + 3};
+    ASSERT_EQ(input->marked_range(), composed);
+
+    input->replace_and_mark_text(std::nullopt, "\xE3\x81\x8B\xE3\x81\xAA", std::nullopt);  // かな is too long
+    EXPECT_EQ(tail(), std::pair(std::string("a\xE3\x81\x8B"), full.size() + 3));
+    EXPECT_EQ(input->marked_range(), composed);
+
+    input->replace_and_mark_text(std::nullopt, "\xE3\x81\xAA", std::nullopt);  // な replaces か
+    EXPECT_EQ(tail(), std::pair(std::string("a\xE3\x81\xAA"), full.size() + 3));
+    EXPECT_EQ(input->marked_range(), composed);
+
+    input->replace_and_mark_text(std::nullopt, "", std::nullopt);
+    EXPECT_EQ(tail(), std::pair(std::string("a"), full.size()));
+    EXPECT_EQ(input->marked_range(), std::nullopt);
 }
 
 // The handler registered by the viewer's paint while typing, driven by real input method events.
@@ -167,6 +233,38 @@ TEST_F(ComposingTest, ComposedTextReplacesTheSelectionThenItselfUntilCommitted) 
     EXPECT_EQ(text(), "a\xF0\x9F\x98\x80\xE6\xBC\xA2");
     EXPECT_EQ(input->marked_range(), std::nullopt);
     EXPECT_EQ(input->selected_range(), (gui::TextRange{8, 8}));
+}
+
+TEST_F(ComposingTest, TheInputMethodReadsTheLayerBeingTypedInUtf16) {
+    make_editor(kSmiley, 5, 5);  // the caret after the smiley
+    gui::Window& w = open_viewer();
+    const std::string kana = "\xE3\x81\x8B\xE3\x81\xAA";  // かな
+    const std::string composed = "a\xF0\x9F\x98\x80" + kana + "b";
+    const auto layer_text = [&] { return std::string(*commands::text_at_playhead(app.read(*editor), 1)); };
+
+    gui::testing::ime_preedit(w, "\xE3\x81\x8B", 1);
+    EXPECT_EQ(layer_text(),
+              "a\xF0\x9F\x98\x80\xE3\x81\x8B"
+              "b");
+    gui::testing::ime_preedit(w, kana, 2);
+    EXPECT_EQ(layer_text(), composed);
+    EXPECT_EQ(edit().caret, 11u);
+    EXPECT_EQ(edit().marked, (std::pair<std::size_t, std::size_t>{5, 11}));
+    const gui::testing::ImeAnswers composing = gui::testing::ime_query(w);
+    EXPECT_EQ(composing.cursor, 5);
+    EXPECT_EQ(composing.surrounding, composed);
+
+    gui::testing::ime_commit(w, kana);
+    EXPECT_EQ(layer_text(), composed);
+    EXPECT_EQ(edit().caret, 11u);
+    EXPECT_EQ(edit().anchor, 11u);
+    EXPECT_EQ(edit().marked, std::nullopt);
+    app.update(*editor, [](Editor& e, gui::Context<Editor>&) { e.text_edit->anchor = 0; });
+    const gui::testing::ImeAnswers committed = gui::testing::ime_query(w);
+    EXPECT_EQ(committed.cursor, 5);
+    EXPECT_EQ(committed.anchor, 0);
+    EXPECT_EQ(committed.absolute_cursor, 5);
+    EXPECT_EQ(committed.selection, "a\xF0\x9F\x98\x80" + kana);
 }
 
 TEST_F(ComposingTest, ACancelledCompositionLeavesTheTextAsItWas) {

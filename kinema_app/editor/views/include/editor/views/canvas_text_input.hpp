@@ -2,8 +2,9 @@
 // The editor's side of the window's text input while a text layer is typed into on the
 // canvas: what the input method reads of the edit (selection, composition, text) and the
 // text it commits or composes. Ranges are byte ranges of the layer's text at the playhead;
-// every caret, anchor and composition end read back is moved to a character start within
-// that text, so a text that changed under the edit never yields a cut character.
+// every caret, anchor and composition end read back, and every end an edit replaces, is
+// moved forward to a character start within that text, so a text that changed under the
+// edit never yields a cut character, and reads and edits agree.
 
 #include <memory>
 
