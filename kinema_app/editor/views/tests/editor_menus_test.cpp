@@ -21,7 +21,7 @@
 #include "editor/views/context_menu.hpp"
 #include "event_driver.hpp"
 #include "fake_host_editor.hpp"
-#include "golden_compare.hpp"
+#include "window_golden.hpp"
 #include "gui/element/div.hpp"
 #include "gui_fixture.hpp"
 #include "model/catalogue.hpp"
@@ -32,7 +32,6 @@ namespace editor::views {
 namespace {
 
 namespace drive = gui::testing;
-namespace rt = raster_core::testing;
 using ui::components::menu::MenuItem;
 using Kind = CardTarget::Kind;
 
@@ -137,10 +136,7 @@ protected:
     void choose(gui::Window& w, std::string_view id) { drive::click(w, bounds_of(w, id).center()); }
 
     void expect_drawn(gui::Window& w, const std::string& name) {
-        const gui::BgraImage image = w.render_image();
-        rt::Rgba rgba{image.width, image.height, image.bytes};
-        for (std::size_t i = 0; i + 3 < rgba.pixels.size(); i += 4) std::swap(rgba.pixels[i], rgba.pixels[i + 2]);
-        rt::expect_matches_golden(std::string(KINEMA_GOLDEN) + "/" + name + ".png", rgba, 2);
+        gui::testing::expect_window_matches_golden(w, std::string(KINEMA_GOLDEN) + "/" + name + ".png", 2);
     }
 
     controller::EditorEntity editor;

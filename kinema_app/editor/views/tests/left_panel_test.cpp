@@ -19,7 +19,7 @@
 #include "editor/views/preset_groups.hpp"
 #include "event_driver.hpp"
 #include "fake_host_editor.hpp"
-#include "golden_compare.hpp"
+#include "window_golden.hpp"
 #include "gui/element/div.hpp"
 #include "model/ui_strings.hpp"
 #include "painted.hpp"
@@ -30,7 +30,6 @@
 namespace editor::views {
 namespace {
 
-namespace rt = raster_core::testing;
 
 class LeftPanelTest : public ui::testing::ComponentTest {
 protected:
@@ -212,11 +211,7 @@ TEST_F(LeftPanelTest, DrawsTheStripGroupsHintAndCardsInBothThemes) {
         SCOPED_TRACE(dark);
         ui::apply_theme_mode(dark, app);
         gui::Window& w = show_panel();
-        const gui::BgraImage image = w.render_image();
-        rt::Rgba rgba{image.width, image.height, image.bytes};
-        for (std::size_t i = 0; i + 3 < rgba.pixels.size(); i += 4) std::swap(rgba.pixels[i], rgba.pixels[i + 2]);
-        rt::expect_matches_golden(std::string(KINEMA_GOLDEN) + (dark ? "/left_panel_dark.png" : "/left_panel.png"),
-                                  rgba, 2);
+        gui::testing::expect_window_matches_golden(w, std::string(KINEMA_GOLDEN) + (dark ? "/left_panel_dark.png" : "/left_panel.png"), 2);
     }
 }
 

@@ -23,7 +23,7 @@
 #include "editor/views/right_tabs.hpp"
 #include "event_driver.hpp"
 #include "fake_host_editor.hpp"
-#include "golden_compare.hpp"
+#include "window_golden.hpp"
 #include "gui-kit/root.hpp"
 #include "gui/element/div.hpp"
 #include "gui_fixture.hpp"
@@ -35,7 +35,6 @@ namespace editor::views {
 namespace {
 
 namespace drive = gui::testing;
-namespace rt = raster_core::testing;
 
 TEST(RightTabsTest, TextLayersHaveThreeTabsOthersTwoAndTextFallsBackToLayer) {
     struct Case {
@@ -237,11 +236,7 @@ TEST_F(RightPanelTest, DrawsTheCompositionViewInBothThemes) {
     for (const bool dark : {false, true}) {
         ui::apply_theme_mode(dark, app);
         gui::Window& w = show_panel();
-        const gui::BgraImage image = w.render_image();
-        rt::Rgba rgba{image.width, image.height, image.bytes};
-        for (std::size_t i = 0; i + 3 < rgba.pixels.size(); i += 4) std::swap(rgba.pixels[i], rgba.pixels[i + 2]);
-        rt::expect_matches_golden(std::string(KINEMA_GOLDEN) + (dark ? "/right_panel_dark.png" : "/right_panel_light.png"),
-                                  rgba, 2);
+        gui::testing::expect_window_matches_golden(w, std::string(KINEMA_GOLDEN) + (dark ? "/right_panel_dark.png" : "/right_panel_light.png"), 2);
     }
 }
 

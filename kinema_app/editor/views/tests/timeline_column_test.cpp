@@ -22,7 +22,7 @@
 #include "editor/commands/testing/editor_fixture.hpp"
 #include "event_driver.hpp"
 #include "fake_host_editor.hpp"
-#include "golden_compare.hpp"
+#include "window_golden.hpp"
 #include "gui-kit/root.hpp"
 #include "gui-kit/text_input.hpp"
 #include "gui/element/div.hpp"
@@ -38,7 +38,6 @@ namespace editor::views {
 namespace {
 
 namespace drive = gui::testing;
-namespace rt = raster_core::testing;
 
 // Line icons for the header's buttons, so the pictures show which icon each one asks for.
 std::optional<std::string> header_icon(std::string_view path) {
@@ -169,10 +168,7 @@ protected:
     }
 
     void compare_header(gui::Window& w, const std::string& name) {
-        const gui::BgraImage image = w.render_image();
-        rt::Rgba rgba{image.width, image.height, image.bytes};
-        for (std::size_t i = 0; i + 3 < rgba.pixels.size(); i += 4) std::swap(rgba.pixels[i], rgba.pixels[i + 2]);
-        rt::expect_matches_golden(std::string(KINEMA_GOLDEN) + "/" + name, rgba, 2);
+        gui::testing::expect_window_matches_golden(w, std::string(KINEMA_GOLDEN) + "/" + name, 2);
     }
 
     controller::EditorEntity editor;

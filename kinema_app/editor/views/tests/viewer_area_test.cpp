@@ -27,7 +27,7 @@
 #include "editor/controller/canvas_observation.hpp"
 #include "event_driver.hpp"
 #include "demo_frame.hpp"
-#include "golden_compare.hpp"
+#include "window_golden.hpp"
 #include "gpu_view/frame_view.hpp"
 #include "gui/element/div.hpp"
 #include "gui_fixture.hpp"
@@ -40,7 +40,6 @@ namespace editor::views {
 namespace {
 
 namespace drive = gui::testing;
-namespace rt = raster_core::testing;
 namespace surface = canvas::surface;
 using kinema_app::editor::gpu_view::FrameView;
 using kinema_app::editor::gpu_view::ViewerFrame;
@@ -249,10 +248,7 @@ TEST_F(ViewerAreaTest, TheBackdropFollowsTheAppearanceAndAnIdleViewerStaysStill)
 TEST_F(ViewerAreaTest, DrawsTheEmptyCompositionsCallToAction) {
     open_project(editor::testing::project_with({}));
     gui::Window& w = show();
-    const gui::BgraImage image = w.render_image();
-    rt::Rgba rgba{image.width, image.height, image.bytes};
-    for (std::size_t i = 0; i + 3 < rgba.pixels.size(); i += 4) std::swap(rgba.pixels[i], rgba.pixels[i + 2]);
-    rt::expect_matches_golden(std::string(KINEMA_GOLDEN) + "/viewer_area_empty.png", rgba, 2);
+    gui::testing::expect_window_matches_golden(w, std::string(KINEMA_GOLDEN) + "/viewer_area_empty.png", 2);
 }
 
 // A transparent frame over the whole composition shows what lies under it: the checkerboard
@@ -304,11 +300,7 @@ TEST_P(ViewerPictureTest, DrawsTheDemoWithItsOverlay) {
         e.layer_boxes_of = *current_view(e);
     });
     gui::Window& w = show({640, 400});
-    const gui::BgraImage image = w.render_image();
-    rt::Rgba rgba{image.width, image.height, image.bytes};
-    for (std::size_t i = 0; i + 3 < rgba.pixels.size(); i += 4) std::swap(rgba.pixels[i], rgba.pixels[i + 2]);
-    rt::expect_matches_golden(std::string(KINEMA_GOLDEN) + (dark ? "/viewer_area_dark.png" : "/viewer_area.png"), rgba,
-                              2);
+    gui::testing::expect_window_matches_golden(w, std::string(KINEMA_GOLDEN) + (dark ? "/viewer_area_dark.png" : "/viewer_area.png"), 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(Appearances, ViewerPictureTest, ::testing::Values(false, true),

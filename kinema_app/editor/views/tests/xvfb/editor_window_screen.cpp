@@ -21,7 +21,7 @@
 #include "editor/controller/canvas_observation.hpp"
 #include "editor/views/editor_main.hpp"
 #include "event_driver.hpp"
-#include "golden_compare.hpp"
+#include "window_golden.hpp"
 #include "gpu_view/frame_view.hpp"
 #include "gui/element/div.hpp"
 #include "gui/element/view.hpp"
@@ -109,9 +109,8 @@ TEST(EditorWindowScreen, ShowsTheDemoProjectInLightAndDark) {
             60s))
             << name << " never reached the screen";
         EXPECT_TRUE(gui::testing::save_png(*screen, folder + "/" + name + ".png"));
-        raster_core::testing::Rgba rgba{screen->width, screen->height, screen->bytes};
-        for (std::size_t i = 0; i + 3 < rgba.pixels.size(); i += 4) std::swap(rgba.pixels[i], rgba.pixels[i + 2]);
-        raster_core::testing::expect_matches_golden(std::string(KINEMA_GOLDEN) + "/" + name + ".png", rgba, 2);
+        raster_core::testing::expect_matches_golden(std::string(KINEMA_GOLDEN) + "/" + name + ".png",
+                                                    gui::testing::rgba_of(*screen), 2);
     }
 }
 
