@@ -136,7 +136,7 @@ gui::AnyElement viewer_area(gui::App& app, const controller::EditorEntity& entit
     painter.editor = weak;
     painter.accent = paint::selection_accent(palette.is_dark ? gui_kit::ThemeMode::Dark : gui_kit::ThemeMode::Light);
     painter.typing = editor.text_edit.has_value();
-    painter.text_input = canvas_text_input(app, weak);
+    if (painter.typing) painter.text_input = canvas_text_input(app, weak);
 
     gui::Div viewer = gui::div()
                           .id("viewer")

@@ -14,6 +14,7 @@
 #include "editor/commands/testing/editor_fixture.hpp"
 #include "fake_host_editor.hpp"
 #include "gui_fixture.hpp"
+#include "ui/appearance.hpp"
 
 namespace editor::views {
 namespace {
@@ -118,6 +119,18 @@ TEST_F(EditorMainTest, TheMainRowAndTheTimelineShareTheHeightWithinTheirLimits) 
         gui::Window& w = show({1440, c.height});
         EXPECT_NEAR(bounds_of(w, "editor-main-row").size.height, c.main_row, 0.01) << c.height;
         EXPECT_NEAR(bounds_of(w, "editor-timeline").size.height, c.timeline, 0.01) << c.height;
+    }
+}
+
+// Whatever asks for one more frame (the tool row's width, the viewer's first fit, the
+// canvas's colours) settles: the idle window stops drawing.
+TEST_F(EditorMainTest, AnIdleBodyStopsDrawing) {
+    add(three_comps(), "One.bkinema");
+    for (const bool dark : {false, true}) {
+        ui::apply_theme_mode(dark, app);
+        gui::Window& w = show();
+        for (int i = 0; i < 5 && w.dirty(); ++i) frame(w);
+        EXPECT_FALSE(w.dirty()) << (dark ? "dark" : "light");
     }
 }
 

@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "canvas/canvas_start.hpp"
 #include "demo_frame.hpp"
@@ -51,7 +52,11 @@ struct Root {
 TEST(EditorWindowScreen, ShowsTheDemoProjectInLightAndDark) {
     ::shell::testing::test_app();
     gui::App app(gui::make_platform());
-    app.set_asset_source(ui::testing::test_icon);
+    // Where the test set has no icon, a square stands in, so that each icon's place shows.
+    app.set_asset_source([](std::string_view path) -> std::optional<std::string> {
+        if (std::optional<std::string> icon = ui::testing::test_icon(path)) return icon;
+        return ui::testing::line_icon(R"(<rect x="5" y="5" width="14" height="14" rx="3"/>)");
+    });
     const controller::EditorEntity editor = app.new_entity<Editor>([&app](gui::Context<Editor>& cx) {
         Editor e;
         e.host = std::make_unique<controller::AppEditorHost>(app, cx.weak_entity());
