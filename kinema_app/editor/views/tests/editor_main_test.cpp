@@ -111,9 +111,8 @@ TEST_F(EditorMainTest, TheMainRowAndTheTimelineShareTheHeightWithinTheirLimits) 
         float main_row;
         float timeline;
     };
-    // 3 to 2 of what the main row's bottom border leaves, then the main row at least 320 and
-    // the timeline from 220 to 600.
-    const Case cases[] = {{900, 540.4f, 359.6f}, {560, 336.4f, 223.6f}, {500, 320, 220}, {2000, 1400, 600}};
+    // 3 to 2, then the main row at least 320 and the timeline from 220 to 600.
+    const Case cases[] = {{900, 540, 360}, {560, 336, 224}, {500, 320, 220}, {2000, 1400, 600}};
     add(three_comps(), "One.bkinema");
     for (const Case& c : cases) {
         gui::Window& w = show({1440, c.height});

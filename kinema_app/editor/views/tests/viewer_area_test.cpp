@@ -278,8 +278,8 @@ TEST_F(ViewerAreaTest, TheCheckerboardSwitchReachesTheCanvas) {
 
 class ViewerPictureTest : public ViewerAreaTest, public ::testing::WithParamInterface<bool> {};
 
-// The demo's frame fitted in the viewer, its topmost drawn layer selected: the frame's
-// outline, the layer's box and pivot over the picture.
+// The demo's frame fitted in the viewer, its topmost drawn layer selected: the layer's box,
+// its handles and its pivot over the picture.
 TEST_P(ViewerPictureTest, DrawsTheDemoWithItsOverlay) {
     const bool dark = GetParam();
     ui::apply_theme_mode(dark, app);
