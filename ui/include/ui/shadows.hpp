@@ -35,4 +35,10 @@ inline std::vector<gui::BoxShadow> chip_shadows(const Palette& p) {
             gui::BoxShadow{gui::hsla(0, 0, 0, 0.05f), {}, 0, 1}};
 }
 
+// Pills floating over content: a chip's shadows, and only a faint light ring in the dark.
+inline std::vector<gui::BoxShadow> pill_shadows(const Palette& p) {
+    if (p.is_dark) return {gui::BoxShadow{gui::hsla(0, 0, 1, 0.06f), {}, 0, 1}};
+    return chip_shadows(p);
+}
+
 }  // namespace ui

@@ -17,13 +17,15 @@ namespace {
 
 // Hands mask `mask` of the layer to `change(layer, mask, selection, session)` as one
 // "Change mask" step; `selection` is the document's own, kept unless the change alters it.
+// The change answers a Refusal: anything but Done refuses the step.
 template <class F>
 void edit_mask(Editor& editor, EditorHost& host, const LayerControl& control, std::uint32_t mask, F change) {
     (void)edit_control_layer(editor, host, ui_text(model::UiRow::StepChangeMask), control,
                              [&](model::Layer& found, const document::DocumentSession& session) -> Change {
                                  if (mask >= found.masks.size()) return refuse(Refusal::Nothing);
                                  document::Selection selection = document::clone_selection(session.selection);
-                                 change(found, mask, selection, session);
+                                 const Refusal changed = change(found, mask, selection, session);
+                                 if (changed != Refusal::Done) return refuse(changed);
                                  return selection;
                              });
 }
@@ -64,6 +66,7 @@ void choose_mask_mode(Editor& editor, EditorHost& host, const LayerControl& laye
     edit_mask(editor, host, layer, mask,
               [mode](model::Layer& found, std::size_t i, document::Selection&, const document::DocumentSession&) {
                   found.masks[i].mode = mode;
+                  return Refusal::Done;
               });
 }
 
@@ -74,21 +77,19 @@ void set_mask_inverted(Editor& editor, EditorHost& host, const LayerControl& lay
 }
 
 void duplicate_mask(Editor& editor, EditorHost& host, const LayerControl& layer, std::uint32_t mask) {
-    (void)edit_control_layer(editor, host, ui_text(model::UiRow::StepChangeMask), layer,
-                             [&](model::Layer& found, const document::DocumentSession& session) -> Change {
-                                 if (mask >= found.masks.size() || found.masks.size() >= document::kMaxLayerMasks)
-                                     return refuse(Refusal::Nothing);
-                                 model::Mask copy = found.masks[mask];
-                                 found.masks.insert(found.masks.begin() + static_cast<std::ptrdiff_t>(mask) + 1,
-                                                    std::move(copy));
-                                 follow_inserted_mask(found, mask);
-                                 document::Selection selection = document::clone_selection(session.selection);
-                                 if (!in_view(session, layer)) return selection;
-                                 auto& focus = selection.focus;
-                                 if (focus && focus->layer == layer.layer && focus->mask > mask) ++focus->mask;
-                                 document::keys_after_inserted_entry(selection.keys, layer.layer, "/masks", mask);
-                                 return selection;
-                             });
+    edit_mask(editor, host, layer, mask,
+              [&](model::Layer& found, std::size_t i, document::Selection& selection,
+                  const document::DocumentSession& session) {
+                  if (found.masks.size() >= document::kMaxLayerMasks) return Refusal::Nothing;
+                  model::Mask copy = found.masks[i];
+                  found.masks.insert(found.masks.begin() + static_cast<std::ptrdiff_t>(i) + 1, std::move(copy));
+                  follow_inserted_mask(found, mask);
+                  if (!in_view(session, layer)) return Refusal::Done;
+                  auto& focus = selection.focus;
+                  if (focus && focus->layer == layer.layer && focus->mask > mask) ++focus->mask;
+                  document::keys_after_inserted_entry(selection.keys, layer.layer, "/masks", mask);
+                  return Refusal::Done;
+              });
 }
 
 void delete_mask(Editor& editor, EditorHost& host, const LayerControl& layer, std::uint32_t mask) {
@@ -97,9 +98,10 @@ void delete_mask(Editor& editor, EditorHost& host, const LayerControl& layer, st
                   const document::DocumentSession& session) {
                   found.masks.erase(found.masks.begin() + static_cast<std::ptrdiff_t>(i));
                   follow_removed_mask(found, mask);
-                  if (!in_view(session, layer)) return;
+                  if (!in_view(session, layer)) return Refusal::Done;
                   focus_after_removed_mask(selection.focus, layer.layer, mask);
                   document::keys_after_removed_entry(selection.keys, layer.layer, "/masks", mask);
+                  return Refusal::Done;
               });
 }
 

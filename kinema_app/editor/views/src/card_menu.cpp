@@ -1,17 +1,17 @@
 #include "editor/views/card_menu.hpp"
 
 #include <cstddef>
-#include <iterator>
-#include <span>
-#include <string_view>
+#include <cstdint>
+#include <optional>
+#include <string>
 #include <utility>
 #include <variant>
+#include <vector>
 
 #include "document/history/live_selection.hpp"
-#include "document/layer_attachment_edits.hpp"
 #include "document/ops/effect_stack_op.hpp"
-#include "document/shape_item_path.hpp"
 #include "document/sessions/session_view.hpp"
+#include "document/shape_item_path.hpp"
 #include "editor/commands/card_edits.hpp"
 #include "editor/commands/effect_commands.hpp"
 #include "editor/commands/layer_box_size.hpp"
@@ -29,7 +29,6 @@ namespace editor::views {
 
 namespace {
 
-using animation::Refusal;
 using commands::LayerControl;
 using model::UiRow;
 using ui::components::menu::MenuItem;
@@ -47,9 +46,8 @@ struct CardLayer {
 // A click closes the menu first, then runs `step`.
 ui::Handler card_item(const controller::WeakEditor& weak, EditorStep step) {
     return controller::run_on_editor(weak, [step = std::move(step)](Editor& editor, EditorHost& host) {
-        editor.card_menu.reset();
+        commands::close_card_menu(editor, host);
         step(editor, host);
-        host.notify();
     });
 }
 
@@ -85,9 +83,10 @@ Items mask_items(const CardLayer& card, const controller::WeakEditor& weak, std:
                                   [mask, inverted](model::Comps& comps, const LayerControl& c) {
                                       return commands::cards::set_mask_inverted(comps, c.comp, c.layer, mask, inverted);
                                   }))));
-    items.push_back(MenuItem::action(
-        "card-mask-duplicate", model::ui_string(UiRow::MenuDuplicate),
-        card_item(weak, [control, index](Editor& e, EditorHost& h) { commands::duplicate_mask(e, h, control, index); })));
+    items.push_back(MenuItem::action("card-mask-duplicate", model::ui_string(UiRow::MenuDuplicate),
+                                     card_item(weak, [control, index](Editor& e, EditorHost& h) {
+                                         commands::duplicate_mask(e, h, control, index);
+                                     })));
     items.push_back(MenuItem::separator());
     items.push_back(MenuItem::action(
                         "card-mask-delete", model::ui_string(UiRow::MenuDelete),
@@ -95,6 +94,15 @@ Items mask_items(const CardLayer& card, const controller::WeakEditor& weak, std:
                                             Editor& e, EditorHost& h) { commands::delete_mask(e, h, control, index); }))
                         .danger(true));
     return items;
+}
+
+// "Reset" on an effect: its defaults for the layer's box, which is measured in the view;
+// only while the control's composition is in view.
+void reset_effect_in_view(Editor& editor, EditorHost& host, const LayerControl& control, std::size_t effect) {
+    const document::DocumentSession* live = current_session(editor);
+    if (!live || !commands::in_view(*live, control)) return;
+    const std::pair<double, double> box = commands::layer_box_size(editor, control.layer);
+    commands::reset_effect(editor, host, control, effect, box.first, box.second);
 }
 
 Items effect_items(const CardLayer& card, const controller::WeakEditor& weak, std::size_t effect) {
@@ -113,12 +121,9 @@ Items effect_items(const CardLayer& card, const controller::WeakEditor& weak, st
                         .disabled(effect + 1 >= count));
     items.push_back(MenuItem::action("card-fx-duplicate", model::ui_string(UiRow::MenuDuplicate),
                                      card_item(weak, effect_edit(control, effect, EffectCode::Duplicate))));
-    items.push_back(MenuItem::action("card-fx-reset", model::ui_string(UiRow::MenuReset),
-                                     card_item(weak, [control, effect](Editor& e, EditorHost& h) {
-                                         const std::pair<double, double> box =
-                                             commands::layer_box_size(e, control.layer);
-                                         commands::reset_effect(e, h, control, effect, box.first, box.second);
-                                     })));
+    items.push_back(MenuItem::action(
+        "card-fx-reset", model::ui_string(UiRow::MenuReset),
+        card_item(weak, [control, effect](Editor& e, EditorHost& h) { reset_effect_in_view(e, h, control, effect); })));
     items.push_back(MenuItem::separator());
     items.push_back(MenuItem::action("card-fx-remove", model::ui_string(UiRow::MenuRemoveEffect),
                                      card_item(weak, effect_edit(control, effect, EffectCode::Remove)))
@@ -154,9 +159,6 @@ Items animator_items(const model::TextLayer& text, const CardLayer& card, const 
                         .danger(true));
     return items;
 }
-
-// The list holding the item `path` names, walking through groups only; null for an empty
-// path, an index past its list or a step through an item that is not a group.
 
 // "Edit points" on a path item: the item becomes the one whose points are edited, or stops
 // being it when it was that as the menu was drawn; only while its composition is in view.
@@ -261,7 +263,7 @@ std::optional<Items> card_menu_items(const Editor& editor, const controller::Wea
     return target_items(target, card, weak);
 }
 
-gui::AnyElement card_menu(const Editor& editor, const controller::WeakEditor& weak, gui::Window&, gui::App& app) {
+gui::AnyElement card_menu(const Editor& editor, const controller::WeakEditor& weak, gui::App& app) {
     if (!editor.card_menu) return {};
     return menu_overlay(card_menu_id(editor.card_menu->target), {editor.card_menu->x, editor.card_menu->y},
                         card_menu_items(editor, weak), weak, commands::close_card_menu, app);

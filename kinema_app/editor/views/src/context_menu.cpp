@@ -90,7 +90,7 @@ std::vector<MenuItem> layer_menu_items() {
     return items_of(entries);
 }
 
-gui::AnyElement context_menu(const Editor& editor, const controller::WeakEditor& weak, gui::Window&, gui::App& app) {
+gui::AnyElement context_menu(const Editor& editor, const controller::WeakEditor& weak, gui::App& app) {
     if (!editor.layer_menu) return {};
     std::optional<std::vector<MenuItem>> items;
     if (current_view(editor) == editor.layer_menu->view)

@@ -6,7 +6,9 @@
 #include <utility>
 #include <vector>
 
+#include "document/history/document_session.hpp"
 #include "document/history/edit_history.hpp"
+#include "document/sessions/documents.hpp"
 #include "document/sessions/session_list.hpp"
 #include "document/sessions/session_view.hpp"
 #include "editor/commands/document_tabs.hpp"
@@ -17,11 +19,6 @@ namespace editor::views {
 namespace tabs = ui::components::tabs;
 
 namespace {
-
-// The tab's dot: anything not saved at the current step, a never saved document too.
-bool shows_modified(const document::DocumentSession& session) {
-    return !session.saved_step || *session.saved_step != session.history.current;
-}
 
 // Runs `step` with the tab index on the editor, for as long as it lives.
 template <typename Step>
@@ -38,16 +35,27 @@ std::optional<tabs::TabStrip> document_tab_strip(const Editor& editor, const con
     const auto& sessions = editor.documents.sessions;
     if (sessions.size() < 2) return std::nullopt;
     tabs::TabStrip strip("doc-tabs");
+    auto numbers = std::make_shared<std::vector<std::uint32_t>>();
     for (std::size_t i = 0; i < sessions.size(); ++i) {
-        strip.tab(tabs::Tab("doc-" + std::to_string(i), sessions[i].name).modified(shows_modified(sessions[i])));
+        const document::DocumentSession& session = sessions[i];
+        // The dot asks what closing asks: discarded changes count as none.
+        strip.tab(tabs::Tab("doc-" + std::to_string(i), session.name).modified(!document::is_unchanged(session)));
+        numbers->push_back(session.session_number);
     }
+    // Both handlers act on the document the tab showed, wherever it is now; a closed one is
+    // ignored.
+    const auto on_document = [numbers](auto step) {
+        return [numbers, step](Editor& e, EditorHost& host, std::size_t i) {
+            if (i >= numbers->size()) return;
+            if (const auto at = document::session_index(e.documents, (*numbers)[i])) step(e, host, *at);
+        };
+    };
     return std::move(strip)
         .selected(editor.documents.current.value_or(0))
-        .on_select(on_tab(weak,
-                          [](Editor& e, EditorHost& host, std::size_t i) {
+        .on_select(on_tab(weak, on_document([](Editor& e, EditorHost& host, std::size_t i) {
                               document::activate_document(e.documents, host, i);
-                          }))
-        .on_close(on_tab(weak, commands::close_document_tab));
+                          })))
+        .on_close(on_tab(weak, on_document(commands::close_document_tab)));
 }
 
 std::optional<tabs::TabStrip> comp_tab_strip(const Editor& editor, const controller::WeakEditor& weak) {
@@ -64,10 +72,13 @@ std::optional<tabs::TabStrip> comp_tab_strip(const Editor& editor, const control
         strip.tab(tabs::Tab("comp-" + std::to_string(shown->size()), comps[at].name));
         shown->push_back(id);
     }
-    // Both handlers act on the tabs as shown; an index past them is ignored.
-    const auto on_shown = [shown](auto step) {
-        return [shown, step](Editor& e, EditorHost& host, std::size_t i) {
-            if (i < shown->size()) step(e, host, (*shown)[i]);
+    // Both handlers act on the tabs as shown, and only while their document is still the
+    // current one (ids repeat across documents); an index past them is ignored.
+    const auto on_shown = [shown, number = session->session_number](auto step) {
+        return [shown, number, step](Editor& e, EditorHost& host, std::size_t i) {
+            const document::DocumentSession* live = document::current_session(e.documents);
+            if (!live || live->session_number != number || i >= shown->size()) return;
+            step(e, host, (*shown)[i]);
         };
     };
     return std::move(strip)

@@ -103,8 +103,8 @@ gui::AnyElement render_editor_main(const Editor& editor, const controller::WeakE
         .child(optional_child(document_tab_strip(editor, weak)))
         .child(std::move(main_row))
         .child(std::move(timeline))
-        .child(context_menu(editor, weak, window, app))
-        .child(card_menu(editor, weak, window, app));
+        .child(context_menu(editor, weak, app))
+        .child(card_menu(editor, weak, app));
 }
 
 }  // namespace editor::views

@@ -1,25 +1,15 @@
 #include "editor/views/empty_comp_prompt.hpp"
 
-#include <vector>
-
 #include "editor/actions.hpp"
 #include "editor/controller/action_clicks.hpp"
 #include "gui/element/div.hpp"
 #include "model/ui_rows.hpp"
 #include "model/ui_strings.hpp"
 #include "ui/components/button.hpp"
+#include "ui/shadows.hpp"
 #include "ui/text_preset.hpp"
 
 namespace editor::views {
-
-namespace {
-
-std::vector<gui::BoxShadow> pill_shadows(bool dark) {
-    if (dark) return {{gui::Hsla{0, 0, 1, 0.06f}, {0, 0}, 0, 1}};
-    return {{gui::Hsla{0, 0, 0, 0.06f}, {0, 1}, 2, 0}, {gui::Hsla{0, 0, 0, 0.05f}, {0, 0}, 0, 1}};
-}
-
-}  // namespace
 
 gui::AnyElement empty_comp_prompt(const ui::Palette& palette) {
     using ui::components::button::Button;
@@ -32,7 +22,7 @@ gui::AnyElement empty_comp_prompt(const ui::Palette& palette) {
                         .gap(8)
                         .rounded(12)
                         .bg(palette.raised)
-                        .shadow(pill_shadows(palette.is_dark))
+                        .shadow(ui::pill_shadows(palette))
                         // A press here is the button's, not the viewer's tool's.
                         .on_mouse_down(gui::MouseButton::Left, [](const gui::MouseDownEvent&, gui::Window&,
                                                                   gui::App& app) { app.stop_propagation(); })

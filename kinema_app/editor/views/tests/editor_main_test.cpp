@@ -1,19 +1,24 @@
-// The editor window's body: which tab strips it shows and what their tabs say, and how the
-// main row and the timeline share the window's height.
+// The editor window's body: which tab strips it shows, what their tabs say and what a click
+// on them acts on, and how the main row and the timeline share the window's height.
 
 #include "editor/views/editor_main.hpp"
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "document/history/document_session.hpp"
 #include "document/sessions/session_list.hpp"
 #include "editor/commands/testing/editor_fixture.hpp"
+#include "event_driver.hpp"
 #include "fake_host_editor.hpp"
 #include "gui_fixture.hpp"
+#include "painted.hpp"
 #include "ui/appearance.hpp"
 
 namespace editor::views {
@@ -35,8 +40,23 @@ protected:
     }
 
     gui::Window& show(gui::Size size = {1440, 900}) {
-        return open([this](gui::Window& w, auto&) { return render_editor_main(app.read(editor), weak, w, app); },
-                    size);
+        return open([this](gui::Window& w, auto&) { return render_editor_main(app.read(editor), weak, w, app); }, size);
+    }
+    void click(gui::Window& w, std::string_view path) { gui::testing::click(w, bounds_of(w, path).center()); }
+
+    const document::Documents& documents() { return app.read(editor).documents; }
+    std::vector<std::string> names() {
+        std::vector<std::string> out;
+        for (const document::DocumentSession& s : documents().sessions) out.push_back(s.name);
+        return out;
+    }
+    // Whether the close button of tab `tab` holds the dot of unsaved work.
+    bool dot(gui::Window& w, const std::string& tab) {
+        const gui::Bounds close = bounds_of(w, tab + "/close");
+        for (const gui::QuadPrimitive& q : ui::testing::painted_in<gui::QuadPrimitive>(w, close)) {
+            if (q.bounds.size.width == 8 && q.bounds.size.height == 8) return true;
+        }
+        return false;
     }
 
     controller::EditorEntity editor;
@@ -57,9 +77,7 @@ TEST_F(EditorMainTest, TheDocumentStripShowsFromTwoDocumentsWithTheirNames) {
     EXPECT_EQ(w.find("doc-tabs"), nullptr);
 
     add(three_comps(), "Two.bkinema");
-    change([](Editor& e, EditorHost&) {
-        e.documents.current = 1;
-    });
+    change([](Editor& e, EditorHost&) { e.documents.current = 1; });
     w.refresh();
     frame(w);
     const gui::ElementRecord* first = w.find("doc-tabs-doc-0");
@@ -102,6 +120,82 @@ TEST_F(EditorMainTest, TheCompositionStripSkipsGoneCompositionsAndSelectsTheOneI
             EXPECT_EQ(tab->selected, i == c.selected) << c.name;
         }
         EXPECT_EQ(w.find("comp-tabs-comp-" + std::to_string(c.labels.size())), nullptr) << c.name;
+    }
+}
+
+TEST_F(EditorMainTest, ADocumentTabActsOnTheDocumentItShowedWhereverItIsNow) {
+    for (const char* name : {"A.bkinema", "B.bkinema", "C.bkinema"}) add(three_comps(), name);
+    gui::Window& w = show();
+    // The strip as drawn still shows A first.
+    change([](Editor& e, EditorHost& host) { document::close_document(e.documents, host, 0); });
+
+    click(w, "doc-tabs-doc-0/close");  // A is gone
+    EXPECT_EQ(names(), (std::vector<std::string>{"B.bkinema", "C.bkinema"}));
+    click(w, "doc-tabs-doc-1");
+    EXPECT_EQ(document::current_session(documents())->name, "B.bkinema");
+    click(w, "doc-tabs-doc-2/close");
+    EXPECT_EQ(names(), std::vector<std::string>{"B.bkinema"});
+}
+
+TEST_F(EditorMainTest, ADocumentTabShowsTheDotWhileClosingWouldAskToSave) {
+    struct Case {
+        const char* name;
+        std::optional<std::size_t> saved_step;
+        bool discarded;
+        bool dot;
+    };
+    const Case cases[] = {
+        {"never saved", std::nullopt, false, true},
+        {"saved at the current step", 0, false, false},
+        {"saved at another step", 1, false, true},
+        {"changes discarded", std::nullopt, true, false},
+    };
+    add(three_comps(), "One.bkinema");
+    add(three_comps(), "Two.bkinema");
+    gui::Window& w = show();
+    for (const Case& c : cases) {
+        change([&c](Editor& e, EditorHost&) {
+            document::DocumentSession& s = e.documents.sessions[0];
+            s.saved_step = c.saved_step;
+            s.discarded_revision = c.discarded ? std::optional(s.content_revision) : std::nullopt;
+        });
+        w.refresh();
+        frame(w);
+        EXPECT_EQ(dot(w, "doc-tabs-doc-0"), c.dot) << c.name;
+    }
+}
+
+TEST_F(EditorMainTest, ACompositionTabActsOnTheIdItShowedPastAGoneComposition) {
+    add(three_comps(), "One.bkinema");
+    change([](Editor& e, EditorHost&) {
+        document::DocumentSession& s = *document::current_session(e.documents);
+        s.comp_tabs = {9, 2, 3};  // 9 names no composition
+        s.comp_in_view = 3;
+    });
+    gui::Window& w = show();
+    const auto session = [this] { return document::current_session(documents()); };
+
+    click(w, "comp-tabs-comp-0");
+    EXPECT_EQ(session()->comp_in_view, 2u);
+    click(w, "comp-tabs-comp-0/close");  // the one in view: the last tab left is shown
+    EXPECT_EQ(session()->comp_tabs, (std::vector<std::uint64_t>{9, 3}));
+    EXPECT_EQ(session()->comp_in_view, 3u);
+}
+
+TEST_F(EditorMainTest, CompositionTabsDoNothingOnceAnotherDocumentIsCurrent) {
+    add(three_comps(), "One.bkinema");
+    add(three_comps(), "Two.bkinema");
+    change([](Editor& e, EditorHost&) {
+        for (document::DocumentSession& s : e.documents.sessions) s.comp_tabs = {1, 2, 3};
+    });
+    gui::Window& w = show();  // the tabs of Two
+    change([](Editor& e, EditorHost& host) { document::activate_document(e.documents, host, 0); });
+
+    click(w, "comp-tabs-comp-1");
+    click(w, "comp-tabs-comp-2/close");
+    for (const document::DocumentSession& s : documents().sessions) {
+        EXPECT_EQ(s.comp_tabs, (std::vector<std::uint64_t>{1, 2, 3})) << s.name;
+        EXPECT_EQ(s.comp_in_view, 1u) << s.name;
     }
 }
 

@@ -21,12 +21,13 @@
 #include "editor/views/context_menu.hpp"
 #include "event_driver.hpp"
 #include "fake_host_editor.hpp"
-#include "window_golden.hpp"
 #include "gui/element/div.hpp"
 #include "gui_fixture.hpp"
 #include "model/catalogue.hpp"
+#include "model/effects/blur_and_sharpen_tables.hpp"
 #include "ui/appearance.hpp"
 #include "ui/palette.hpp"
+#include "window_golden.hpp"
 
 namespace editor::views {
 namespace {
@@ -50,7 +51,7 @@ model::ShapeItem item(T v) {
 
 // Layer 1: masks [plain, inverted] and effects [on, off]; layer 2: locked, one mask;
 // layer 3: a shape layer [group [rectangle, ellipse, path], rectangle]; layer 4: one
-// effect; layer 5: 64 masks; layer 6: a text with one animator.
+// blur, off, at strength 30; layer 5: 64 masks; layer 6: a text with one animator.
 model::Project menus_project() {
     model::Layer masked = editor::testing::solid_layer(1);
     masked.masks = {mask(false), mask(true)};
@@ -62,7 +63,7 @@ model::Project menus_project() {
     model::Layer shape =
         editor::testing::layer_of(3, model::content::Shape{{item(std::move(group)), item(model::shape::Rect{})}});
     model::Layer one_effect = editor::testing::solid_layer(4);
-    one_effect.effects = {effect(true)};
+    one_effect.effects = {{false, model::effects::Blur{.radius = 30.0}}};
     model::Layer full = editor::testing::solid_layer(5);
     full.masks.assign(64, mask(false));
     model::TextLayer words;
@@ -114,19 +115,27 @@ protected:
 
     // Both menus over a panel-coloured root that notes the editor actions it receives.
     gui::Window& show(gui::Size size = {420, 560}) {
-        const auto note = [this](const gui::Action& a, gui::Window&, gui::App&) { sent.push_back(a.type()); };
         return open(
-            [this, note](gui::Window& w, auto&) {
-                return gui::div()
-                    .size_full()
-                    .bg(ui::current_palette(app).background)
-                    .track_focus(focus)
-                    .on_action<kinema::EaseJump>(note)
-                    .on_action<kinema::CloseMenu>(note)
-                    .child(context_menu(state(), weak, w, app))
-                    .child(card_menu(state(), weak, w, app));
+            [this](gui::Window&, auto&) {
+                gui::Div root = gui::div()
+                                    .size_full()
+                                    .bg(ui::current_palette(app).background)
+                                    .track_focus(focus)
+                                    .child(context_menu(state(), weak, app))
+                                    .child(card_menu(state(), weak, app));
+                noting<kinema::EaseSmooth, kinema::EaseIn, kinema::EaseOut, kinema::EaseEven, kinema::EaseJump,
+                       kinema::Copy, kinema::ReverseKeys, kinema::WigglerDialog, kinema::DeleteKeys, kinema::Duplicate,
+                       kinema::SplitLayer, kinema::Precompose, kinema::BringToFront, kinema::SendToBack,
+                       kinema::CenterAnchor, kinema::FitToComp, kinema::NewMask, kinema::TimeRemap, kinema::TimeReverse,
+                       kinema::FreezeFrame, kinema::Delete, kinema::CloseMenu>(root);
+                return root;
             },
             size);
+    }
+    template <class... A>
+    void noting(gui::Div& root) {
+        const auto note = [this](const gui::Action& a, gui::Window&, gui::App&) { sent.push_back(a.type()); };
+        ((void)root.on_action<A>(note), ...);
     }
     // Draws `w` again after the editor changed.
     void redraw(gui::Window& w) {
@@ -145,14 +154,88 @@ protected:
     std::vector<std::type_index> sent;
 };
 
-TEST_F(EditorMenusTest, AKeyframeEntrySendsItsActionThenCloseMenu) {
+// One entry of a context menu as it should be; no id: a separator.
+struct MenuEntry {
+    const char* id = nullptr;
+    const char* label = "";
+    const char* keystroke = nullptr;
+    std::type_index action = typeid(void);
+    bool danger = false;
+};
+
+TEST_F(EditorMenusTest, EachContextMenuEntryShowsItselfAndSendsItsActionThenCloseMenu) {
+    struct Case {
+        const char* name;
+        bool keys;
+        std::vector<MenuItem> items;
+        std::vector<MenuEntry> entries;
+        const char* other;  // an entry of the other menu, not drawn
+    };
+    const Case cases[] = {
+        {"keyframe menu",
+         true,
+         keyframe_menu_items(),
+         {{"key-smooth", "Smooth start and stop", "f9", typeid(kinema::EaseSmooth)},
+          {"key-in", "Smooth arrival", nullptr, typeid(kinema::EaseIn)},
+          {"key-out", "Smooth start", nullptr, typeid(kinema::EaseOut)},
+          {"key-even", "Even", nullptr, typeid(kinema::EaseEven)},
+          {"key-jump", "Jump", nullptr, typeid(kinema::EaseJump)},
+          {},
+          {"key-copy", "Copy", "secondary-c", typeid(kinema::Copy)},
+          {"key-reverse", "Reverse keyframes", nullptr, typeid(kinema::ReverseKeys)},
+          {"key-wiggle", "Wiggle keyframes", nullptr, typeid(kinema::WigglerDialog)},
+          {},
+          {"key-delete", "Delete keyframes", "backspace", typeid(kinema::DeleteKeys), true}},
+         "menu-duplicate"},
+        {"layer menu",
+         false,
+         layer_menu_items(),
+         {{"menu-duplicate", "Duplicate", "secondary-d", typeid(kinema::Duplicate)},
+          {"menu-split", "Split at the playhead", "secondary-shift-d", typeid(kinema::SplitLayer)},
+          {"menu-precompose", "Make a composition of the layers", "secondary-shift-c", typeid(kinema::Precompose)},
+          {},
+          {"menu-front", "Bring to front", "secondary-shift-]", typeid(kinema::BringToFront)},
+          {"menu-back", "Send to back", "secondary-shift-[", typeid(kinema::SendToBack)},
+          {},
+          {"menu-center", "Pivot to the middle", nullptr, typeid(kinema::CenterAnchor)},
+          {"menu-fit", "Fill the composition", nullptr, typeid(kinema::FitToComp)},
+          {"menu-mask", "New mask", nullptr, typeid(kinema::NewMask)},
+          {"menu-remap", "Change time freely", nullptr, typeid(kinema::TimeRemap)},
+          {"menu-reverse", "Play backwards", nullptr, typeid(kinema::TimeReverse)},
+          {"menu-freeze", "Hold this frame", nullptr, typeid(kinema::FreezeFrame)},
+          {},
+          {"menu-delete", "Delete", "backspace", typeid(kinema::Delete), true}},
+         "key-smooth"},
+    };
     open_layer_menu(true);
     gui::Window& w = show();
     w.focus(focus);
-    ASSERT_NE(w.find("layer-menu"), nullptr);
-    EXPECT_EQ(w.find("menu-duplicate"), nullptr);
-    choose(w, "key-jump");
-    EXPECT_EQ(sent, (std::vector<std::type_index>{typeid(kinema::EaseJump), typeid(kinema::CloseMenu)}));
+    for (const Case& c : cases) {
+        ASSERT_EQ(c.items.size(), c.entries.size()) << c.name;
+        for (std::size_t i = 0; i < c.entries.size(); ++i) {
+            const MenuEntry& want = c.entries[i];
+            const MenuItem& got = c.items[i];
+            ASSERT_EQ(got.is_separator(), want.id == nullptr) << c.name << " entry " << i;
+            if (!want.id) continue;
+            EXPECT_EQ(got.id(), want.id) << c.name << " entry " << i;
+            EXPECT_EQ(got.label(), want.label) << want.id;
+            EXPECT_EQ(got.shortcut_text(), want.keystroke ? std::optional<std::string>(want.keystroke) : std::nullopt)
+                << want.id;
+            EXPECT_EQ(got.is_danger(), want.danger) << want.id;
+            EXPECT_FALSE(got.is_disabled()) << want.id;
+        }
+
+        open_layer_menu(c.keys);
+        redraw(w);
+        ASSERT_NE(w.find("layer-menu"), nullptr) << c.name;
+        EXPECT_EQ(w.find(c.other), nullptr) << c.name;
+        for (const MenuEntry& entry : c.entries) {
+            if (!entry.id) continue;
+            sent.clear();
+            choose(w, entry.id);
+            EXPECT_EQ(sent, (std::vector<std::type_index>{entry.action, typeid(kinema::CloseMenu)})) << entry.id;
+        }
+    }
 }
 
 TEST_F(EditorMenusTest, APressOutsideAMenuClosesItAndOneOnItsEdgeDoesNot) {
@@ -296,61 +379,123 @@ const model::Group& first_group(const model::Layer& layer) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, CardEditTest,
-    ::testing::Values(EditCase{"InvertMask",
-                               Kind::Mask,
-                               1,
-                               {1},
-                               "card-mask-invert",
-                               "Change mask",
-                               [](const model::Layer& l) { return l.masks.size() == 2 && !l.masks[1].inverted; }},
-                      EditCase{"DeleteMask",
-                               Kind::Mask,
-                               1,
-                               {0},
-                               "card-mask-delete",
-                               "Change mask",
-                               [](const model::Layer& l) { return l.masks.size() == 1 && l.masks[0].inverted; }},
-                      EditCase{"MoveEffectDown",
-                               Kind::Effect,
-                               1,
-                               {0},
-                               "card-fx-down",
-                               "Change effect",
-                               [](const model::Layer& l) { return !l.effects[0].enabled && l.effects[1].enabled; }},
-                      EditCase{"RandomOrder",
-                               Kind::Animator,
-                               6,
-                               {0},
-                               "card-anim-random",
-                               "Change animator",
-                               [](const model::Layer& l) {
-                                   return std::get<model::TextLayer>(l.content).animators[0].selector.randomize;
-                               }},
-                      EditCase{"DeleteAnimator",
-                               Kind::Animator,
-                               6,
-                               {0},
-                               "card-anim-delete",
-                               "Change animator",
-                               [](const model::Layer& l) {
-                                   return std::get<model::TextLayer>(l.content).animators.empty();
-                               }},
-                      EditCase{"MoveShapeItemUp",
-                               Kind::ShapeItem,
-                               3,
-                               {0, 2},
-                               "card-shape-up",
-                               "Change shape",
-                               [](const model::Layer& l) {
-                                   return std::holds_alternative<model::shape::Path>(first_group(l).items[1].v);
-                               }},
-                      EditCase{"DuplicateShapeItem",
-                               Kind::ShapeItem,
-                               3,
-                               {0, 1},
-                               "card-shape-duplicate",
-                               "Change shape",
-                               [](const model::Layer& l) { return first_group(l).items.size() == 4; }}),
+    ::testing::Values(
+        EditCase{"InvertMask",
+                 Kind::Mask,
+                 1,
+                 {1},
+                 "card-mask-invert",
+                 "Change mask",
+                 [](const model::Layer& l) { return l.masks.size() == 2 && !l.masks[1].inverted; }},
+        EditCase{"DeleteMask",
+                 Kind::Mask,
+                 1,
+                 {0},
+                 "card-mask-delete",
+                 "Change mask",
+                 [](const model::Layer& l) { return l.masks.size() == 1 && l.masks[0].inverted; }},
+        EditCase{"MoveEffectDown",
+                 Kind::Effect,
+                 1,
+                 {0},
+                 "card-fx-down",
+                 "Change effect",
+                 [](const model::Layer& l) { return !l.effects[0].enabled && l.effects[1].enabled; }},
+        EditCase{"MoveEffectUp",
+                 Kind::Effect,
+                 1,
+                 {1},
+                 "card-fx-up",
+                 "Change effect",
+                 [](const model::Layer& l) { return !l.effects[0].enabled && l.effects[1].enabled; }},
+        EditCase{"DuplicateEffect",
+                 Kind::Effect,
+                 1,
+                 {1},
+                 "card-fx-duplicate",
+                 "Change effect",
+                 [](const model::Layer& l) {
+                     return l.effects.size() == 3 && l.effects[0].enabled && !l.effects[1].enabled &&
+                            !l.effects[2].enabled;
+                 }},
+        EditCase{"ResetEffect",
+                 Kind::Effect,
+                 4,
+                 {0},
+                 "card-fx-reset",
+                 "Change effect",
+                 [](const model::Layer& l) {
+                     // The blur's strength does not follow the layer's size; it stays off.
+                     const model::EffectNode reset{false, model::effects::Blur::defaults(100, 100)};
+                     return l.effects.size() == 1 && l.effects[0] == reset;
+                 }},
+        EditCase{"RemoveEffect",
+                 Kind::Effect,
+                 1,
+                 {0},
+                 "card-fx-remove",
+                 "Change effect",
+                 [](const model::Layer& l) { return l.effects.size() == 1 && !l.effects[0].enabled; }},
+        EditCase{"DuplicateAnimator",
+                 Kind::Animator,
+                 6,
+                 {0},
+                 "card-anim-duplicate",
+                 "Change animator",
+                 [](const model::Layer& l) { return std::get<model::TextLayer>(l.content).animators.size() == 2; }},
+        EditCase{"RandomOrder",
+                 Kind::Animator,
+                 6,
+                 {0},
+                 "card-anim-random",
+                 "Change animator",
+                 [](const model::Layer& l) {
+                     return std::get<model::TextLayer>(l.content).animators[0].selector.randomize;
+                 }},
+        EditCase{"DeleteAnimator",
+                 Kind::Animator,
+                 6,
+                 {0},
+                 "card-anim-delete",
+                 "Change animator",
+                 [](const model::Layer& l) { return std::get<model::TextLayer>(l.content).animators.empty(); }},
+        EditCase{"MoveShapeItemUp",
+                 Kind::ShapeItem,
+                 3,
+                 {0, 2},
+                 "card-shape-up",
+                 "Change shape",
+                 [](const model::Layer& l) {
+                     return std::holds_alternative<model::shape::Path>(first_group(l).items[1].v);
+                 }},
+        EditCase{"MoveShapeItemDown",
+                 Kind::ShapeItem,
+                 3,
+                 {0, 0},
+                 "card-shape-down",
+                 "Change shape",
+                 [](const model::Layer& l) {
+                     const model::Group& g = first_group(l);
+                     return std::holds_alternative<model::shape::Ellipse>(g.items[0].v) &&
+                            std::holds_alternative<model::shape::Rect>(g.items[1].v);
+                 }},
+        EditCase{"DeleteShapeItem",
+                 Kind::ShapeItem,
+                 3,
+                 {1},
+                 "card-shape-delete",
+                 "Change shape",
+                 [](const model::Layer& l) {
+                     const auto& items = std::get<model::content::Shape>(l.content).items;
+                     return items.size() == 1 && std::holds_alternative<model::Group>(items[0].v);
+                 }},
+        EditCase{"DuplicateShapeItem",
+                 Kind::ShapeItem,
+                 3,
+                 {0, 1},
+                 "card-shape-duplicate",
+                 "Change shape",
+                 [](const model::Layer& l) { return first_group(l).items.size() == 4; }}),
     editor::testing::case_name<EditCase>);
 
 struct RefusalCase {
@@ -394,6 +539,17 @@ TEST_F(EditorMenusTest, ADuplicatedMaskGoesRightAfterItAndWhatNamedTheLaterMasks
     EXPECT_EQ(session().selection.keys,
               (std::vector<document::SelectedKey>{{"/masks/2/opacity", 1, 0.5}, {"/masks/0/opacity", 1, 0.5}}));
     EXPECT_EQ(session().history.steps.back().label.text(), "Change mask");
+}
+
+TEST_F(EditorMenusTest, ResetDoesNothingOnceItsCompositionIsNoLongerInView) {
+    open_card(Kind::Effect, 4, {0});
+    gui::Window& w = show();
+    // The menu as drawn is still there; the layer's box is measured in the view.
+    change([](Editor& e, EditorHost&) { current_session(e)->comp_in_view = 99; });
+    choose(w, "card-fx-reset");
+    EXPECT_EQ(std::get<model::effects::Blur>(layer(4).effects[0].effect).radius, 30.0);
+    EXPECT_EQ(steps(), 0u);
+    EXPECT_FALSE(state().card_menu.has_value());
 }
 
 TEST_F(EditorMenusTest, EditPointsSwapsTheEditedMaskForThePathWithoutAStep) {

@@ -11,7 +11,6 @@
 #include "editor/editor.hpp"
 #include "gui/app/app.hpp"
 #include "gui/element/element.hpp"
-#include "gui/window/window.hpp"
 #include "ui/components/menu.hpp"
 
 namespace editor::views {
@@ -28,6 +27,6 @@ std::optional<std::vector<ui::components::menu::MenuItem>> card_menu_items(const
 // The open card menu at its point, above everything else, closed by a press outside it;
 // nothing while none is open. When `card_menu_items` has none, no menu is drawn and the
 // next press closes it.
-gui::AnyElement card_menu(const Editor& editor, const controller::WeakEditor& weak, gui::Window& window, gui::App& app);
+gui::AnyElement card_menu(const Editor& editor, const controller::WeakEditor& weak, gui::App& app);
 
 }  // namespace editor::views

@@ -9,7 +9,6 @@
 #include "editor/editor.hpp"
 #include "gui/app/app.hpp"
 #include "gui/element/element.hpp"
-#include "gui/window/window.hpp"
 #include "ui/components/menu.hpp"
 
 namespace editor::views {
@@ -23,7 +22,6 @@ std::vector<ui::components::menu::MenuItem> layer_menu_items();
 // The open menu "layer-menu" at the editor's menu point, above everything else, closed by a
 // press outside it; nothing while none is open. One opened in another view is not drawn,
 // and the next press closes it.
-gui::AnyElement context_menu(const Editor& editor, const controller::WeakEditor& weak, gui::Window& window,
-                             gui::App& app);
+gui::AnyElement context_menu(const Editor& editor, const controller::WeakEditor& weak, gui::App& app);
 
 }  // namespace editor::views

@@ -1,6 +1,8 @@
 #pragma once
 // The tab strips over the editor's body: "doc-tabs" for the open documents and "comp-tabs"
 // for the compositions the current document has open, each shown only with two tabs or more.
+// A click acts on the document or composition its tab showed: on a document that was closed
+// since, or on composition tabs once another document is current, it does nothing.
 
 #include <optional>
 

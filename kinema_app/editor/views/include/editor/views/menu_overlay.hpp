@@ -1,6 +1,6 @@
 #pragma once
-// The popup look the editor's context and card menus share: a raised panel with two
-// shadows, drawn above the whole window at a window point, that closes on a press outside.
+// The popup look the editor's context and card menus share: the popover panel, drawn above
+// the whole window at a window point, that closes on a press outside.
 
 #include <optional>
 #include <vector>
@@ -10,14 +10,9 @@
 #include "gui/element/element.hpp"
 #include "gui/element/element_id.hpp"
 #include "gui/geometry.hpp"
-#include "gui/scene/scene.hpp"
 #include "ui/components/menu.hpp"
-#include "ui/palette.hpp"
 
 namespace editor::views {
-
-// The panel's shadows in the palette's appearance.
-std::vector<gui::BoxShadow> menu_shadows(const ui::Palette& palette);
 
 // The menu of `items` in panel `id` with its top-left corner at `at`, deferred; a mouse
 // press anywhere outside the panel runs `close` on the editor. Without items no panel is
