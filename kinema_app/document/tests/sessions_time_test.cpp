@@ -57,6 +57,23 @@ TEST_F(Time, FramesOfTimesAreSaturated) {
               std::numeric_limits<std::uint64_t>::max());
 }
 
+TEST(FrameAt, CountsWholeFramesOfAnyRateAndNoneForNoRate) {
+    constexpr double kInf = std::numeric_limits<double>::infinity();
+    struct Case {
+        double fps, seconds;
+        std::uint64_t frame;
+    };
+    const Case cases[] = {
+        {30000.0 / 1001, 1.001, 30},  // a hair short of a frame counts it
+        {0.5, 5, 2},  // no floor under the rate
+        {0, 10, 0},
+        {0, kInf, 0},  // no rate over an endless time is no frame, not the last
+        {25, std::nan(""), 0},
+        {25, kInf, std::numeric_limits<std::uint64_t>::max()},
+    };
+    for (const Case& c : cases) EXPECT_EQ(frame_at(c.fps, c.seconds), c.frame) << c.fps << " fps at " << c.seconds;
+}
+
 TEST_F(Time, WorkAreaFrames) {
     EXPECT_EQ(work_area_frames(documents), Frames(0, 0));
     model::Composition whole = comp_at(1, {25, 1}, 4);

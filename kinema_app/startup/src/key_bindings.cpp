@@ -6,10 +6,13 @@
 #include <utility>
 
 #include "editor/actions.hpp"
+#include "editor/views/timeline_column.hpp"
 
 namespace startup {
 
 namespace {
+
+using editor::views::kAreaKeyContext;
 
 // The texts are fixed and parse: a failure is a fault of this table.
 gui::KeyBinding key(std::string_view keys, const gui::Action& action, std::string_view context) {
@@ -23,9 +26,11 @@ gui::KeyBinding key(std::string_view keys, const gui::Action& action, std::strin
 
 }  // namespace
 
-gui::KeyBinding bind_delete_in_area(std::string_view keys) { return key(keys, kinema::Delete{}, kAreaContext); }
+gui::KeyBinding bind_delete_in_area(std::string_view keys) { return key(keys, kinema::Delete{}, kAreaKeyContext); }
 
-gui::KeyBinding bind_add_marker_in_area(std::string_view keys) { return key(keys, kinema::AddMarker{}, kAreaContext); }
+gui::KeyBinding bind_add_marker_in_area(std::string_view keys) {
+    return key(keys, kinema::AddMarker{}, kAreaKeyContext);
+}
 
 std::vector<gui::KeyBinding> bind_keys() {
     using namespace kinema;
@@ -49,73 +54,73 @@ std::vector<gui::KeyBinding> bind_keys() {
         key("cmd-alt-y", NewAdjustment{}, kEditorContext),
         key("cmd-alt-shift-c", NewCamera{}, kEditorContext),
         key("cmd-alt-shift-l", NewLight{}, kEditorContext),
-        key("cmd-c", Copy{}, kAreaContext),
-        key("cmd-v", Paste{}, kAreaContext),
-        key("cmd-d", Duplicate{}, kAreaContext),
-        key("cmd-a", SelectAll{}, kAreaContext),
-        key("cmd-shift-a", Deselect{}, kAreaContext),
-        key("cmd-shift-d", SplitLayer{}, kAreaContext),
-        key("cmd-shift-c", Precompose{}, kAreaContext),
-        key("cmd-shift-]", BringToFront{}, kAreaContext),
-        key("cmd-]", BringForward{}, kAreaContext),
-        key("cmd-[", SendBackward{}, kAreaContext),
-        key("cmd-shift-[", SendToBack{}, kAreaContext),
-        key("cmd-alt-home", CenterAnchor{}, kAreaContext),
-        key("cmd-alt-f", FitToComp{}, kAreaContext),
-        key("cmd-alt-t", TimeRemap{}, kAreaContext),
-        key("cmd-shift-n", NewMask{}, kAreaContext),
-        key("cmd-l", ToggleLoop{}, kAreaContext),
-        key("cmd-shift-g", ToggleGraph{}, kAreaContext),
+        key("cmd-c", Copy{}, kAreaKeyContext),
+        key("cmd-v", Paste{}, kAreaKeyContext),
+        key("cmd-d", Duplicate{}, kAreaKeyContext),
+        key("cmd-a", SelectAll{}, kAreaKeyContext),
+        key("cmd-shift-a", Deselect{}, kAreaKeyContext),
+        key("cmd-shift-d", SplitLayer{}, kAreaKeyContext),
+        key("cmd-shift-c", Precompose{}, kAreaKeyContext),
+        key("cmd-shift-]", BringToFront{}, kAreaKeyContext),
+        key("cmd-]", BringForward{}, kAreaKeyContext),
+        key("cmd-[", SendBackward{}, kAreaKeyContext),
+        key("cmd-shift-[", SendToBack{}, kAreaKeyContext),
+        key("cmd-alt-home", CenterAnchor{}, kAreaKeyContext),
+        key("cmd-alt-f", FitToComp{}, kAreaKeyContext),
+        key("cmd-alt-t", TimeRemap{}, kAreaKeyContext),
+        key("cmd-shift-n", NewMask{}, kAreaKeyContext),
+        key("cmd-l", ToggleLoop{}, kAreaKeyContext),
+        key("cmd-shift-g", ToggleGraph{}, kAreaKeyContext),
         key("cmd-0", Zoom100{}, kEditorContext),
         key("cmd-=", ZoomIn{}, kEditorContext),
         key("cmd--", ZoomOut{}, kEditorContext),
         key("cmd-shift-0", ZoomFit{}, kEditorContext),
         bind_delete_in_area("backspace"),
         bind_delete_in_area("delete"),
-        key("space", PlayPause{}, kAreaContext),
-        key("left", StepBack{}, kAreaContext),
-        key("right", StepForward{}, kAreaContext),
-        key("home", GoStart{}, kAreaContext),
-        key("end", GoEnd{}, kAreaContext),
-        key("j", PrevKey{}, kAreaContext),
-        key("k", NextKey{}, kAreaContext),
-        key("i", GoLayerIn{}, kAreaContext),
-        key("o", GoLayerOut{}, kAreaContext),
-        key("alt-[", TrimIn{}, kAreaContext),
-        key("alt-]", TrimOut{}, kAreaContext),
-        key("[", MoveInHere{}, kAreaContext),
-        key("]", MoveOutHere{}, kAreaContext),
-        key("b", WorkAreaStart{}, kAreaContext),
-        key("n", WorkAreaEnd{}, kAreaContext),
+        key("space", PlayPause{}, kAreaKeyContext),
+        key("left", StepBack{}, kAreaKeyContext),
+        key("right", StepForward{}, kAreaKeyContext),
+        key("home", GoStart{}, kAreaKeyContext),
+        key("end", GoEnd{}, kAreaKeyContext),
+        key("j", PrevKey{}, kAreaKeyContext),
+        key("k", NextKey{}, kAreaKeyContext),
+        key("i", GoLayerIn{}, kAreaKeyContext),
+        key("o", GoLayerOut{}, kAreaKeyContext),
+        key("alt-[", TrimIn{}, kAreaKeyContext),
+        key("alt-]", TrimOut{}, kAreaKeyContext),
+        key("[", MoveInHere{}, kAreaKeyContext),
+        key("]", MoveOutHere{}, kAreaKeyContext),
+        key("b", WorkAreaStart{}, kAreaKeyContext),
+        key("n", WorkAreaEnd{}, kAreaKeyContext),
         bind_add_marker_in_area("shift-8"),
         bind_add_marker_in_area("*"),
-        key("p", RevealPosition{}, kAreaContext),
-        key("s", RevealScale{}, kAreaContext),
-        key("r", RevealRotation{}, kAreaContext),
-        key("t", RevealOpacity{}, kAreaContext),
-        key("a", RevealAnchor{}, kAreaContext),
-        key("u", RevealAnimated{}, kAreaContext),
-        key("e", RevealEffects{}, kAreaContext),
-        key("m", RevealMasks{}, kAreaContext),
-        key("l", RevealAudio{}, kAreaContext),
-        key("f9", EaseSmooth{}, kAreaContext),
-        key("shift-f9", EaseIn{}, kAreaContext),
-        key("cmd-shift-f9", EaseOut{}, kAreaContext),
-        key("alt-k", AddKeyframe{}, kAreaContext),
-        key("=", TimelineZoomIn{}, kAreaContext),
-        key("-", TimelineZoomOut{}, kAreaContext),
-        key("\\", TimelineFit{}, kAreaContext),
-        key("v", ToolSelect{}, kAreaContext),
-        key("h", ToolHand{}, kAreaContext),
-        key("z", ToolZoom{}, kAreaContext),
-        key("w", ToolRotate{}, kAreaContext),
-        key("c", ToolOrbit{}, kAreaContext),
-        key("y", ToolPanBehind{}, kAreaContext),
-        key("cmd-p", ToolPin{}, kAreaContext),
-        key("q", ToolRect{}, kAreaContext),
-        key("g", ToolPen{}, kAreaContext),
-        key("cmd-t", ToolText{}, kAreaContext),
-        key("escape", Cancel{}, kAreaContext),
+        key("p", RevealPosition{}, kAreaKeyContext),
+        key("s", RevealScale{}, kAreaKeyContext),
+        key("r", RevealRotation{}, kAreaKeyContext),
+        key("t", RevealOpacity{}, kAreaKeyContext),
+        key("a", RevealAnchor{}, kAreaKeyContext),
+        key("u", RevealAnimated{}, kAreaKeyContext),
+        key("e", RevealEffects{}, kAreaKeyContext),
+        key("m", RevealMasks{}, kAreaKeyContext),
+        key("l", RevealAudio{}, kAreaKeyContext),
+        key("f9", EaseSmooth{}, kAreaKeyContext),
+        key("shift-f9", EaseIn{}, kAreaKeyContext),
+        key("cmd-shift-f9", EaseOut{}, kAreaKeyContext),
+        key("alt-k", AddKeyframe{}, kAreaKeyContext),
+        key("=", TimelineZoomIn{}, kAreaKeyContext),
+        key("-", TimelineZoomOut{}, kAreaKeyContext),
+        key("\\", TimelineFit{}, kAreaKeyContext),
+        key("v", ToolSelect{}, kAreaKeyContext),
+        key("h", ToolHand{}, kAreaKeyContext),
+        key("z", ToolZoom{}, kAreaKeyContext),
+        key("w", ToolRotate{}, kAreaKeyContext),
+        key("c", ToolOrbit{}, kAreaKeyContext),
+        key("y", ToolPanBehind{}, kAreaKeyContext),
+        key("cmd-p", ToolPin{}, kAreaKeyContext),
+        key("q", ToolRect{}, kAreaKeyContext),
+        key("g", ToolPen{}, kAreaKeyContext),
+        key("cmd-t", ToolText{}, kAreaKeyContext),
+        key("escape", Cancel{}, kAreaKeyContext),
     };
 }
 

@@ -13,6 +13,7 @@
 
 #include "editor/actions.hpp"
 #include "editor/controller/action_routes.hpp"
+#include "editor/views/timeline_column.hpp"
 #include "shell/actions/shell_actions.hpp"
 #include "shell/actions/shell_bindings.hpp"
 
@@ -31,7 +32,7 @@ TEST(KeyBindings, BindEightySixKeysToEightyFourEditorActionsInTheTwoContexts) {
         ASSERT_NE(registry.find(b.action->type()), nullptr) << b.text << " sends " << b.action->name();
         EXPECT_TRUE(b.action->name().starts_with("kinema::")) << b.text;
         ASSERT_TRUE(b.context) << b.text;
-        EXPECT_TRUE(*b.context == startup::kEditorContext || *b.context == startup::kAreaContext) << b.text;
+        EXPECT_TRUE(*b.context == startup::kEditorContext || *b.context == editor::views::kAreaKeyContext) << b.text;
         ++keys_per_action[b.action->type()];
     }
     EXPECT_EQ(keys_per_action.size(), 84u);
@@ -80,7 +81,7 @@ TEST(KeyBindings, OnlyTheTimelineAreaDeletesAndAddsMarkers) {
     for (const gui::KeyBinding& b : startup::bind_keys()) {
         const std::string_view action = b.action->name();
         if (action != "kinema::Delete" && action != "kinema::AddMarker") continue;
-        EXPECT_EQ(b.context, std::string(startup::kAreaContext)) << b.text;
+        EXPECT_EQ(b.context, std::string(editor::views::kAreaKeyContext)) << b.text;
         in_area[action].push_back(b.text);
     }
     EXPECT_EQ(in_area["kinema::Delete"], (std::vector<std::string>{"backspace", "delete"}));

@@ -20,4 +20,10 @@ inline std::uint32_t saturate_u32(double x) {
     return static_cast<std::uint32_t>(x);
 }
 
+inline std::uint64_t saturate_u64(double x) {
+    if (std::isnan(x) || x <= 0) return 0;
+    if (x >= 18446744073709551616.0) return UINT64_MAX;  // 2^64
+    return static_cast<std::uint64_t>(x);
+}
+
 }  // namespace platform

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 #include "document/sessions/session_view.hpp"
 #include "platform/clamp.hpp"
+#include "platform/saturate.hpp"
 #include "render/timing.hpp"
 
 namespace document {
@@ -44,11 +44,12 @@ void set_playhead(Documents& documents, DocumentHost& host, double seconds) {
     host.notify();
 }
 
+std::uint64_t frame_at(double fps, double seconds) {
+    return platform::saturate_u64(std::floor(not_negative(seconds) * fps + kFrameTolerance));
+}
+
 std::uint64_t frame_at_time(const Documents& documents, double seconds) {
-    const double frame = std::floor(not_negative(seconds) * frame_rate(documents) + kFrameTolerance);
-    constexpr double kBeyond = 18446744073709551616.0;  // 2^64
-    if (!(frame < kBeyond)) return std::numeric_limits<std::uint64_t>::max();
-    return static_cast<std::uint64_t>(frame);
+    return frame_at(frame_rate(documents), seconds);
 }
 
 std::pair<std::uint64_t, std::uint64_t> work_area_frames(const Documents& documents) {

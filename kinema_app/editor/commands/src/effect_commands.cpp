@@ -10,6 +10,7 @@
 #include "editor/commands/card_edits.hpp"
 #include "editor/commands/edit_frame.hpp"
 #include "editor/commands/layer_box_size.hpp"
+#include "editor/commands/panel_tabs.hpp"
 #include "model/edit_access.hpp"
 #include "model/ui_rows.hpp"
 #include "model/ui_strings.hpp"
@@ -19,8 +20,6 @@ namespace editor::commands {
 namespace {
 
 using model::UiRow;
-
-constexpr std::uint8_t kEffectsTab = 2;
 
 // Those of `ids` that name picture or video layers of `comp`, in the same order.
 std::vector<std::uint64_t> footage_layers(const model::Composition& comp, const std::vector<std::uint64_t>& ids) {

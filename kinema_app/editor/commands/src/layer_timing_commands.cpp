@@ -11,6 +11,7 @@
 #include "editor/commands/each_layer.hpp"
 #include "editor/commands/edit_frame.hpp"
 #include "editor/commands/frame_steps.hpp"
+#include "editor/commands/panel_tabs.hpp"
 #include "model/edit_access.hpp"
 #include "model/ui_rows.hpp"
 #include "model/ui_strings.hpp"
@@ -21,9 +22,6 @@ namespace editor::commands {
 namespace {
 
 using model::UiRow;
-
-constexpr std::uint8_t kLayerTab = 0;
-
 
 // Trims every selected layer at the playhead plus `step`: `cut(layer, time, one frame)`.
 template <class Cut>

@@ -10,6 +10,7 @@
 #include "document/sessions/session_view.hpp"
 #include "document/shape_builder.hpp"
 #include "editor/commands/edit_frame.hpp"
+#include "editor/commands/panel_tabs.hpp"
 #include "model/edit_access.hpp"
 #include "model/ui_rows.hpp"
 #include "model/ui_strings.hpp"
@@ -71,7 +72,7 @@ void new_text(Editor& editor, EditorHost& host) {
         return document::new_text_layer(comp, std::string(ui_text(UiRow::YourText)),
                                         "Helvetica Neue");
     });
-    editor.inspector_tab = 1;
+    editor.inspector_tab = kTextTab;
     document::advance_tour(editor.documents, host, "text");
 }
 

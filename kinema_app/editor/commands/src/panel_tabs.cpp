@@ -1,10 +1,11 @@
 #include "editor/commands/panel_tabs.hpp"
 
+#include <algorithm>
+
 namespace editor::commands {
 
 void choose_left_tab(Editor& editor, EditorHost& host, std::size_t tab) {
-    // The strip's order against the stored values: 0 project, 1 animations, 2 effects.
-    editor.left_tab = tab == 0 ? 1 : tab == 1 ? 0 : 2;
+    editor.left_tab = kLeftStrip[std::min(tab, kLeftStrip.size() - 1)];
     host.notify();
 }
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "document/sessions/session_view.hpp"
+#include "editor/commands/panel_tabs.hpp"
 
 namespace editor::commands {
 
@@ -39,8 +40,8 @@ void toggle_property_reveal(Editor& editor, EditorHost& host, const document::Pr
 }
 
 void reveal_effects(Editor& editor, EditorHost& host) {
-    editor.left_tab = 2;
-    editor.inspector_tab = 2;
+    editor.left_tab = kEffectListTab;
+    editor.inspector_tab = kEffectsTab;
     toggle_property_reveal(editor, host, {document::PropertyReveal::Kind::Effects, {}});
 }
 

@@ -89,6 +89,11 @@ void toggle_grid(Editor& editor, EditorHost& host) { flip(editor.show_grid, host
 void toggle_safe_areas(Editor& editor, EditorHost& host) { flip(editor.show_safe_areas, host); }
 void toggle_checkerboard(Editor& editor, EditorHost& host) { flip(editor.show_checkerboard, host); }
 void toggle_graph(Editor& editor, EditorHost& host) { flip(editor.show_graph, host); }
+
+void set_graph_mode(Editor& editor, EditorHost& host, std::size_t index) {
+    editor.show_graph = index == 1;
+    host.notify();
+}
 void toggle_learn_panel(Editor& editor, EditorHost& host) { flip(editor.show_learn_panel, host); }
 
 void toggle_hide_shy(Editor& editor, EditorHost& host) {

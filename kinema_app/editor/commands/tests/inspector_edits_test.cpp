@@ -1,5 +1,6 @@
 // The inspectors' value rows, colour swatches and the text, layer and effect edits.
 
+#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -146,6 +147,14 @@ TEST_F(InspectorTest, FieldColourRecoloursSolidPaintsOnlyAndSkipsOtherContent) {
 }
 
 // ---- text inspector
+
+TEST(SwatchColourTest, BytesAreClampedRoundedAndComeBackThroughTheSwatch) {
+    EXPECT_EQ(swatch_rgb8({1.2, -0.1, 0.5, 1}), (gui::Rgb8{255, 0, 128}));
+    EXPECT_EQ(swatch_rgb8({std::nan(""), 0.2, 0.998, 0}), (gui::Rgb8{0, 51, 254}));
+    for (const gui::Rgb8 bytes : {gui::Rgb8{0, 0, 0}, gui::Rgb8{1, 128, 254}, gui::Rgb8{255, 255, 255}}) {
+        EXPECT_EQ(swatch_rgb8(swatch_colour(bytes.r, bytes.g, bytes.b)), bytes);
+    }
+}
 
 TEST_F(InspectorTest, TextSlidersKeepOrDropTheirValueAtTheThreshold) {
     open(project_with({text_layer(1)}));

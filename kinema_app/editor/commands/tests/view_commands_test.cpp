@@ -4,6 +4,7 @@
 #include <cmath>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -98,6 +99,15 @@ TEST_F(ViewCommandsTest, TimelineFitAndToggles) {
         EXPECT_EQ(state(), before);
     }
     EXPECT_EQ(steps(), 0u);
+}
+
+TEST_F(ViewCommandsTest, GraphModeShowsTheGraphForTheSecondChoiceOnly) {
+    for (const auto& [index, graph] : {std::pair<std::size_t, bool>{1, true}, {0, false}, {1, true}, {2, false}}) {
+        const std::size_t before = notified();
+        set_graph_mode(editor, host, index);
+        EXPECT_EQ(editor.show_graph, graph) << index;
+        EXPECT_EQ(notified(), before + 1) << index;
+    }
 }
 
 // Without a document the timeline commands change nothing but the views still redraw;

@@ -190,6 +190,21 @@ TEST_F(WindowCallbacksTest, ClickHandlersSendTheirActionsIntoTheWindowInOrder) {
     }
 }
 
+TEST_F(WindowCallbacksTest, ValueHandlerRunsItsStepWithTheValueUntilTheEditorIsGone) {
+    std::vector<int> seen;
+    const ui::ValueHandler<int> handler = run_on_editor_with<int>(weak, [&seen](Editor&, EditorHost& host, int v) {
+        seen.push_back(v);
+        host.notify();
+    });
+    gui::Window& w = open([](gui::Window&, auto&) { return gui::div(); });
+    (*handler)(2, w, app);
+    (*handler)(5, w, app);
+    EXPECT_EQ(seen, (std::vector<int>{2, 5}));
+    editor.reset();
+    (*handler)(7, w, app);
+    EXPECT_EQ(seen, (std::vector<int>{2, 5}));
+}
+
 TEST_F(WindowCallbacksTest, EditorRendersAgainOnEachChangeOfItsCanvas) {
     const gui::Entity<canvas::surface::GpuCanvas> canvas =
         app.new_entity<canvas::surface::GpuCanvas>([](auto&) { return canvas::surface::GpuCanvas{}; });

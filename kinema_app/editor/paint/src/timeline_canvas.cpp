@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <span>
 #include <utility>
 
@@ -13,6 +14,13 @@
 namespace editor::paint {
 
 namespace {
+
+// cos and sin of k * 30 degrees for k = 0..11, exact where they are 0 or 1.
+constexpr float kCos30 = 0.8660254f;
+constexpr gui::Point kTwelfths[] = {
+    {1, 0},  {kCos30, 0.5f},   {0.5f, kCos30},   {0, 1},  {-0.5f, kCos30}, {-kCos30, 0.5f},
+    {-1, 0}, {-kCos30, -0.5f}, {-0.5f, -kCos30}, {0, -1}, {0.5f, -kCos30}, {kCos30, -0.5f},
+};
 
 // Whether the points, widened by `margin`, reach into the canvas (local pixels, so the
 // canvas is (0, 0) to its size); what lies wholly outside is clipped away anyway.
@@ -77,6 +85,19 @@ void paint_timeline_canvas(TimelineCanvas canvas, gui::Bounds bounds, gui::Windo
     window.scene().push(gui::PopClip{});
 
     listen_to_pointer(window, canvas.editor, commands::timeline_drag_move, commands::timeline_drag_end);
+}
+
+std::vector<gui::Point> key_marker_points(animation::Interp kind, float cx, float cy, float r) {
+    if (kind == animation::Interp::Linear) return {{cx, cy - r}, {cx + r, cy}, {cx, cy + r}, {cx - r, cy}};
+    if (kind == animation::Interp::Bezier) {
+        const float radius = 0.9f * r;
+        std::vector<gui::Point> points;
+        points.reserve(std::size(kTwelfths));
+        for (const gui::Point& unit : kTwelfths) points.push_back({cx + radius * unit.x, cy + radius * unit.y});
+        return points;
+    }
+    const float s = 0.8f * r;
+    return {{cx - s, cy - s}, {cx + s, cy - s}, {cx + s, cy + s}, {cx - s, cy + s}};
 }
 
 void paint_key_marker(std::vector<gui::Point> points, gui::Hsla color, gui::Bounds bounds, gui::Window& window) {

@@ -114,6 +114,36 @@ TEST_F(TimelineCanvasTest, KeyMarkersFillTheirPolygonAndEmptyOnesPaintNothing) {
     EXPECT_EQ(paths[0].commands.back().kind, gui::PathCommand::Kind::Close);
 }
 
+TEST(KeyMarkerPoints, OutlinesByInterpolation) {
+    using animation::Interp;
+    constexpr float c = 7.794f;  // 9 cos 30
+    struct Case {
+        Interp kind;
+        float cx, cy, r;
+        std::vector<gui::Point> points;
+    };
+    const Case cases[] = {
+        {Interp::Linear, 10, 20, 6, {{10, 14}, {16, 20}, {10, 26}, {4, 20}}},
+        {Interp::Hold, 0, 0, 5, {{-4, -4}, {4, -4}, {4, 4}, {-4, 4}}},
+        {Interp::Bezier,
+         0,
+         0,
+         10,
+         {{9, 0}, {c, 4.5f}, {4.5f, c}, {0, 9}, {-4.5f, c}, {-c, 4.5f}, {-9, 0}, {-c, -4.5f}, {-4.5f, -c}, {0, -9},
+          {4.5f, -c}, {c, -4.5f}}},
+        {Interp::Bezier, 3, 3, 0, std::vector<gui::Point>(12, {3, 3})},
+    };
+    for (const Case& k : cases) {
+        const std::vector<gui::Point> got = key_marker_points(k.kind, k.cx, k.cy, k.r);
+        const int kind = static_cast<int>(k.kind);
+        ASSERT_EQ(got.size(), k.points.size()) << "kind " << kind;
+        for (std::size_t i = 0; i < got.size(); ++i) {
+            EXPECT_NEAR(got[i].x, k.points[i].x, 1e-3) << "kind " << kind << " point " << i;
+            EXPECT_NEAR(got[i].y, k.points[i].y, 1e-3) << "kind " << kind << " point " << i;
+        }
+    }
+}
+
 TEST_F(TimelineCanvasTest, OnlyChangedBoundsAskForAnotherFrame) {
     const controller::EditorEntity editor = make_editor();
     gui::Bounds bounds{{0, 40}, {300, 120}};

@@ -10,6 +10,7 @@
 #include "editor/commands/testing/editor_fixture.hpp"
 #include "editor/paint/selection_accent.hpp"
 #include "editor/paint/viewer_overlay.hpp"
+#include "no_text_input.hpp"
 #include "paint_fixture.hpp"
 
 namespace editor::paint {
@@ -275,17 +276,6 @@ TEST_F(OverlayPaintTest, AReleaseAnywhereInTheWindowEndsTheCanvasDrag) {
     gui::testing::mouse_up(w, {10, 10});
 }
 
-struct NoText final : gui::InputHandler {
-    gui::TextRange selected_range() override { return {}; }
-    std::optional<gui::TextRange> marked_range() override { return std::nullopt; }
-    std::string text_for_range(gui::TextRange) override { return {}; }
-    void replace_text(std::optional<gui::TextRange>, const std::string&) override {}
-    void replace_and_mark_text(std::optional<gui::TextRange>, const std::string&,
-                               std::optional<gui::TextRange>) override {}
-    void unmark_text() override {}
-    std::optional<gui::Bounds> bounds_for_range(gui::TextRange) override { return std::nullopt; }
-};
-
 TEST_F(OverlayPaintTest, TextInputReachesTheEditorOnlyWhileTypingOnTheFocusedCanvas) {
     const gui::FocusHandle elsewhere = app.focus_handle();
     struct Case {
@@ -297,7 +287,7 @@ TEST_F(OverlayPaintTest, TextInputReachesTheEditorOnlyWhileTypingOnTheFocusedCan
     for (const Case c : {Case{true, true, true, true}, Case{true, false, true, false}, Case{false, true, true, false},
                          Case{true, true, false, false}}) {
         std::optional<controller::EditorEntity> editor = make_editor();
-        const auto handler = std::make_shared<NoText>();
+        const auto handler = std::make_shared<gui::testing::NoTextInput>();
         OverlayPainter state{canvas_focus, editor->downgrade(), kAccent, c.typing, handler};
         if (!c.editor_alive) editor.reset();
         gui::Window& w = paint({}, {}, state);

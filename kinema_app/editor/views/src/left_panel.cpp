@@ -10,6 +10,7 @@
 #include "editor/commands/layer_inspector_edits.hpp"
 #include "editor/commands/panel_tabs.hpp"
 #include "editor/commands/preset_commands.hpp"
+#include "editor/controller/window_callbacks.hpp"
 #include "editor/views/preset_groups.hpp"
 #include "gui/element/div.hpp"
 #include "model/ui_strings.hpp"
@@ -25,23 +26,35 @@ namespace {
 
 using model::UiRow;
 
-// `Editor::left_tab` holds 0 project, 1 animations, 2 effects; the strip shows Animations,
-// Project, Effects.
-std::size_t left_tab_index(std::uint8_t left_tab) { return left_tab == 1 ? 0 : left_tab == 0 ? 1 : 2; }
+struct TabRows {
+    UiRow label;
+    UiRow tip;
+};
+
+TabRows left_tab_rows(std::uint8_t tab) {
+    switch (tab) {
+        case commands::kAnimationsTab: return {UiRow::LeftTabAnimations, UiRow::LeftTabAnimationsAbout};
+        case commands::kProjectTab: return {UiRow::LeftTabProject, UiRow::LeftTabProjectAbout};
+        default: return {UiRow::LeftTabEffects, UiRow::LeftTabEffectsAbout};
+    }
+}
+
+// Where the strip shows `left_tab`; a value it does not show counts as the last tab.
+std::size_t strip_position(std::uint8_t left_tab) {
+    const auto& strip = commands::kLeftStrip;
+    const auto at = std::find(strip.begin(), strip.end(), left_tab);
+    return static_cast<std::size_t>(std::min(at, strip.end() - 1) - strip.begin());
+}
 
 gui::AnyElement tab_strip(const Editor& editor, const controller::WeakEditor& weak) {
-    return ui::components::tabs::PanelTabs("left-tabs")
-        .tab(model::ui_string(UiRow::LeftTabAnimations))
-        .tip(model::ui_string(UiRow::LeftTabAnimationsAbout))
-        .tab(model::ui_string(UiRow::LeftTabProject))
-        .tip(model::ui_string(UiRow::LeftTabProjectAbout))
-        .tab(model::ui_string(UiRow::LeftTabEffects))
-        .tip(model::ui_string(UiRow::LeftTabEffectsAbout))
-        .selected(left_tab_index(editor.left_tab))
-        .on_select(ui::value_handler<std::size_t>([weak](std::size_t tab, gui::Window&, gui::App& app) {
-            controller::update_editor(app, weak,
-                                      [tab](Editor& e, EditorHost& host) { commands::choose_left_tab(e, host, tab); });
-        }));
+    ui::components::tabs::PanelTabs strip("left-tabs");
+    for (const std::uint8_t tab : commands::kLeftStrip) {
+        const TabRows rows = left_tab_rows(tab);
+        strip.tab(model::ui_string(rows.label)).tip(model::ui_string(rows.tip));
+    }
+    return std::move(strip)
+        .selected(strip_position(editor.left_tab))
+        .on_select(controller::run_on_editor_with<std::size_t>(weak, commands::choose_left_tab));
 }
 
 gui::AnyElement group_control(const Editor& editor, const controller::WeakEditor& weak) {
@@ -53,11 +66,10 @@ gui::AnyElement group_control(const Editor& editor, const controller::WeakEditor
         .selected(editor.preset_category)
         .compact(true)
         .full_width(true)
-        .on_change(ui::value_handler<std::size_t>([weak](std::size_t segment, gui::Window&, gui::App& app) {
-            const auto group = static_cast<std::uint8_t>(std::min<std::size_t>(segment, 2));
-            controller::update_editor(
-                app, weak, [group](Editor& e, EditorHost& host) { commands::choose_preset_group(e, host, group); });
-        }));
+        .on_change(
+            controller::run_on_editor_with<std::size_t>(weak, [](Editor& e, EditorHost& host, std::size_t segment) {
+                commands::choose_preset_group(e, host, static_cast<std::uint8_t>(std::min<std::size_t>(segment, 2)));
+            }));
 }
 
 gui::AnyElement preset_card(document::AnimationPreset preset, const controller::WeakEditor& weak,
@@ -113,7 +125,8 @@ gui::AnyElement animations(const Editor& editor, const controller::WeakEditor& w
 gui::AnyElement left_panel(const Editor& editor, const controller::WeakEditor& weak, gui::App& app) {
     const ui::Palette& palette = ui::current_palette(app);
     // The project panel and the effect list fill their tabs elsewhere; their slots stay empty here.
-    gui::AnyElement content = editor.left_tab == 1 ? animations(editor, weak, palette) : gui::AnyElement(gui::div());
+    gui::AnyElement content =
+        editor.left_tab == commands::kAnimationsTab ? animations(editor, weak, palette) : gui::AnyElement(gui::div());
     return gui::div()
         .flex()
         .flex_col()

@@ -8,9 +8,11 @@
 
 #include "document/sessions/session_view.hpp"
 #include "editor/actions.hpp"
+#include "editor/commands/colour_fields.hpp"
 #include "editor/commands/layer_inspector_edits.hpp"
 #include "editor/commands/panel_tabs.hpp"
 #include "editor/controller/action_clicks.hpp"
+#include "editor/controller/window_callbacks.hpp"
 #include "editor/views/comp_summary.hpp"
 #include "editor/views/right_tabs.hpp"
 #include "gui/element/div.hpp"
@@ -34,8 +36,8 @@ using model::UiRow;
 
 model::UiRow tab_label(std::uint8_t kind) {
     switch (kind) {
-        case kTextTab: return UiRow::TabText;
-        case kEffectsTab: return UiRow::TabEffects;
+        case commands::kTextTab: return UiRow::TabText;
+        case commands::kEffectsTab: return UiRow::TabEffects;
         default: return UiRow::TabLayer;
     }
 }
@@ -55,21 +57,17 @@ gui::AnyElement layer_view(const Editor& editor, const model::Layer& layer, cons
     ui::components::tabs::PanelTabs strip("right-tabs");
     for (const std::uint8_t kind : tabs.shown) strip.tab(model::ui_string(tab_label(kind)));
     strip.selected(tabs.selected)
-        .on_select(ui::value_handler<std::size_t>([weak, shown = tabs.shown](std::size_t i, gui::Window&, gui::App& a) {
-            controller::update_editor(a, weak, [i, &shown](Editor& e, EditorHost& host) {
+        .on_select(controller::run_on_editor_with<std::size_t>(
+            weak, [shown = tabs.shown](Editor& e, EditorHost& host, std::size_t i) {
                 commands::choose_inspector_tab(e, host, i, shown);
-            });
-        }));
+            }));
     // The inspectors of the chosen tab go into the scroll area.
     return column().child(std::move(strip)).child(scroll_area().child(div()));
 }
 
 ui::ValueHandler<gui::Rgb8> background_handler(const controller::WeakEditor& weak) {
-    return ui::value_handler<gui::Rgb8>([weak](gui::Rgb8 c, gui::Window&, gui::App& app) {
-        controller::update_editor(app, weak, [c](Editor& e, EditorHost& host) {
-            commands::set_comp_background(e, host, c.r, c.g, c.b);
-        });
-    });
+    return controller::run_on_editor_with<gui::Rgb8>(
+        weak, [](Editor& e, EditorHost& host, gui::Rgb8 c) { commands::set_comp_background(e, host, c.r, c.g, c.b); });
 }
 
 gui::AnyElement comp_section(const model::Composition& comp, const controller::WeakEditor& weak,
@@ -89,7 +87,8 @@ gui::AnyElement comp_section(const model::Composition& comp, const controller::W
                             .text_color(palette.text_secondary)
                             .w(96)
                             .child(model::ui_string(UiRow::RowBackground)))
-                 .child(ui::color::CustomColor("comp-bg", background_rgb8(comp.background), background_handler(weak))))
+                 .child(ui::color::CustomColor("comp-bg", commands::swatch_rgb8(comp.background),
+                                               background_handler(weak))))
         .row(Button("comp-settings", settings)
                  .size(ButtonSize::Small)
                  .icon("sliders-horizontal")

@@ -4,6 +4,10 @@
 
 namespace editor::views {
 
+using commands::kEffectsTab;
+using commands::kLayerTab;
+using commands::kTextTab;
+
 RightTabs right_tabs(bool text_layer, std::uint8_t inspector_tab) {
     RightTabs tabs;
     tabs.shown = text_layer ? std::vector{kLayerTab, kTextTab, kEffectsTab} : std::vector{kLayerTab, kEffectsTab};

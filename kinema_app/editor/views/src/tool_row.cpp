@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <string>
+#include <utility>
 
 #include "editor/commands/tool_commands.hpp"
 #include "editor/controller/window_callbacks.hpp"
@@ -23,37 +24,38 @@ namespace segmented = ui::components::segmented;
 
 constexpr float kSpareRoom = 24;
 
-// The segment of a tool, with its label or without.
-segmented::Segment tool_segment(Tool tool, bool labelled) {
-    const ToolFacts& facts = tool_facts(tool);
-    segmented::Segment segment = segmented::Segment().icon(std::string(facts.icon)).tip(tool_tip(tool));
-    if (labelled) segment.label_text = std::string(model::ui_strings().text(facts.label));
-    return segment;
-}
-
 std::size_t selected_segment(const std::vector<Tool>& tools, Tool current) {
     const auto at = std::find(tools.begin(), tools.end(), current);
     return at == tools.end() ? 0 : static_cast<std::size_t>(at - tools.begin());
 }
 
 ui::ValueHandler<std::size_t> choose_shown_tool(controller::WeakEditor handle, std::vector<Tool> tools) {
-    return ui::value_handler<std::size_t>(
-        [handle = std::move(handle), tools = std::move(tools)](std::size_t i, gui::Window&, gui::App& app) {
-            if (i >= tools.size()) return;
-            const Tool tool = tools[i];
-            controller::update_editor(app, handle,
-                                      [tool](Editor& e, EditorHost& host) { commands::choose_tool(e, host, tool); });
+    return controller::run_on_editor_with<std::size_t>(
+        std::move(handle), [tools = std::move(tools)](Editor& e, EditorHost& host, std::size_t i) {
+            if (i < tools.size()) commands::choose_tool(e, host, tools[i]);
         });
 }
 
 }  // namespace
 
-bool tool_labels_fit(const std::vector<Tool>& tools, bool advanced, std::optional<float> room, gui::Window& window) {
+std::vector<segmented::Segment> tool_segments(const std::vector<Tool>& tools) {
+    std::vector<segmented::Segment> segments;
+    segments.reserve(tools.size());
+    for (const Tool tool : tools) {
+        const ToolFacts& facts = tool_facts(tool);
+        segments.push_back(segmented::Segment()
+                               .icon(std::string(facts.icon))
+                               .tip(tool_tip(tool))
+                               .label(std::string(model::ui_strings().text(facts.label))));
+    }
+    return segments;
+}
+
+bool tool_labels_fit(const std::vector<segmented::Segment>& labelled, bool advanced, std::optional<float> room,
+                     gui::Window& window) {
     if (!room) return !advanced;
     if (advanced) return false;
-    std::vector<segmented::Segment> segments;
-    for (const Tool tool : tools) segments.push_back(tool_segment(tool, true));
-    return segmented::width_with_labels(segments, true, window) <= *room - kSpareRoom;
+    return segmented::width_with_labels(labelled, true, window) <= *room - kSpareRoom;
 }
 
 gui::AnyElement tool_row(const Editor& editor, controller::WeakEditor handle, gui::Window& window, gui::App& app) {
@@ -62,13 +64,16 @@ gui::AnyElement tool_row(const Editor& editor, controller::WeakEditor handle, gu
     const std::vector<Tool> tools = shown_tools(advanced);
     const controller::ToolRowWidth room =
         window.element_state<std::optional<float>>(gui::ElementId("tool-row-room"), [] { return std::optional<float>(); });
-    const bool labelled = tool_labels_fit(tools, advanced, *room, window);
+    std::vector<segmented::Segment> segments = tool_segments(tools);
+    if (!tool_labels_fit(segments, advanced, *room, window)) {
+        for (segmented::Segment& segment : segments) segment.label_text.reset();
+    }
 
     segmented::SegmentedControl control = segmented::SegmentedControl("tools")
                                               .compact(true)
                                               .selected(selected_segment(tools, editor.tool))
                                               .on_change(choose_shown_tool(std::move(handle), tools));
-    for (const Tool tool : tools) control.segment(tool_segment(tool, labelled));
+    for (segmented::Segment& segment : segments) control.segment(std::move(segment));
 
     gui::Div hint = gui::div().text_right().line_clamp(2).overflow_hidden().text_color(palette.text_secondary);
     ui::with_text_style(hint, ui::preset::caption).line_height(15);

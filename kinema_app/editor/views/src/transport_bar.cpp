@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "editor/actions.hpp"
+#include "editor/views/bar_button.hpp"
 #include "editor/views/transport_time.hpp"
 #include "gui/element/div.hpp"
 #include "model/ui_strings.hpp"
@@ -14,8 +15,6 @@
 #include "ui/fit.hpp"
 #include "ui/palette.hpp"
 #include "ui/text_preset.hpp"
-#include "ui/tooltip.hpp"
-#include "ui/widgets/icon_button.hpp"
 
 namespace editor::views {
 
@@ -23,23 +22,6 @@ namespace {
 
 using ui::components::overflow::OverflowItem;
 using ui::components::overflow::OverflowRow;
-
-struct TransportButton {
-    const char* id;
-    const char* icon;
-    model::UiRow title;
-    std::optional<model::UiRow> description;
-    const char* keystroke;
-    std::shared_ptr<const gui::Action> action;  // sent into the window on a click
-    bool toggled = false;
-};
-
-gui::AnyElement button(const TransportButton& b) {
-    ui::components::tooltip::Tip tip(model::ui_string(b.title));
-    if (b.description) tip.description = model::ui_string(*b.description);
-    tip.keystroke = b.keystroke;
-    return ui::widgets::IconButton(b.id, b.icon).tip(std::move(tip)).selected(b.toggled).action(b.action);
-}
 
 gui::AnyElement time_box(const document::Documents& documents, const ui::Palette& palette) {
     const TransportTimes times = transport_times(documents);
@@ -79,19 +61,19 @@ gui::AnyElement transport_bar(const Editor& editor, const controller::WeakEditor
                               gui::App& app) {
     using model::UiRow;
     const bool playing = editor.documents.playback_started.has_value();
-    const TransportButton buttons[] = {
-        {"go-start", "icons/skip-back.svg", UiRow::GoToTheStart, std::nullopt, "home",
-         std::make_shared<const kinema::GoStart>()},
-        {"prev-frame", "icons/step-back.svg", UiRow::PreviousFrame, std::nullopt, "left",
-         std::make_shared<const kinema::StepBack>()},
-        {"play", playing ? "icons/pause.svg" : "icons/play.svg", playing ? UiRow::TransportPause : UiRow::TransportPlay,
-         UiRow::PlayAbout, "space", std::make_shared<const kinema::PlayPause>()},
-        {"next-frame", "icons/step-forward.svg", UiRow::NextFrame, std::nullopt, "right",
-         std::make_shared<const kinema::StepForward>()},
-        {"go-end", "icons/skip-forward.svg", UiRow::GoToTheEnd, std::nullopt, "end",
-         std::make_shared<const kinema::GoEnd>()},
-        {"loop", "icons/repeat.svg", UiRow::TransportLoop, UiRow::LoopAbout, "secondary-l",
-         std::make_shared<const kinema::ToggleLoop>(), editor.loop_playback},
+    const BarButton buttons[] = {
+        {"go-start", "icons/skip-back.svg", {UiRow::GoToTheStart, std::nullopt, "home"},
+         shared_action<kinema::GoStart>()},
+        {"prev-frame", "icons/step-back.svg", {UiRow::PreviousFrame, std::nullopt, "left"},
+         shared_action<kinema::StepBack>()},
+        {"play", playing ? "icons/pause.svg" : "icons/play.svg",
+         {playing ? UiRow::TransportPause : UiRow::TransportPlay, UiRow::PlayAbout, "space"},
+         shared_action<kinema::PlayPause>()},
+        {"next-frame", "icons/step-forward.svg", {UiRow::NextFrame, std::nullopt, "right"},
+         shared_action<kinema::StepForward>()},
+        {"go-end", "icons/skip-forward.svg", {UiRow::GoToTheEnd, std::nullopt, "end"}, shared_action<kinema::GoEnd>()},
+        {"loop", "icons/repeat.svg", {UiRow::TransportLoop, UiRow::LoopAbout, "secondary-l"},
+         shared_action<kinema::ToggleLoop>(), nullptr, editor.loop_playback},
     };
     const ui::Palette& palette = ui::current_palette(app);
     gui::Div bar = gui::div()
@@ -106,7 +88,7 @@ gui::AnyElement transport_bar(const Editor& editor, const controller::WeakEditor
                        .bg(palette.panel)
                        .border_t(1)
                        .border_color(palette.border);
-    for (const TransportButton& b : buttons) bar.child(button(b));
+    for (const BarButton& b : buttons) bar.child(bar_button(b));
     bar.child(time_box(editor.documents, palette));
     bar.child(tools_row(editor, weak, tools));
     return bar;

@@ -3,20 +3,16 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <limits>
 
 #include "document/sessions/session_time.hpp"
 #include "document/sessions/session_view.hpp"
+#include "platform/saturate.hpp"
 
 namespace editor::views {
 
 std::string timecode(std::uint64_t frames, double rate) {
-    const double rounded = std::round(rate);
     // A NaN or tiny rate counts one frame a second; a rate past the largest count saturates.
-    constexpr double kBeyond = 18446744073709551616.0;  // 2^64
-    std::uint64_t per_second = 1;
-    if (rounded >= kBeyond) per_second = std::numeric_limits<std::uint64_t>::max();
-    else if (rounded >= 1) per_second = static_cast<std::uint64_t>(rounded);
+    const std::uint64_t per_second = std::max<std::uint64_t>(platform::saturate_u64(std::round(rate)), 1);
     const std::uint64_t seconds = frames / per_second;
     const unsigned long long hours = seconds / 3600;
     const auto minutes = static_cast<unsigned>(seconds / 60 % 60);

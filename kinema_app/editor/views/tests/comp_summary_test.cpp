@@ -40,10 +40,5 @@ TEST(CompSummaryTest, SummaryNamesSizeRateAndDuration) {
     EXPECT_EQ(comp_summary(comp), "1920 x 1080, 29.97 fps, 00:00:09:29");
 }
 
-TEST(CompSummaryTest, BackgroundChannelsAreClampedAndRounded) {
-    EXPECT_EQ(background_rgb8({1.2, -0.1, 0.5, 1}), (gui::Rgb8{255, 0, 128}));
-    EXPECT_EQ(background_rgb8({std::nan(""), 0.2, 0.998, 0}), (gui::Rgb8{0, 51, 254}));
-}
-
 }  // namespace
 }  // namespace editor::views

@@ -17,9 +17,9 @@
 #include "document/sessions/session_list.hpp"
 #include "document/sessions/session_view.hpp"
 #include "editor/actions.hpp"
+#include "editor/commands/colour_fields.hpp"
 #include "editor/commands/layer_edits.hpp"
 #include "editor/commands/testing/editor_fixture.hpp"
-#include "editor/views/comp_summary.hpp"
 #include "editor/views/right_tabs.hpp"
 #include "event_driver.hpp"
 #include "fake_host_editor.hpp"
@@ -35,6 +35,9 @@ namespace editor::views {
 namespace {
 
 namespace drive = gui::testing;
+using commands::kEffectsTab;
+using commands::kLayerTab;
+using commands::kTextTab;
 
 TEST(RightTabsTest, TextLayersHaveThreeTabsOthersTwoAndTextFallsBackToLayer) {
     struct Case {
@@ -57,13 +60,10 @@ TEST(RightTabsTest, TextLayersHaveThreeTabsOthersTwoAndTextFallsBackToLayer) {
 
 // Line icons for the panel's buttons, so the picture shows which icon each asks for.
 std::optional<std::string> panel_icon(std::string_view path) {
-    const auto svg = [](std::string_view body) {
-        return std::string(R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 24 24" fill="none" )"
-                           R"(stroke="currentColor" stroke-width="2" stroke-linecap="round" stroke-linejoin="round">)") +
-               std::string(body) + "</svg>";
-    };
-    if (path == "icons/sliders-horizontal.svg") return svg(R"(<path d="M4 7h16M4 17h16"/><circle cx="9" cy="7" r="2"/>)");
-    if (path == "icons/layers.svg") return svg(R"(<path d="M12 3l9 5-9 5-9-5zM3 13l9 5 9-5"/>)");
+    using ui::testing::line_icon;
+    if (path == "icons/sliders-horizontal.svg")
+        return line_icon(R"(<path d="M4 7h16M4 17h16"/><circle cx="9" cy="7" r="2"/>)");
+    if (path == "icons/layers.svg") return line_icon(R"(<path d="M12 3l9 5-9 5-9-5zM3 13l9 5 9-5"/>)");
     return ui::testing::test_icon(path);
 }
 
@@ -227,7 +227,7 @@ TEST_F(RightPanelTest, AColourAppliedOnTheSwatchIsOneOpaqueUndoStep) {
     EXPECT_EQ(document::current_session(state().documents)->history.steps.back().label.text(),
               "Composition settings");
     const model::Color background = shown_comp().background;
-    EXPECT_NE(background_rgb8(background), background_rgb8(titles().background));
+    EXPECT_NE(commands::swatch_rgb8(background), commands::swatch_rgb8(titles().background));
     EXPECT_EQ(background.a, 1.0);
 }
 

@@ -29,6 +29,7 @@
 #include "gui/element/media.hpp"
 #include "gui/platform/platform.hpp"
 #include "gui_fixture.hpp"
+#include "no_text_input.hpp"
 #include "painted.hpp"
 #include "painted_text.hpp"
 #include "test_icons.hpp"
@@ -54,40 +55,28 @@ std::optional<std::string> header_icon(std::string_view path) {
         {"icons/maximize-2.svg", R"(<path d="M15 3h6v6M9 21H3v-6M21 3l-7 7M3 21l7-7"/>)"},
         {"icons/zoom-in.svg", R"(<circle cx="11" cy="11" r="7"/><path d="M21 21l-4.3-4.3M11 8v6M8 11h6"/>)"},
     };
-    for (const Icon& icon : kIcons) {
-        if (icon.path != path) continue;
-        return std::string(
-                   R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 24 24" fill="none" )"
-                   R"(stroke="currentColor" stroke-width="2" stroke-linecap="round" stroke-linejoin="round">)") +
-               std::string(icon.body) + "</svg>";
-    }
+    for (const Icon& icon : kIcons)
+        if (icon.path == path) return ui::testing::line_icon(icon.body);
     return ui::testing::test_icon(path);
 }
 
 // The keys of the start-up table these tests press, bound the way start-up binds them.
 std::vector<gui::KeyBinding> area_keys() {
-    const auto key = [](std::string_view keys, const gui::Action& action, const char* context) {
-        return std::move(*gui::KeyBinding::make(keys, action, context));
+    const auto key = [](std::string_view keys, const gui::Action& action, std::string_view context) {
+        return std::move(*gui::KeyBinding::make(keys, action, std::string(context)));
     };
     std::vector<gui::KeyBinding> keys;
     keys.push_back(key("cmd-alt-t", kinema::NewText{}, "KinemaEditor"));
-    keys.push_back(key("cmd-alt-t", kinema::TimeRemap{}, "KinemaArea"));
-    keys.push_back(key("v", kinema::ToolSelect{}, "KinemaArea"));
-    keys.push_back(key("escape", kinema::Cancel{}, "KinemaArea"));
+    keys.push_back(key("cmd-alt-t", kinema::TimeRemap{}, kAreaKeyContext));
+    keys.push_back(key("v", kinema::ToolSelect{}, kAreaKeyContext));
+    keys.push_back(key("escape", kinema::Cancel{}, kAreaKeyContext));
     return keys;
 }
 
 // What the viewer's text input receives while text is typed on the canvas.
-struct TypedText final : gui::InputHandler {
+struct TypedText final : gui::testing::NoTextInput {
     std::string typed;
-    gui::TextRange selected_range() override { return {}; }
-    std::optional<gui::TextRange> marked_range() override { return std::nullopt; }
-    std::string text_for_range(gui::TextRange) override { return {}; }
     void replace_text(std::optional<gui::TextRange>, const std::string& text) override { typed += text; }
-    void replace_and_mark_text(std::optional<gui::TextRange>, const std::string&,
-                               std::optional<gui::TextRange>) override {}
-    void unmark_text() override {}
-    std::optional<gui::Bounds> bounds_for_range(gui::TextRange) override { return std::nullopt; }
 };
 
 class TimelineColumnTest : public gui::testing::GuiTest {
@@ -159,12 +148,8 @@ protected:
         frame(w);
         const gui::Bounds b = bounds_of(w, id);
         const gui::BgraImage image = w.render_image();
-        const auto pixel = [&](float x, float y) {
-            const std::size_t at = (static_cast<std::size_t>(y) * image.width + static_cast<std::size_t>(x)) * 4;
-            return std::vector<std::uint8_t>(image.bytes.begin() + at, image.bytes.begin() + at + 4);
-        };
         const float y = b.origin.y + b.size.height / 2;
-        return pixel(b.origin.x + 3, y) != pixel(b.origin.x - 3, y);
+        return ui::testing::pixel_at(image, b.origin.x + 3, y) != ui::testing::pixel_at(image, b.origin.x - 3, y);
     }
 
     void compare_header(gui::Window& w, const std::string& name) {

@@ -180,8 +180,9 @@ TEST_F(ToolRowTest, SegmentsCarryLabelsOnlyInABasicRowWideEnough) {
 TEST_F(ToolRowTest, LabelsWaitForTheFirstMeasureAndFitWithExactlyTheSpareRoom) {
     gui::Window& w = open_row(300);
     const std::vector<Tool> basic = shown_tools(false);
-    EXPECT_TRUE(tool_labels_fit(basic, false, std::nullopt, w));
-    EXPECT_FALSE(tool_labels_fit(basic, true, std::nullopt, w));
+    const std::vector<ui::components::segmented::Segment> labelled = tool_segments(basic);
+    EXPECT_TRUE(tool_labels_fit(labelled, false, std::nullopt, w));
+    EXPECT_FALSE(tool_labels_fit(labelled, true, std::nullopt, w));
 
     // A compact labelled segment: 9 px padding each side, the 16 px icon, a 6 px gap and its
     // label; 2 px between segments and round the track.
@@ -190,9 +191,9 @@ TEST_F(ToolRowTest, LabelsWaitForTheFirstMeasureAndFitWithExactlyTheSpareRoom) {
         const std::string_view label = model::ui_strings().text(tool_facts(tool).label);
         total += 2 * 9 + 16 + 6 + ui::fit::measure_text_width(label, w, 12, 500, 0);
     }
-    EXPECT_TRUE(tool_labels_fit(basic, false, total + 24, w));
-    EXPECT_FALSE(tool_labels_fit(basic, false, std::nextafter(total + 24, 0.0f), w));
-    EXPECT_FALSE(tool_labels_fit(basic, true, total + 200, w));
+    EXPECT_TRUE(tool_labels_fit(labelled, false, total + 24, w));
+    EXPECT_FALSE(tool_labels_fit(labelled, false, std::nextafter(total + 24, 0.0f), w));
+    EXPECT_FALSE(tool_labels_fit(labelled, true, total + 200, w));
 }
 
 void expect_golden(gui::Window& w, const std::string& name) {

@@ -45,10 +45,7 @@ using kinema_app::editor::gpu_view::FrameView;
 using kinema_app::editor::gpu_view::ViewerFrame;
 
 std::optional<std::string> viewer_icon(std::string_view path) {
-    if (path == "icons/type.svg")
-        return std::string(
-            R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 24 24" fill="none" stroke="currentColor" )"
-            R"(stroke-width="2" stroke-linecap="round"><path d="M5 6V4h14v2M12 4v16M9 20h6"/></svg>)");
+    if (path == "icons/type.svg") return ui::testing::line_icon(R"(<path d="M5 6V4h14v2M12 4v16M9 20h6"/>)");
     return ui::testing::test_icon(path);
 }
 

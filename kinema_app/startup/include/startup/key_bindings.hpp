@@ -1,8 +1,8 @@
 #pragma once
 // The editor's key bindings, each within one of two key contexts: the editor's outer element
 // (its bindings work wherever the focus lies inside the editor) and the timeline area inside
-// it, whose bindings win there ("cmd-alt-t" adds a text layer in the editor and remaps time in
-// the timeline area). "cmd" is Ctrl here.
+// it (`editor::views::kAreaKeyContext`), whose bindings win there ("cmd-alt-t" adds a text
+// layer in the editor and remaps time in the timeline area). "cmd" is Ctrl here.
 
 #include <string_view>
 #include <vector>
@@ -12,7 +12,6 @@
 namespace startup {
 
 inline constexpr std::string_view kEditorContext = "KinemaEditor";
-inline constexpr std::string_view kAreaContext = "KinemaArea";
 
 // Delete and AddMarker within the timeline area only, where the keys do not type text.
 gui::KeyBinding bind_delete_in_area(std::string_view keys);

@@ -21,9 +21,12 @@ void stop_playback(Documents& documents, DocumentHost& host);
 // past the start of the last frame; running playback continues from there.
 void set_playhead(Documents& documents, DocumentHost& host, double seconds);
 
+// The frame at `seconds` at `fps` frames a second, with a tolerance of 1e-6 frames; 0 for
+// negative or NaN times and for no frames, saturated above.
+std::uint64_t frame_at(double fps, double seconds);
+
 // The frame at `seconds` in the composition in view (30 frames a second without one; a
-// rate below one frame a second, or with a denominator of 0, counts as 1), with a
-// tolerance of 1e-6 frames; 0 for negative or NaN times, saturated above.
+// rate below one frame a second, or with a denominator of 0, counts as 1), as `frame_at`.
 std::uint64_t frame_at_time(const Documents& documents, double seconds);
 
 // The first and last frame of the work area (the whole composition without one); the

@@ -1,12 +1,13 @@
 #pragma once
-// Colour swatches: the 8-bit colour they deliver, and the template fields' swatch that
-// recolours a layer.
+// Colour swatches: the 8-bit colour they deliver and show, and the template fields' swatch
+// that recolours a layer.
 
 #include <cstdint>
 
 #include "editor/commands/layer_control.hpp"
 #include "editor/editor.hpp"
 #include "editor/editor_host.hpp"
+#include "gui/color.hpp"
 #include "model/animated_types.hpp"
 
 namespace editor::commands {
@@ -14,6 +15,10 @@ namespace editor::commands {
 // The colour a swatch's bytes give: (r/255, g/255, b/255, 1). Set as a constant, it drops
 // whatever the colour held before.
 model::Color swatch_colour(std::uint8_t r, std::uint8_t g, std::uint8_t b);
+
+// The bytes a swatch shows for `colour`: red, green and blue each clamped to 0..1 (NaN as 0)
+// and rounded to 0..255, halves up; alpha is dropped.
+gui::Rgb8 swatch_rgb8(const model::Color& colour);
 
 // Recolours the layer, as the step "Colour": a solid's colour, a text's fill, or every
 // solid fill and stroke of a shape at any depth (gradients keep theirs). Other layers are

@@ -3,6 +3,8 @@
 // and overlays, the timeline's scale and scroll, full screen, the menus, the learn panel
 // and the preview memory. Each ends by asking the views to redraw.
 
+#include <cstddef>
+
 #include "editor/editor.hpp"
 #include "editor/editor_host.hpp"
 #include "gui/geometry.hpp"
@@ -28,6 +30,9 @@ void toggle_grid(Editor& editor, EditorHost& host);
 void toggle_safe_areas(Editor& editor, EditorHost& host);
 void toggle_checkerboard(Editor& editor, EditorHost& host);
 void toggle_graph(Editor& editor, EditorHost& host);
+// The timeline's view switch: the value graph for the second choice, the keyframe rows for
+// any other.
+void set_graph_mode(Editor& editor, EditorHost& host, std::size_t index);
 void toggle_learn_panel(Editor& editor, EditorHost& host);
 // Flips whether the active document's timeline hides shy layers.
 void toggle_hide_shy(Editor& editor, EditorHost& host);

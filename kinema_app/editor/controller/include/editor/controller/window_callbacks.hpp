@@ -3,9 +3,11 @@
 // Each reaches the editor through its weak handle and does nothing once it is gone.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "editor/controller/editor_entity.hpp"
 #include "gui/element/div.hpp"
@@ -17,6 +19,15 @@ namespace editor::controller {
 
 // A click handler that runs `step` on the editor.
 ui::Handler run_on_editor(WeakEditor editor, EditorStep step);
+
+// A value handler that runs `step` on the editor with the new value.
+template <class V>
+ui::ValueHandler<V> run_on_editor_with(WeakEditor editor, std::function<void(Editor&, EditorHost&, V)> step) {
+    return ui::value_handler<V>(
+        [editor = std::move(editor), step = std::move(step)](V value, gui::Window&, gui::App& app) {
+            update_editor(app, editor, [&step, &value](Editor& e, EditorHost& host) { step(e, host, value); });
+        });
+}
 
 // The title bar's help button: shows or hides the learn panel.
 ui::Handler toggle_learn_panel(WeakEditor editor);

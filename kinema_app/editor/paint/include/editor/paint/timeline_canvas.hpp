@@ -5,6 +5,7 @@
 #include <variant>
 #include <vector>
 
+#include "animation/key.hpp"
 #include "editor/controller/editor_entity.hpp"
 #include "gui/color.hpp"
 #include "gui/geometry.hpp"
@@ -48,6 +49,11 @@ void record_canvas_bounds(const controller::WeakEditor& editor, gui::Bounds boun
 // Draws the shapes in order inside `bounds`, clipped to them; for this frame it also listens
 // to every pointer move and release in the window for the timeline's drags.
 void paint_timeline_canvas(TimelineCanvas canvas, gui::Bounds bounds, gui::Window& window, gui::App& app);
+
+// The outline of a key of interpolation `kind` around (cx, cy): a diamond for a linear key, a
+// round twelve-sided shape for a bezier key and a square for a hold key; `r` is half the
+// diamond's width.
+std::vector<gui::Point> key_marker_points(animation::Interp kind, float cx, float cy, float r);
 
 // Fills the polygon through `points` (element-local) in `color`.
 void paint_key_marker(std::vector<gui::Point> points, gui::Hsla color, gui::Bounds bounds, gui::Window& window);

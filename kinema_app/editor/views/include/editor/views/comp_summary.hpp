@@ -1,10 +1,9 @@
 #pragma once
 // What the composition view of the inspector column says about a composition: its summary
-// line, the duration timecode in it, and its background as the swatch's 8-bit colour.
+// line and the duration timecode in it.
 
 #include <string>
 
-#include "gui/color.hpp"
 #include "model/project.hpp"
 
 namespace editor::views {
@@ -16,8 +15,5 @@ std::string duration_timecode(const model::Rate& rate, double duration);
 
 // "{width} x {height}, {rate} fps, {duration timecode}", the first part in the UI language.
 std::string comp_summary(const model::Composition& comp);
-
-// Red, green and blue each clamped to 0..1 (NaN as 0) and rounded to 0..255, halves up.
-gui::Rgb8 background_rgb8(const model::Color& background);
 
 }  // namespace editor::views

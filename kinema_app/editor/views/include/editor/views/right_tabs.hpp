@@ -6,16 +6,14 @@
 #include <cstdint>
 #include <vector>
 
-namespace editor::views {
+#include "editor/commands/panel_tabs.hpp"
 
-inline constexpr std::uint8_t kLayerTab = 0;
-inline constexpr std::uint8_t kTextTab = 1;
-inline constexpr std::uint8_t kEffectsTab = 2;
+namespace editor::views {
 
 struct RightTabs {
     std::vector<std::uint8_t> shown;  // the tabs' kinds in order
     std::size_t selected = 0;  // position in `shown`
-    std::uint8_t tab = kLayerTab;  // `inspector_tab` after the Text tab falls back to Layer
+    std::uint8_t tab = commands::kLayerTab;  // `inspector_tab` after the Text tab falls back to Layer
     bool operator==(const RightTabs&) const = default;
 };
 
