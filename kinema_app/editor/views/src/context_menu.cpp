@@ -6,6 +6,7 @@
 #include "editor/actions.hpp"
 #include "editor/commands/view_commands.hpp"
 #include "editor/controller/action_clicks.hpp"
+#include "editor/views/bar_button.hpp"
 #include "editor/views/menu_overlay.hpp"
 #include "model/ui_rows.hpp"
 #include "model/ui_strings.hpp"
@@ -25,12 +26,6 @@ struct Entry {
     const gui::Action* action = nullptr;
     bool danger = false;
 };
-
-template <class A>
-const gui::Action* action_of() {
-    static const A action;
-    return &action;
-}
 
 std::vector<MenuItem> items_of(std::span<const Entry> entries) {
     std::vector<MenuItem> items;
@@ -53,39 +48,39 @@ std::vector<MenuItem> items_of(std::span<const Entry> entries) {
 
 std::vector<MenuItem> keyframe_menu_items() {
     const Entry entries[] = {
-        {"key-smooth", UiRow::MenuSmoothStartAndStop, "f9", action_of<kinema::EaseSmooth>()},
-        {"key-in", UiRow::MenuSmoothArrival, nullptr, action_of<kinema::EaseIn>()},
-        {"key-out", UiRow::MenuSmoothStart, nullptr, action_of<kinema::EaseOut>()},
-        {"key-even", UiRow::MenuEven, nullptr, action_of<kinema::EaseEven>()},
-        {"key-jump", UiRow::MenuJump, nullptr, action_of<kinema::EaseJump>()},
+        {"key-smooth", UiRow::MenuSmoothStartAndStop, "f9", shared_action<kinema::EaseSmooth>().get()},
+        {"key-in", UiRow::MenuSmoothArrival, nullptr, shared_action<kinema::EaseIn>().get()},
+        {"key-out", UiRow::MenuSmoothStart, nullptr, shared_action<kinema::EaseOut>().get()},
+        {"key-even", UiRow::MenuEven, nullptr, shared_action<kinema::EaseEven>().get()},
+        {"key-jump", UiRow::MenuJump, nullptr, shared_action<kinema::EaseJump>().get()},
         {},
-        {"key-copy", UiRow::MenuCopy, "secondary-c", action_of<kinema::Copy>()},
-        {"key-reverse", UiRow::MenuReverseKeyframes, nullptr, action_of<kinema::ReverseKeys>()},
-        {"key-wiggle", UiRow::MenuWiggleKeyframes, nullptr, action_of<kinema::WigglerDialog>()},
+        {"key-copy", UiRow::MenuCopy, "secondary-c", shared_action<kinema::Copy>().get()},
+        {"key-reverse", UiRow::MenuReverseKeyframes, nullptr, shared_action<kinema::ReverseKeys>().get()},
+        {"key-wiggle", UiRow::MenuWiggleKeyframes, nullptr, shared_action<kinema::WigglerDialog>().get()},
         {},
-        {"key-delete", UiRow::MenuDeleteKeyframes, "backspace", action_of<kinema::DeleteKeys>(), true},
+        {"key-delete", UiRow::MenuDeleteKeyframes, "backspace", shared_action<kinema::DeleteKeys>().get(), true},
     };
     return items_of(entries);
 }
 
 std::vector<MenuItem> layer_menu_items() {
     const Entry entries[] = {
-        {"menu-duplicate", UiRow::MenuDuplicate, "secondary-d", action_of<kinema::Duplicate>()},
-        {"menu-split", UiRow::MenuSplitAtThePlayhead, "secondary-shift-d", action_of<kinema::SplitLayer>()},
+        {"menu-duplicate", UiRow::MenuDuplicate, "secondary-d", shared_action<kinema::Duplicate>().get()},
+        {"menu-split", UiRow::MenuSplitAtThePlayhead, "secondary-shift-d", shared_action<kinema::SplitLayer>().get()},
         {"menu-precompose", UiRow::MenuMakeACompositionOfTheLayers, "secondary-shift-c",
-         action_of<kinema::Precompose>()},
+         shared_action<kinema::Precompose>().get()},
         {},
-        {"menu-front", UiRow::MenuBringToFront, "secondary-shift-]", action_of<kinema::BringToFront>()},
-        {"menu-back", UiRow::MenuSendToBack, "secondary-shift-[", action_of<kinema::SendToBack>()},
+        {"menu-front", UiRow::MenuBringToFront, "secondary-shift-]", shared_action<kinema::BringToFront>().get()},
+        {"menu-back", UiRow::MenuSendToBack, "secondary-shift-[", shared_action<kinema::SendToBack>().get()},
         {},
-        {"menu-center", UiRow::MenuPivotToTheMiddle, nullptr, action_of<kinema::CenterAnchor>()},
-        {"menu-fit", UiRow::MenuFillTheComposition, nullptr, action_of<kinema::FitToComp>()},
-        {"menu-mask", UiRow::MenuNewMask, nullptr, action_of<kinema::NewMask>()},
-        {"menu-remap", UiRow::MenuChangeTimeFreely, nullptr, action_of<kinema::TimeRemap>()},
-        {"menu-reverse", UiRow::MenuPlayBackwards, nullptr, action_of<kinema::TimeReverse>()},
-        {"menu-freeze", UiRow::MenuHoldThisFrame, nullptr, action_of<kinema::FreezeFrame>()},
+        {"menu-center", UiRow::MenuPivotToTheMiddle, nullptr, shared_action<kinema::CenterAnchor>().get()},
+        {"menu-fit", UiRow::MenuFillTheComposition, nullptr, shared_action<kinema::FitToComp>().get()},
+        {"menu-mask", UiRow::MenuNewMask, nullptr, shared_action<kinema::NewMask>().get()},
+        {"menu-remap", UiRow::MenuChangeTimeFreely, nullptr, shared_action<kinema::TimeRemap>().get()},
+        {"menu-reverse", UiRow::MenuPlayBackwards, nullptr, shared_action<kinema::TimeReverse>().get()},
+        {"menu-freeze", UiRow::MenuHoldThisFrame, nullptr, shared_action<kinema::FreezeFrame>().get()},
         {},
-        {"menu-delete", UiRow::MenuDelete, "backspace", action_of<kinema::Delete>(), true},
+        {"menu-delete", UiRow::MenuDelete, "backspace", shared_action<kinema::Delete>().get(), true},
     };
     return items_of(entries);
 }

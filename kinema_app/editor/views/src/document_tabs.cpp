@@ -12,24 +12,12 @@
 #include "document/sessions/session_list.hpp"
 #include "document/sessions/session_view.hpp"
 #include "editor/commands/document_tabs.hpp"
+#include "editor/controller/window_callbacks.hpp"
 #include "model/edit_access.hpp"
 
 namespace editor::views {
 
 namespace tabs = ui::components::tabs;
-
-namespace {
-
-// Runs `step` with the tab index on the editor, for as long as it lives.
-template <typename Step>
-ui::ValueHandler<std::size_t> on_tab(controller::WeakEditor weak, Step step) {
-    return ui::value_handler<std::size_t>(
-        [weak = std::move(weak), step = std::move(step)](std::size_t index, gui::Window&, gui::App& app) {
-            controller::update_editor(app, weak, [&](Editor& e, EditorHost& host) { step(e, host, index); });
-        });
-}
-
-}  // namespace
 
 std::optional<tabs::TabStrip> document_tab_strip(const Editor& editor, const controller::WeakEditor& weak) {
     const auto& sessions = editor.documents.sessions;
@@ -52,10 +40,10 @@ std::optional<tabs::TabStrip> document_tab_strip(const Editor& editor, const con
     };
     return std::move(strip)
         .selected(editor.documents.current.value_or(0))
-        .on_select(on_tab(weak, on_document([](Editor& e, EditorHost& host, std::size_t i) {
+        .on_select(controller::run_on_editor_with<std::size_t>(weak, on_document([](Editor& e, EditorHost& host, std::size_t i) {
                               document::activate_document(e.documents, host, i);
                           })))
-        .on_close(on_tab(weak, on_document(commands::close_document_tab)));
+        .on_close(controller::run_on_editor_with<std::size_t>(weak, on_document(commands::close_document_tab)));
 }
 
 std::optional<tabs::TabStrip> comp_tab_strip(const Editor& editor, const controller::WeakEditor& weak) {
@@ -83,10 +71,10 @@ std::optional<tabs::TabStrip> comp_tab_strip(const Editor& editor, const control
     };
     return std::move(strip)
         .selected(selected)
-        .on_select(on_tab(weak, on_shown([](Editor& e, EditorHost& host, std::uint64_t comp) {
+        .on_select(controller::run_on_editor_with<std::size_t>(weak, on_shown([](Editor& e, EditorHost& host, std::uint64_t comp) {
                               document::view_comp(e.documents, host, comp);
                           })))
-        .on_close(on_tab(weak, on_shown(commands::close_comp_tab)));
+        .on_close(controller::run_on_editor_with<std::size_t>(weak, on_shown(commands::close_comp_tab)));
 }
 
 }  // namespace editor::views

@@ -37,7 +37,7 @@ AnyElement menu_overlay(ElementId id, Point at, std::optional<std::vector<ui::co
                     .child(ui::components::menu::Menu(std::move(*items)))
                     // Spans the panel, so that its bounds are the panel's.
                     .child(outside_press(std::move(weak), std::move(close)).absolute().left(0).top(0).size_full());
-    return deferred(anchored().position(at).child(std::move(panel)), 1);
+    return deferred(anchored().position(at).margin(8).child(std::move(panel)), 1);
 }
 
 }  // namespace editor::views
