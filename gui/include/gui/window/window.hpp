@@ -110,7 +110,7 @@ public:
     std::vector<std::string> context_stack() const;
     // Types the key's character into the focused element's text input when the key types one:
     // a character without Control, Alt or the platform key, which make it a command. Whether
-    // it did; keys that no listener or binding takes end here.
+    // it did. The window's dispatch ends here with keys that no listener or binding took.
     bool type_into_input(const KeyDownEvent& e);
 
     Point mouse_position() const { return mouse_position_; }
