@@ -9,7 +9,10 @@
 #include <QStyleHints>
 #include <QUrl>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <limits>
 #include <string_view>
 
@@ -41,19 +44,50 @@ std::vector<std::string> local_paths(const QMimeData* data) {
     return out;
 }
 
-// UTF-8 byte offset of a UTF-16 offset into `s`.
-std::size_t utf8_offset(const QString& s, int utf16) {
-    return static_cast<std::size_t>(s.left(std::clamp(utf16, 0, static_cast<int>(s.size()))).toUtf8().size());
+// UTF-16 units of the character that starts with byte `lead`: two past U+FFFF.
+int utf16_units(char lead) { return static_cast<unsigned char>(lead) >= 0xF0 ? 2 : 1; }
+
+// UTF-8 byte offset into `s` of UTF-16 offset `units`: past the characters that start before
+// it, so an offset inside a surrogate pair moves to the next character.
+std::size_t utf8_offset(std::string_view s, std::int64_t units) {
+    std::size_t at = 0;
+    for (std::int64_t counted = 0; at < s.size() && counted < units;) {
+        counted += utf16_units(s[at]);
+        at = platform::utf8_char_ceil(s, at + 1);
+    }
+    return at;
 }
 
-// UTF-16 offset of UTF-8 byte offset `at` into `s`: the characters that start before it,
-// two units each past U+FFFF.
+// UTF-16 offset of UTF-8 byte offset `at` into `s`: the characters that start before it.
 int utf16_offset(std::string_view s, std::size_t at) {
     int units = 0;
     for (std::size_t i = 0; i < std::min(at, s.size()); ++i) {
-        if (!platform::is_utf8_continuation(s[i])) units += static_cast<unsigned char>(s[i]) >= 0xF0 ? 2 : 1;
+        if (!platform::is_utf8_continuation(s[i])) units += utf16_units(s[i]);
     }
     return units;
+}
+
+// The text as the input method reads it: the handler's text without the composition, which
+// is not typed yet, with the caret and the anchor at the composition's start.
+struct TypedText {
+    std::string text;
+    std::size_t caret = 0;
+    std::size_t anchor = 0;
+};
+
+TypedText typed_text(InputHandler& h) {
+    TypedText typed{h.text_for_range(TextRange{0, std::numeric_limits<std::size_t>::max()})};
+    const std::size_t size = typed.text.size();
+    if (const std::optional<TextRange> marked = h.marked_range()) {
+        const std::size_t from = std::min(marked->start, size);
+        typed.text.erase(from, std::clamp(marked->end, from, size) - from);
+        typed.caret = typed.anchor = from;
+        return typed;
+    }
+    const TextRange sel = h.selected_range();
+    typed.caret = std::min(sel.reversed ? sel.start : sel.end, size);
+    typed.anchor = std::min(sel.reversed ? sel.end : sel.start, size);
+    return typed;
 }
 
 // How much of the text on each side of the caret the input method is given, in bytes.
@@ -280,14 +314,25 @@ void QtWindow::input_method(QInputMethodEvent* e) {
         e->ignore();
         return;
     }
-    const QString preedit = e->preeditString();
-    const QString commit = e->commitString();
-    if (!commit.isEmpty()) {
-        h->replace_text(std::nullopt, commit.toStdString());
-    } else if (preedit.isEmpty() && h->marked_range()) {
+    const std::string preedit = e->preeditString().toStdString();
+    const std::string commit = e->commitString().toStdString();
+    // The text the commit replaces: UTF-16 units counted from the caret in the text as read.
+    std::optional<TextRange> replaced;
+    if (e->replacementLength() > 0 || e->replacementStart() != 0) {
+        const TypedText typed = typed_text(*h);
+        // Without the composition the handler's text is the one the units count in.
+        if (h->marked_range()) h->replace_text(std::nullopt, "");
+        const std::int64_t from =
+            std::max<std::int64_t>(0, std::int64_t{utf16_offset(typed.text, typed.caret)} + e->replacementStart());
+        replaced = TextRange{utf8_offset(typed.text, from),
+                             utf8_offset(typed.text, from + std::max(0, e->replacementLength()))};
+    }
+    if (!commit.empty() || (replaced && replaced->end > replaced->start)) {
+        h->replace_text(replaced, commit);
+    } else if (preedit.empty() && h->marked_range()) {
         h->replace_text(std::nullopt, "");  // the composition was cancelled
     }
-    if (!preedit.isEmpty()) {
+    if (!preedit.empty()) {
         std::optional<TextRange> selection;
         for (const QInputMethodEvent::Attribute& a : e->attributes()) {
             if (a.type == QInputMethodEvent::Cursor) {
@@ -295,7 +340,7 @@ void QtWindow::input_method(QInputMethodEvent* e) {
                 selection = TextRange{at, at};
             }
         }
-        h->replace_and_mark_text(std::nullopt, preedit.toStdString(), selection);
+        h->replace_and_mark_text(std::nullopt, preedit, selection);
     }
     e->accept();
 }
@@ -308,32 +353,37 @@ void QtWindow::input_method_query(QInputMethodQueryEvent* e) {
         e->accept();
         return;
     }
-    const TextRange sel = h->selected_range();
-    const std::size_t caret = sel.reversed ? sel.start : sel.end;
-    const std::size_t anchor = sel.reversed ? sel.end : sel.start;
     if (queries & Qt::ImCursorRectangle) {
+        const TextRange sel = h->selected_range();
+        const std::size_t caret = sel.reversed ? sel.start : sel.end;
         const auto b = h->bounds_for_range(TextRange{caret, caret});
         if (b) e->setValue(Qt::ImCursorRectangle, QRectF(b->origin.x, b->origin.y, b->size.width, b->size.height));
     }
-    if (queries & (Qt::ImCursorPosition | Qt::ImAnchorPosition | Qt::ImSurroundingText | Qt::ImAbsolutePosition)) {
-        const std::string text = h->text_for_range(TextRange{0, std::numeric_limits<std::size_t>::max()});
+    if (queries & (Qt::ImCursorPosition | Qt::ImAnchorPosition | Qt::ImSurroundingText | Qt::ImAbsolutePosition |
+                   Qt::ImCurrentSelection)) {
+        const TypedText typed = typed_text(*h);
+        const std::string& text = typed.text;
         // The characters within reach of the caret; positions count from the first of them.
-        const std::size_t at = std::min(caret, text.size());
+        const std::size_t at = typed.caret;
         const std::size_t from = platform::utf8_char_floor(text, at - std::min(at, kSurroundingBytes));
         const std::size_t to = platform::utf8_char_ceil(text, at + kSurroundingBytes);
         const std::string_view around = std::string_view(text).substr(from, to - from);
         const auto position = [&](std::size_t offset) {
             return utf16_offset(around, std::clamp(offset, from, to) - from);
         };
-        if (queries & Qt::ImCursorPosition) e->setValue(Qt::ImCursorPosition, position(caret));
-        if (queries & Qt::ImAnchorPosition) e->setValue(Qt::ImAnchorPosition, position(anchor));
+        if (queries & Qt::ImCursorPosition) e->setValue(Qt::ImCursorPosition, position(typed.caret));
+        if (queries & Qt::ImAnchorPosition) e->setValue(Qt::ImAnchorPosition, position(typed.anchor));
         if (queries & Qt::ImSurroundingText) {
             e->setValue(Qt::ImSurroundingText, QString::fromUtf8(around.data(), static_cast<qsizetype>(around.size())));
         }
-        if (queries & Qt::ImAbsolutePosition) e->setValue(Qt::ImAbsolutePosition, utf16_offset(text, caret));
-    }
-    if (queries & Qt::ImCurrentSelection) {
-        e->setValue(Qt::ImCurrentSelection, QString::fromStdString(h->text_for_range(TextRange{sel.start, sel.end})));
+        if (queries & Qt::ImAbsolutePosition) e->setValue(Qt::ImAbsolutePosition, utf16_offset(text, typed.caret));
+        if (queries & Qt::ImCurrentSelection) {
+            const std::size_t start = std::min(typed.caret, typed.anchor);
+            const std::string_view selected =
+                std::string_view(text).substr(start, std::max(typed.caret, typed.anchor) - start);
+            e->setValue(Qt::ImCurrentSelection,
+                        QString::fromUtf8(selected.data(), static_cast<qsizetype>(selected.size())));
+        }
     }
     if (queries & Qt::ImMaximumTextLength) e->setValue(Qt::ImMaximumTextLength, QVariant());
     if (queries & Qt::ImReadOnly) e->setValue(Qt::ImReadOnly, false);

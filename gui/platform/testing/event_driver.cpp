@@ -159,9 +159,9 @@ void ime_preedit(Window& w, const std::string& preedit, int cursor) {
     send(w, e);
 }
 
-void ime_commit(Window& w, const std::string& commit) {
+void ime_commit(Window& w, const std::string& commit, int replace_from, int replace_length) {
     QInputMethodEvent e;
-    e.setCommitString(QString::fromStdString(commit));
+    e.setCommitString(QString::fromStdString(commit), replace_from, replace_length);
     send(w, e);
 }
 

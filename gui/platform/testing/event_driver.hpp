@@ -28,9 +28,10 @@ void key(Window& w, const std::string& name, Modifiers m = {}, const std::string
 // Keys that type each character of plain ASCII text.
 void type(Window& w, const std::string& text);
 // An input method composing `preedit` with its caret at `cursor` (a UTF-16 offset), or
-// committing `commit`.
+// committing `commit` in place of `replace_length` UTF-16 units from `replace_from` units
+// after the caret.
 void ime_preedit(Window& w, const std::string& preedit, int cursor);
-void ime_commit(Window& w, const std::string& commit);
+void ime_commit(Window& w, const std::string& commit, int replace_from = 0, int replace_length = 0);
 // What an input method reads of the window's text input: positions in UTF-16 units, texts
 // in UTF-8; none where the window gives no answer.
 struct ImeAnswers {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 
 #include "gui/text/text_system.hpp"
 
@@ -148,7 +149,6 @@ void Window::build_frame() {
         ids_.clear();
         id_hashes_.assign(1, 0);
     }
-    const FocusId input_before = rendered_.input ? rendered_.input->first : 0;
     app_.set_drawing_window(nullptr);
     std::swap(rendered_, next_);
     std::erase_if(states_, [&](const auto& e) { return e.second.frame != frame_number_; });
@@ -157,8 +157,19 @@ void Window::build_frame() {
     dirty_ = redraw_after_frame_;
     if (dirty_) platform_->request_frame();
     update_cursor();
-    const FocusId input_now = rendered_.input ? rendered_.input->first : 0;
-    if (input_before != input_now) platform_->input_changed();
+    report_input();
+}
+
+void Window::report_input() {
+    std::optional<InputReport> now;
+    if (InputHandler* h = input_handler()) {
+        now = InputReport{rendered_.input->first, h->selected_range(), h->marked_range(),
+                          h->text_for_range(TextRange{0, std::numeric_limits<std::size_t>::max()}).size()};
+    }
+    if (now == reported_input_) return;
+    reported_input_ = now;
+    ++input_reports_;
+    platform_->input_changed();
 }
 
 void Window::push_id(const ElementId& id) {

@@ -160,9 +160,16 @@ void Window::dispatch_key_down(const KeyDownEvent& e) {
         move_focus(m.shift ? -1 : 1);
         return;
     }
-    if (e.keystroke.key_char && !m.control && !m.platform) {
-        if (InputHandler* input = input_handler()) input->replace_text(std::nullopt, *e.keystroke.key_char);
-    }
+    type_into_input(e);
+}
+
+bool Window::type_into_input(const KeyDownEvent& e) {
+    const Modifiers& m = e.keystroke.modifiers;
+    if (!e.keystroke.key_char || m.control || m.alt || m.platform) return false;
+    InputHandler* input = input_handler();
+    if (!input) return false;
+    input->replace_text(std::nullopt, *e.keystroke.key_char);
+    return true;
 }
 
 void Window::dispatch_key_up(const KeyUpEvent& e) {

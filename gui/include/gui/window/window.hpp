@@ -108,6 +108,10 @@ public:
     void dispatch_action_to(FocusId target, const Action& action);
     const KeyBinding* binding_for(const Action& action) const;
     std::vector<std::string> context_stack() const;
+    // Types the key's character into the focused element's text input when the key types one:
+    // a character without Control, Alt or the platform key, which make it a command. Whether
+    // it did. The window's dispatch ends here with keys that no listener or binding took.
+    bool type_into_input(const KeyDownEvent& e);
 
     Point mouse_position() const { return mouse_position_; }
     CursorStyle cursor() const { return cursor_; }
@@ -198,6 +202,8 @@ public:
     const std::vector<ElementRecord>& records() const { return rendered_.records; }
     // How many system moves `start_window_move` has started.
     std::size_t window_moves_started() const { return window_moves_started_; }
+    // How often the platform's input method was told that the text input changed.
+    std::size_t input_reports() const { return input_reports_; }
     // The record whose path ends with `path` ("toast-close" or "title-bar/title-bar-drag").
     const ElementRecord* find(std::string_view path) const;
     BgraImage render_image();
@@ -276,6 +282,9 @@ private:
     std::vector<HitboxId> hit_test(const Frame& frame, Point p) const;
     void update_hover();
     void update_cursor();
+    // Tells the platform's input method when the focused text input, its text length, its
+    // selection or its composition differ from what it was last told.
+    void report_input();
     void focus_changed(std::optional<FocusId> before);
     void move_focus(int step);
 
@@ -301,6 +310,15 @@ private:
     std::unordered_map<StateKey, StateEntry, StateKeyHash> states_;
     std::uint64_t frame_number_ = 0;
     std::size_t window_moves_started_ = 0;
+    struct InputReport {
+        FocusId focus = 0;
+        TextRange selected;
+        std::optional<TextRange> marked;
+        std::size_t length = 0;
+        bool operator==(const InputReport&) const = default;
+    };
+    std::optional<InputReport> reported_input_;
+    std::size_t input_reports_ = 0;
     WeakFocusHandle focused_;
     bool focus_visible_ = false;
     bool keyboard_input_ = false;

@@ -1,36 +1,25 @@
 #include "editor/views/timeline_column.hpp"
 
-#include <optional>
 #include <string>
 
 #include "editor/commands/text_edit_keys.hpp"
 #include "editor/views/timeline_header.hpp"
 #include "gui/element/div.hpp"
-#include "gui/platform/platform.hpp"
+#include "gui/window/window.hpp"
 
 namespace editor::views {
 
 namespace {
 
-// A key that types goes to the text input of the focused element (the canvas while text is
-// typed on it) before a single-key binding of the area takes it: "v" types a "v" there.
-bool type_into_focused_input(const gui::KeyDownEvent& event, gui::Window& window) {
-    const gui::Modifiers& m = event.keystroke.modifiers;
-    if (!event.keystroke.key_char || m.control || m.alt || m.platform) return false;
-    gui::InputHandler* input = window.input_handler();
-    if (!input) return false;
-    input->replace_text(std::nullopt, *event.keystroke.key_char);
-    return true;
-}
-
 // While text is typed on the canvas its keys go to the text before any binding of the area
-// takes them: Backspace deletes a letter, not the layer.
+// takes them: Backspace deletes a letter, not the layer, and a key that types goes to the
+// focused element's text input, so "v" types a "v" there instead of picking a tool.
 void type_on_canvas_key(const controller::WeakEditor& weak, const gui::KeyDownEvent& event, gui::Window& window,
                         gui::App& app) {
     bool handled = false;
     controller::update_editor(
         app, weak, [&](Editor& e, EditorHost& host) { handled = commands::text_edit_key_down(e, host, event); });
-    if (handled || type_into_focused_input(event, window)) app.stop_propagation();
+    if (handled || window.type_into_input(event)) app.stop_propagation();
 }
 
 gui::AnyElement timeline_area(const Editor& editor, const controller::WeakEditor& weak) {

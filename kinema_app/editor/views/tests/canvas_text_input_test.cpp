@@ -250,9 +250,13 @@ TEST_F(ComposingTest, TheInputMethodReadsTheLayerBeingTypedInUtf16) {
     EXPECT_EQ(layer_text(), composed);
     EXPECT_EQ(edit().caret, 11u);
     EXPECT_EQ(edit().marked, (std::pair<std::size_t, std::size_t>{5, 11}));
+    // The composition is not typed yet: the input method reads the text without it, the
+    // caret and the anchor where it starts.
     const gui::testing::ImeAnswers composing = gui::testing::ime_query(w);
-    EXPECT_EQ(composing.cursor, 5);
-    EXPECT_EQ(composing.surrounding, composed);
+    EXPECT_EQ(composing.cursor, 3);
+    EXPECT_EQ(composing.anchor, 3);
+    EXPECT_EQ(composing.surrounding, kSmiley);
+    EXPECT_EQ(composing.selection, "");
 
     gui::testing::ime_commit(w, kana);
     EXPECT_EQ(layer_text(), composed);
@@ -265,6 +269,17 @@ TEST_F(ComposingTest, TheInputMethodReadsTheLayerBeingTypedInUtf16) {
     EXPECT_EQ(committed.anchor, 0);
     EXPECT_EQ(committed.absolute_cursor, 5);
     EXPECT_EQ(committed.selection, "a\xF0\x9F\x98\x80" + kana);
+}
+
+TEST_F(ComposingTest, ACommitReplacesTheTypedTextBeforeTheComposition) {
+    make_editor(kSmiley, 6, 6);  // the caret after "b"
+    gui::Window& w = open_viewer();
+    gui::testing::ime_preedit(w, "\xE3\x81\x8B", 1);
+    // The smiley and "b", three UTF-16 units before the composition, give way to "Q".
+    gui::testing::ime_commit(w, "Q", -3, 3);
+    EXPECT_EQ(text(), "aQ");
+    EXPECT_EQ(input->marked_range(), std::nullopt);
+    EXPECT_EQ(input->selected_range(), (gui::TextRange{2, 2}));
 }
 
 TEST_F(ComposingTest, ACancelledCompositionLeavesTheTextAsItWas) {
