@@ -6,8 +6,8 @@
 #include <variant>
 
 #include "document/editable_layer.hpp"
-#include "platform/expected.hpp"
 #include "document/shape_item_path.hpp"
+#include "platform/expected.hpp"
 
 namespace document {
 

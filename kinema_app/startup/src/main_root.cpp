@@ -41,10 +41,11 @@ gui::Div greeting(gui::App& app) {
 // the canvas.
 void take_refocus(const editor::controller::EditorEntity& editor, gui::Window& window, gui::App& app) {
     if (!app.read(editor).refocus) return;
-    const std::optional<gui::FocusHandle> canvas = app.update(editor, [](editor::Editor& e, gui::Context<editor::Editor>&) {
-        e.refocus = false;
-        return e.views.canvas_focus;
-    });
+    const std::optional<gui::FocusHandle> canvas =
+        app.update(editor, [](editor::Editor& e, gui::Context<editor::Editor>&) {
+            e.refocus = false;
+            return e.views.canvas_focus;
+        });
     if (canvas) canvas->focus(window);
 }
 

@@ -4,8 +4,8 @@
 #include "animation/animated_ops.hpp"
 #include "animation/key_value_services.hpp"
 #include "document/gestures/gestures.hpp"
-#include "gesture_frame.hpp"
 #include "document/shape_item_path.hpp"
+#include "gesture_frame.hpp"
 
 namespace document {
 

@@ -11,8 +11,8 @@
 
 #include <fmt/format.h>
 
-#include "model/edit_access.hpp"
 #include "document/shape_item_path.hpp"
+#include "model/edit_access.hpp"
 
 namespace document {
 

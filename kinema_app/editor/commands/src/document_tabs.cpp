@@ -17,10 +17,10 @@ void close_document_tab(Editor& editor, EditorHost& host, std::size_t index) {
         document::close_document(documents, host, index);
         return;
     }
-    document::ask_save_before_closing(documents, host, session.session_number, [&editor, &host, number =
-                                                                                    session.session_number] {
-        document::close_document_if_clean(editor.documents, host, number);
-    });
+    document::ask_save_before_closing(documents, host, session.session_number,
+                                      [&editor, &host, number = session.session_number] {
+                                          document::close_document_if_clean(editor.documents, host, number);
+                                      });
 }
 
 void close_comp_tab(Editor& editor, EditorHost& host, std::uint64_t comp) {

@@ -15,10 +15,11 @@ std::string duration_timecode(const model::Rate& rate, double duration) {
 }
 
 std::string comp_summary(const model::Composition& comp) {
-    const std::string size_and_rate = platform::fill_placeholders(
-        model::ui_text(model::UiRow::FrameSizeAndRate), {{"w", std::to_string(comp.width)},
-                                                         {"h", std::to_string(comp.height)},
-                                                         {"fps", document::format_frame_rate(comp.rate.num, comp.rate.den)}});
+    const std::string size_and_rate =
+        platform::fill_placeholders(model::ui_text(model::UiRow::FrameSizeAndRate),
+                                    {{"w", std::to_string(comp.width)},
+                                     {"h", std::to_string(comp.height)},
+                                     {"fps", document::format_frame_rate(comp.rate.num, comp.rate.den)}});
     return size_and_rate + ", " + duration_timecode(comp.rate, comp.duration);
 }
 

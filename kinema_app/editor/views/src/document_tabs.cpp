@@ -40,9 +40,10 @@ std::optional<tabs::TabStrip> document_tab_strip(const Editor& editor, const con
     };
     return std::move(strip)
         .selected(editor.documents.current.value_or(0))
-        .on_select(controller::run_on_editor_with<std::size_t>(weak, on_document([](Editor& e, EditorHost& host, std::size_t i) {
-                              document::activate_document(e.documents, host, i);
-                          })))
+        .on_select(controller::run_on_editor_with<std::size_t>(
+            weak, on_document([](Editor& e, EditorHost& host, std::size_t i) {
+                document::activate_document(e.documents, host, i);
+            })))
         .on_close(controller::run_on_editor_with<std::size_t>(weak, on_document(commands::close_document_tab)));
 }
 
@@ -71,9 +72,10 @@ std::optional<tabs::TabStrip> comp_tab_strip(const Editor& editor, const control
     };
     return std::move(strip)
         .selected(selected)
-        .on_select(controller::run_on_editor_with<std::size_t>(weak, on_shown([](Editor& e, EditorHost& host, std::uint64_t comp) {
-                              document::view_comp(e.documents, host, comp);
-                          })))
+        .on_select(controller::run_on_editor_with<std::size_t>(
+            weak, on_shown([](Editor& e, EditorHost& host, std::uint64_t comp) {
+                document::view_comp(e.documents, host, comp);
+            })))
         .on_close(controller::run_on_editor_with<std::size_t>(weak, on_shown(commands::close_comp_tab)));
 }
 

@@ -77,7 +77,9 @@ gui::AnyElement comp_section(const model::Composition& comp, const controller::W
     const std::string settings = model::ui_string(UiRow::MenuCompositionSettings);
     ui::components::section::Section section("comp", model::ui_string(UiRow::CompositionTitle));
     section.row(ui::with_text_style(div(), ui::preset::body_strong).child(comp.name))
-        .row(ui::with_text_style(div(), ui::preset::caption).text_color(palette.text_secondary).child(comp_summary(comp)))
+        .row(ui::with_text_style(div(), ui::preset::caption)
+                 .text_color(palette.text_secondary)
+                 .child(comp_summary(comp)))
         .row(div()
                  .flex()
                  .flex_row()
@@ -95,10 +97,10 @@ gui::AnyElement comp_section(const model::Composition& comp, const controller::W
                  .tooltip(ui::components::tooltip::Tip(settings).with_keystroke("secondary-k"))
                  .on_click(controller::dispatch_editor_action(kinema::CompSettings{})));
     if (comp.layers.empty()) {
-        section.row(ui::components::empty::EmptyState("comp-empty", "layers", model::ui_string(UiRow::EmptyCompTitle),
-                                                      model::ui_string(UiRow::EmptyCompText))
-                        .action(model::ui_string(UiRow::MenuNewText),
-                                controller::dispatch_editor_action(kinema::NewText{})));
+        section.row(
+            ui::components::empty::EmptyState("comp-empty", "layers", model::ui_string(UiRow::EmptyCompTitle),
+                                              model::ui_string(UiRow::EmptyCompText))
+                .action(model::ui_string(UiRow::MenuNewText), controller::dispatch_editor_action(kinema::NewText{})));
     }
     return section;
 }
@@ -106,7 +108,8 @@ gui::AnyElement comp_section(const model::Composition& comp, const controller::W
 }  // namespace
 
 gui::AnyElement right_panel(const Editor& editor, const controller::WeakEditor& weak, gui::App& app) {
-    if (const model::Layer* layer = document::focused_layer(editor.documents)) return layer_view(editor, *layer, weak, app);
+    if (const model::Layer* layer = document::focused_layer(editor.documents))
+        return layer_view(editor, *layer, weak, app);
     const model::Composition* comp = document::comp_in_view(editor.documents);
     if (!comp) return column().child(scroll_area().child(div()));
     // The template fields of a template composition go above the composition section.

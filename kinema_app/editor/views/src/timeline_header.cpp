@@ -69,28 +69,41 @@ gui::AnyElement timeline_header(const Editor& editor, const controller::WeakEdit
                        .border_b(1)
                        .border_color(palette.border);
     row.child(controller::add_layer_menu(app));
-    row.child(bar_button({"add-key", "icons/diamond.svg",
+    row.child(bar_button({"add-key",
+                          "icons/diamond.svg",
                           {UiRow::MenuAddKeyframe, UiRow::AddKeyframeAbout, "alt-k", "Add Keyframe"},
                           shared_action<kinema::AddKeyframe>()}));
     if (ui::is_advanced_mode(app)) {
         row.child(view_switch(editor, weak));
-        row.child(bar_button({"hide-shy", "icons/fold-vertical.svg",
+        row.child(bar_button({"hide-shy",
+                              "icons/fold-vertical.svg",
                               {UiRow::TuckLayersAway, UiRow::TuckLayersAwayAbout, nullptr, "Hide Shy Layers"},
-                              nullptr, controller::toggle_hide_shy(weak), hide_shy}));
-        row.child(bar_button({"animated-only", "icons/timer.svg",
+                              nullptr,
+                              controller::toggle_hide_shy(weak),
+                              hide_shy}));
+        row.child(bar_button({"animated-only",
+                              "icons/timer.svg",
                               {UiRow::MenuOnlyAnimated, UiRow::OnlyAnimatedAbout, "u"},
-                              shared_action<kinema::RevealAnimated>(), nullptr, animated_only}));
+                              shared_action<kinema::RevealAnimated>(),
+                              nullptr,
+                              animated_only}));
     }
     row.child(gui::div().flex_1());
     row.child(legend_entry(animation::Interp::Linear, UiRow::MenuEven, palette));
     row.child(legend_entry(animation::Interp::Bezier, UiRow::MenuSmooth, palette));
     row.child(legend_entry(animation::Interp::Hold, UiRow::MenuJump, palette));
     row.child(gui::div().w(1).h(20).mx(4).flex_shrink_0().bg(palette.border));
-    row.child(bar_button({"tl-zoom-out", "icons/zoom-out.svg", {UiRow::MenuZoomOut, std::nullopt, "-"},
+    row.child(bar_button({"tl-zoom-out",
+                          "icons/zoom-out.svg",
+                          {UiRow::MenuZoomOut, std::nullopt, "-"},
                           shared_action<kinema::TimelineZoomOut>()}));
-    row.child(bar_button({"tl-fit", "icons/maximize-2.svg", {UiRow::MenuFit, std::nullopt, "\\"},
+    row.child(bar_button({"tl-fit",
+                          "icons/maximize-2.svg",
+                          {UiRow::MenuFit, std::nullopt, "\\"},
                           shared_action<kinema::TimelineFit>()}));
-    row.child(bar_button({"tl-zoom-in", "icons/zoom-in.svg", {UiRow::MenuZoomIn, std::nullopt, "="},
+    row.child(bar_button({"tl-zoom-in",
+                          "icons/zoom-in.svg",
+                          {UiRow::MenuZoomIn, std::nullopt, "="},
                           shared_action<kinema::TimelineZoomIn>()}));
     return row;
 }

@@ -62,8 +62,8 @@ gui::AnyElement tool_row(const Editor& editor, controller::WeakEditor handle, gu
     const ui::Palette& palette = ui::current_palette(app);
     const bool advanced = ui::is_advanced_mode(app);
     const std::vector<Tool> tools = shown_tools(advanced);
-    const controller::ToolRowWidth room =
-        window.element_state<std::optional<float>>(gui::ElementId("tool-row-room"), [] { return std::optional<float>(); });
+    const controller::ToolRowWidth room = window.element_state<std::optional<float>>(
+        gui::ElementId("tool-row-room"), [] { return std::optional<float>(); });
     std::vector<segmented::Segment> segments = tool_segments(tools);
     if (!tool_labels_fit(segments, advanced, *room, window)) {
         for (segmented::Segment& segment : segments) segment.label_text.reset();

@@ -62,18 +62,29 @@ gui::AnyElement transport_bar(const Editor& editor, const controller::WeakEditor
     using model::UiRow;
     const bool playing = editor.documents.playback_started.has_value();
     const BarButton buttons[] = {
-        {"go-start", "icons/skip-back.svg", {UiRow::GoToTheStart, std::nullopt, "home"},
+        {"go-start",
+         "icons/skip-back.svg",
+         {UiRow::GoToTheStart, std::nullopt, "home"},
          shared_action<kinema::GoStart>()},
-        {"prev-frame", "icons/step-back.svg", {UiRow::PreviousFrame, std::nullopt, "left"},
+        {"prev-frame",
+         "icons/step-back.svg",
+         {UiRow::PreviousFrame, std::nullopt, "left"},
          shared_action<kinema::StepBack>()},
-        {"play", playing ? "icons/pause.svg" : "icons/play.svg",
+        {"play",
+         playing ? "icons/pause.svg" : "icons/play.svg",
          {playing ? UiRow::TransportPause : UiRow::TransportPlay, UiRow::PlayAbout, "space"},
          shared_action<kinema::PlayPause>()},
-        {"next-frame", "icons/step-forward.svg", {UiRow::NextFrame, std::nullopt, "right"},
+        {"next-frame",
+         "icons/step-forward.svg",
+         {UiRow::NextFrame, std::nullopt, "right"},
          shared_action<kinema::StepForward>()},
         {"go-end", "icons/skip-forward.svg", {UiRow::GoToTheEnd, std::nullopt, "end"}, shared_action<kinema::GoEnd>()},
-        {"loop", "icons/repeat.svg", {UiRow::TransportLoop, UiRow::LoopAbout, "secondary-l"},
-         shared_action<kinema::ToggleLoop>(), nullptr, editor.loop_playback},
+        {"loop",
+         "icons/repeat.svg",
+         {UiRow::TransportLoop, UiRow::LoopAbout, "secondary-l"},
+         shared_action<kinema::ToggleLoop>(),
+         nullptr,
+         editor.loop_playback},
     };
     const ui::Palette& palette = ui::current_palette(app);
     gui::Div bar = gui::div()

@@ -56,16 +56,14 @@ TEST_P(ExportRowTest, ShowsTheJobsStatus) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ExportRowTest,
-    ::testing::Values(RowCase{"Waiting", job(3, document::JobQueued{}), "Waiting", false, true},
-                      RowCase{"ExportingRoundsThePercent", job(4, document::JobRunning{}, 0.456f), "Exporting 46%",
-                              false, true},
-                      RowCase{"ExportingKeepsTheRange", job(5, document::JobRunning{}, 1.5f), "Exporting 100%", false,
-                              true},
-                      RowCase{"ExportingWithoutProgress", job(6, document::JobRunning{}, std::nanf("")),
-                              "Exporting 0%", false, true},
-                      RowCase{"Done", job(7, JobOutcome::finished("/out/clip7.mp4"), 1), "Done", false, false},
-                      RowCase{"Failed", job(8, JobOutcome::failed("disk full"), 1), "Failed", true, false},
-                      RowCase{"Cancelled", job(9, JobOutcome::cancelled(), 1), "Cancelled", false, false}),
+    ::testing::Values(
+        RowCase{"Waiting", job(3, document::JobQueued{}), "Waiting", false, true},
+        RowCase{"ExportingRoundsThePercent", job(4, document::JobRunning{}, 0.456f), "Exporting 46%", false, true},
+        RowCase{"ExportingKeepsTheRange", job(5, document::JobRunning{}, 1.5f), "Exporting 100%", false, true},
+        RowCase{"ExportingWithoutProgress", job(6, document::JobRunning{}, std::nanf("")), "Exporting 0%", false, true},
+        RowCase{"Done", job(7, JobOutcome::finished("/out/clip7.mp4"), 1), "Done", false, false},
+        RowCase{"Failed", job(8, JobOutcome::failed("disk full"), 1), "Failed", true, false},
+        RowCase{"Cancelled", job(9, JobOutcome::cancelled(), 1), "Cancelled", false, false}),
     editor::testing::case_name<RowCase>);
 
 TEST(ExportRowsTest, TheEightNewestJobsNewestFirst) {
@@ -127,8 +125,11 @@ protected:
         const controller::WeakEditor weak = editor->downgrade();
         return open(
             [this, weak](gui::Window&, gui::Context<gui::testing::Sketch>&) -> gui::AnyElement {
-                return gui::div().size_full().p(12).bg(ui::current_palette(app).background).child(
-                    ExportQueueList(app.read(*editor), weak));
+                return gui::div()
+                    .size_full()
+                    .p(12)
+                    .bg(ui::current_palette(app).background)
+                    .child(ExportQueueList(app.read(*editor), weak));
             },
             {300, 210});
     }

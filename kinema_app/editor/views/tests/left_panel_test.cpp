@@ -19,17 +19,16 @@
 #include "editor/views/preset_groups.hpp"
 #include "event_driver.hpp"
 #include "fake_host_editor.hpp"
-#include "window_golden.hpp"
 #include "gui/element/div.hpp"
 #include "model/ui_strings.hpp"
 #include "painted.hpp"
 #include "painted_text.hpp"
 #include "ui/appearance.hpp"
 #include "ui/palette.hpp"
+#include "window_golden.hpp"
 
 namespace editor::views {
 namespace {
-
 
 class LeftPanelTest : public ui::testing::ComponentTest {
 protected:
@@ -179,9 +178,9 @@ TEST_F(LeftPanelTest, TheHintStandsAboveTheCardsOnlyWhileNoLayerIsSelected) {
     EXPECT_EQ(after.find(hint), std::string::npos) << after;
     // The grid moves up into the hint's place, right under the group control.
     EXPECT_LT(bounds_of(w, "left-scroll/anim-fade-in").origin.y, first_card);
-    EXPECT_EQ(bounds_of(w, "left-scroll/anim-fade-in").origin.y,
-              bounds_of(w, "left-scroll/anim-group").origin.y + bounds_of(w, "left-scroll/anim-group").size.height +
-                  10);
+    EXPECT_EQ(
+        bounds_of(w, "left-scroll/anim-fade-in").origin.y,
+        bounds_of(w, "left-scroll/anim-group").origin.y + bounds_of(w, "left-scroll/anim-group").size.height + 10);
 }
 
 TEST_F(LeftPanelTest, ACardClickAnimatesTheSelectedLayerAsOneStep) {
@@ -211,7 +210,8 @@ TEST_F(LeftPanelTest, DrawsTheStripGroupsHintAndCardsInBothThemes) {
         SCOPED_TRACE(dark);
         ui::apply_theme_mode(dark, app);
         gui::Window& w = show_panel();
-        gui::testing::expect_window_matches_golden(w, std::string(KINEMA_GOLDEN) + (dark ? "/left_panel_dark.png" : "/left_panel.png"), 2);
+        gui::testing::expect_window_matches_golden(
+            w, std::string(KINEMA_GOLDEN) + (dark ? "/left_panel_dark.png" : "/left_panel.png"), 2);
     }
 }
 

@@ -23,13 +23,13 @@
 #include "editor/views/right_tabs.hpp"
 #include "event_driver.hpp"
 #include "fake_host_editor.hpp"
-#include "window_golden.hpp"
 #include "gui-kit/root.hpp"
 #include "gui/element/div.hpp"
 #include "gui_fixture.hpp"
 #include "test_icons.hpp"
 #include "ui/appearance.hpp"
 #include "ui/palette.hpp"
+#include "window_golden.hpp"
 
 namespace editor::views {
 namespace {
@@ -224,8 +224,7 @@ TEST_F(RightPanelTest, AColourAppliedOnTheSwatchIsOneOpaqueUndoStep) {
     frame(w);
 
     EXPECT_EQ(steps(), before + 1);
-    EXPECT_EQ(document::current_session(state().documents)->history.steps.back().label.text(),
-              "Composition settings");
+    EXPECT_EQ(document::current_session(state().documents)->history.steps.back().label.text(), "Composition settings");
     const model::Color background = shown_comp().background;
     EXPECT_NE(commands::swatch_rgb8(background), commands::swatch_rgb8(titles().background));
     EXPECT_EQ(background.a, 1.0);
@@ -236,7 +235,8 @@ TEST_F(RightPanelTest, DrawsTheCompositionViewInBothThemes) {
     for (const bool dark : {false, true}) {
         ui::apply_theme_mode(dark, app);
         gui::Window& w = show_panel();
-        gui::testing::expect_window_matches_golden(w, std::string(KINEMA_GOLDEN) + (dark ? "/right_panel_dark.png" : "/right_panel_light.png"), 2);
+        gui::testing::expect_window_matches_golden(
+            w, std::string(KINEMA_GOLDEN) + (dark ? "/right_panel_dark.png" : "/right_panel_light.png"), 2);
     }
 }
 

@@ -22,7 +22,6 @@
 #include "editor/commands/testing/editor_fixture.hpp"
 #include "event_driver.hpp"
 #include "fake_host_editor.hpp"
-#include "window_golden.hpp"
 #include "gui-kit/root.hpp"
 #include "gui-kit/text_input.hpp"
 #include "gui/element/div.hpp"
@@ -34,6 +33,7 @@
 #include "painted_text.hpp"
 #include "test_icons.hpp"
 #include "ui/appearance.hpp"
+#include "window_golden.hpp"
 
 namespace editor::views {
 namespace {

@@ -16,6 +16,7 @@
 
 #include "canvas/canvas_start.hpp"
 #include "canvas/gpu_canvas.hpp"
+#include "demo_frame.hpp"
 #include "document/demo/demo_project.hpp"
 #include "document/history/document_session.hpp"
 #include "document/sessions/session_list.hpp"
@@ -26,8 +27,6 @@
 #include "editor/controller/app_editor_host.hpp"
 #include "editor/controller/canvas_observation.hpp"
 #include "event_driver.hpp"
-#include "demo_frame.hpp"
-#include "window_golden.hpp"
 #include "gpu_view/frame_view.hpp"
 #include "gui/element/div.hpp"
 #include "gui_fixture.hpp"
@@ -35,6 +34,7 @@
 #include "test_icons.hpp"
 #include "ui/appearance.hpp"
 #include "ui/palette.hpp"
+#include "window_golden.hpp"
 
 namespace editor::views {
 namespace {
@@ -297,7 +297,8 @@ TEST_P(ViewerPictureTest, DrawsTheDemoWithItsOverlay) {
         e.layer_boxes_of = *current_view(e);
     });
     gui::Window& w = show({640, 400});
-    gui::testing::expect_window_matches_golden(w, std::string(KINEMA_GOLDEN) + (dark ? "/viewer_area_dark.png" : "/viewer_area.png"), 2);
+    gui::testing::expect_window_matches_golden(
+        w, std::string(KINEMA_GOLDEN) + (dark ? "/viewer_area_dark.png" : "/viewer_area.png"), 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(Appearances, ViewerPictureTest, ::testing::Values(false, true),

@@ -22,7 +22,6 @@
 #include "editor/controller/canvas_observation.hpp"
 #include "editor/views/editor_main.hpp"
 #include "event_driver.hpp"
-#include "window_golden.hpp"
 #include "gpu_view/frame_view.hpp"
 #include "gui/element/div.hpp"
 #include "gui/element/view.hpp"
@@ -31,6 +30,7 @@
 #include "test_app.hpp"
 #include "test_icons.hpp"
 #include "ui/appearance.hpp"
+#include "window_golden.hpp"
 
 namespace editor::views {
 namespace {
@@ -44,8 +44,10 @@ struct Root {
     controller::EditorEntity editor;
     gui::AnyElement render(gui::Window& window, gui::Context<Root>& cx) {
         gui::App& app = cx.app();
-        return gui::div().size_full().key_context("KinemaEditor").child(
-            render_editor_main(app.read(editor), editor.downgrade(), window, app));
+        return gui::div()
+            .size_full()
+            .key_context("KinemaEditor")
+            .child(render_editor_main(app.read(editor), editor.downgrade(), window, app));
     }
 };
 
@@ -73,8 +75,7 @@ TEST(EditorWindowScreen, ShowsTheDemoProjectInLightAndDark) {
         document::add_document(e.documents, host, document::new_document_session(project), 255);
     }));
     const model::Composition& comp = *document::comp_in_view(app.read(editor).documents);
-    const render::RenderResult frame =
-        testing::demo_frame(project, comp.id, 2 * comp.rate.num / comp.rate.den, 1);
+    const render::RenderResult frame = testing::demo_frame(project, comp.id, 2 * comp.rate.num / comp.rate.den, 1);
     ASSERT_TRUE(frame.pixels) << frame.error.value_or("no frame");
     ASSERT_FALSE(frame.outlines.empty());
     app.read(editor).viewer_frame->publish(ViewerFrame{frame.pixels, frame.covered.x, frame.covered.y,

@@ -14,7 +14,6 @@ namespace editor::views {
 
 std::optional<ui::components::tabs::TabStrip> document_tab_strip(const Editor& editor,
                                                                  const controller::WeakEditor& weak);
-std::optional<ui::components::tabs::TabStrip> comp_tab_strip(const Editor& editor,
-                                                             const controller::WeakEditor& weak);
+std::optional<ui::components::tabs::TabStrip> comp_tab_strip(const Editor& editor, const controller::WeakEditor& weak);
 
 }  // namespace editor::views

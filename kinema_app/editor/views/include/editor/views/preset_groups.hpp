@@ -14,11 +14,10 @@ enum class PresetGroup : std::uint8_t { Text = 0, Anything = 1, Loops = 2 };
 
 // Each preset's group, by preset number.
 inline constexpr std::array<PresetGroup, document::kAnimationPresets> kPresetGroups{
-    PresetGroup::Anything, PresetGroup::Anything, PresetGroup::Anything, PresetGroup::Anything,
-    PresetGroup::Anything, PresetGroup::Anything, PresetGroup::Anything, PresetGroup::Anything,
-    PresetGroup::Anything, PresetGroup::Anything, PresetGroup::Anything, PresetGroup::Text,
-    PresetGroup::Text,     PresetGroup::Text,     PresetGroup::Text,     PresetGroup::Loops,
-    PresetGroup::Loops,    PresetGroup::Loops,    PresetGroup::Loops,    PresetGroup::Loops,
+    PresetGroup::Anything, PresetGroup::Anything, PresetGroup::Anything, PresetGroup::Anything, PresetGroup::Anything,
+    PresetGroup::Anything, PresetGroup::Anything, PresetGroup::Anything, PresetGroup::Anything, PresetGroup::Anything,
+    PresetGroup::Anything, PresetGroup::Text,     PresetGroup::Text,     PresetGroup::Text,     PresetGroup::Text,
+    PresetGroup::Loops,    PresetGroup::Loops,    PresetGroup::Loops,    PresetGroup::Loops,    PresetGroup::Loops,
 };
 
 // Every preset number once, in the order the cards show them.
