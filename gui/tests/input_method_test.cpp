@@ -213,6 +213,10 @@ TEST_F(InputMethodTest, TheInputMethodIsToldWhenTheTextOrTheCaretChanges) {
     EXPECT_EQ(reports_after([&] { drive::ime_preedit(w, kKa, 1); }), 1u);  // over the selected "a"
     EXPECT_EQ(reports_after([&] { drive::ime_commit(w, kKa); }), 1u);  // the same length, not composed
     EXPECT_EQ(edited->text, kKa + "b");
+    // A correction of the same length, caret and selection still changes the text.
+    EXPECT_EQ(reports_after([&] { edited->caret = edited->anchor = edited->text.size(); }), 1u);
+    EXPECT_EQ(reports_after([&] { drive::ime_commit(w, "c", -1, 1); }), 1u);
+    EXPECT_EQ(edited->text, kKa + "c");
     EXPECT_EQ(reports_after([&] { w.blur(); }), 1u);
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <functional>
 #include <limits>
 
 #include "gui/text/text_system.hpp"
@@ -163,8 +164,9 @@ void Window::build_frame() {
 void Window::report_input() {
     std::optional<InputReport> now;
     if (InputHandler* h = input_handler()) {
-        now = InputReport{rendered_.input->first, h->selected_range(), h->marked_range(),
-                          h->text_for_range(TextRange{0, std::numeric_limits<std::size_t>::max()}).size()};
+        now = InputReport{
+            rendered_.input->first, h->selected_range(), h->marked_range(),
+            std::hash<std::string>{}(h->text_for_range(TextRange{0, std::numeric_limits<std::size_t>::max()}))};
     }
     if (now == reported_input_) return;
     reported_input_ = now;

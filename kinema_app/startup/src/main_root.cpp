@@ -12,6 +12,7 @@
 #include "gui/element/text.hpp"
 #include "shell/app_info.hpp"
 #include "shell/start_text.hpp"
+#include "startup/key_bindings.hpp"
 
 namespace startup {
 
@@ -55,7 +56,7 @@ gui::AnyElement MainRoot::render(gui::Window& window, gui::Context<MainRoot>& cx
     gui::App& app = cx.app();
     take_refocus(editor, window, app);
     const editor::Editor& e = app.read(editor);
-    gui::Div root = gui::div().size_full().track_focus(focus).key_context("KinemaEditor");
+    gui::Div root = gui::div().size_full().track_focus(focus).key_context(std::string(kEditorContext));
     if (document::current_session(e.documents)) {
         root.child(editor::views::render_editor_main(e, editor.downgrade(), window, app));
     } else {

@@ -314,7 +314,7 @@ private:
         FocusId focus = 0;
         TextRange selected;
         std::optional<TextRange> marked;
-        std::size_t length = 0;
+        std::size_t text = 0;  // hash of the whole text
         bool operator==(const InputReport&) const = default;
     };
     std::optional<InputReport> reported_input_;
