@@ -136,9 +136,11 @@ protected:
 
     const document::ExportJob& queued(std::size_t i) { return app.read(*editor).export_queue->jobs()[i]; }
 
-    std::vector<std::function<void()>> bodies;
+    // In this order: the job bodies still hold their senders to the editor's host, and the
+    // editor's queue still answers its jobs' requesters as it goes.
     std::vector<std::pair<std::string, JobOutcome>> answers;  // each job's end, as its requester hears it
     std::optional<controller::EditorEntity> editor;
+    std::vector<std::function<void()>> bodies;
 };
 
 TEST_F(ExportQueueListTest, OnlyWaitingAndExportingJobsHaveACancelButton) {
