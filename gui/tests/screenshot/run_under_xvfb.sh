@@ -14,7 +14,9 @@ trap 'rm -rf "$fifo_dir"; [ -n "${server:-}" ] && kill "$server" 2>/dev/null' EX
 # A test timed out or stopped still takes its server down with it.
 trap 'exit 143' TERM INT HUP
 mkfifo "$fifo_dir/display"
-Xvfb -displayfd 3 -nolisten tcp -screen 0 1920x1200x24 3>"$fifo_dir/display" 2>"$fifo_dir/server.log" &
+# Without -noreset the server starts over whenever its last client leaves, and a program
+# that connects meanwhile finds no display.
+Xvfb -displayfd 3 -nolisten tcp -noreset -screen 0 1920x1200x24 3>"$fifo_dir/display" 2>"$fifo_dir/server.log" &
 server=$!
 # The server names its display once it is up; one that never comes up fails the test.
 display=$(timeout 30 head -n 1 "$fifo_dir/display") || { cat "$fifo_dir/server.log"; exit 1; }
