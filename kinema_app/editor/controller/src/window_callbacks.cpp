@@ -24,11 +24,10 @@ ui::Handler toggle_hide_shy(WeakEditor editor) { return run_on_editor(std::move(
 ui::Handler close_card_menu(WeakEditor editor) { return run_on_editor(std::move(editor), commands::close_card_menu); }
 
 gui::Listener<gui::MouseDownEvent> open_layer_menu_at(WeakEditor editor) {
-    return [editor = std::move(editor)](const gui::MouseDownEvent& event, gui::Window&, gui::App& app) {
-        update_editor(app, editor, [&event](Editor& e, EditorHost& host) {
-            commands::open_viewer_layer_menu(e, host, event.position);
-        });
-    };
+    return run_on_editor_for<gui::MouseDownEvent>(std::move(editor),
+                                                  [](Editor& e, EditorHost& host, const gui::MouseDownEvent& event) {
+                                                      commands::open_viewer_layer_menu(e, host, event.position);
+                                                  });
 }
 
 gui::Listener<gui::MouseDownEvent> start_follow_drag(WeakEditor editor, std::uint64_t layer) {

@@ -83,20 +83,6 @@ void apply_canvas_colours(gui::App& app, const Editor& editor, const CanvasHandl
     canvas::surface::canvas_set_colours(app, canvas, colour, editor.show_checkerboard, palette.is_dark);
 }
 
-gui::Listener<gui::MouseDownEvent> press(controller::WeakEditor weak) {
-    return [weak = std::move(weak)](const gui::MouseDownEvent& event, gui::Window&, gui::App& app) {
-        controller::update_editor(app, weak,
-                                  [&event](Editor& e, EditorHost& host) { commands::viewer_press(e, host, event); });
-    };
-}
-
-gui::Listener<gui::ScrollWheelEvent> wheel(controller::WeakEditor weak) {
-    return [weak = std::move(weak)](const gui::ScrollWheelEvent& event, gui::Window&, gui::App& app) {
-        controller::update_editor(app, weak,
-                                  [&event](Editor& e, EditorHost& host) { commands::viewer_wheel(e, host, event); });
-    };
-}
-
 // Draws the overlay over the canvas's frame, clipped to the viewer.
 gui::AnyElement overlay_layer(paint::OverlayPainter painter, paint::ViewerOverlay overlay,
                               canvas::surface::ViewTransform view) {
@@ -138,16 +124,18 @@ gui::AnyElement viewer_area(gui::App& app, const controller::EditorEntity& entit
     painter.typing = editor.text_edit.has_value();
     if (painter.typing) painter.text_input = canvas_text_input(app, weak);
 
-    gui::Div viewer = gui::div()
-                          .id("viewer")
-                          .size_full()
-                          .relative()
-                          .cursor(cursor_for(editor.tool))
-                          .on_mouse_down(gui::MouseButton::Left, press(weak))
-                          .on_mouse_down(gui::MouseButton::Right, controller::open_layer_menu_at(weak))
-                          .on_scroll_wheel(wheel(weak))
-                          .child(canvas::surface::canvas_element(std::move(frame)).size_full())
-                          .child(overlay_layer(std::move(painter), paint::viewer_overlay(editor), view));
+    gui::Div viewer =
+        gui::div()
+            .id("viewer")
+            .size_full()
+            .relative()
+            .cursor(cursor_for(editor.tool))
+            .on_mouse_down(gui::MouseButton::Left,
+                           controller::run_on_editor_for<gui::MouseDownEvent>(weak, commands::viewer_press))
+            .on_mouse_down(gui::MouseButton::Right, controller::open_layer_menu_at(weak))
+            .on_scroll_wheel(controller::run_on_editor_for<gui::ScrollWheelEvent>(weak, commands::viewer_wheel))
+            .child(canvas::surface::canvas_element(std::move(frame)).size_full())
+            .child(overlay_layer(std::move(painter), paint::viewer_overlay(editor), view));
     const model::Composition* comp = document::comp_in_view(editor.documents);
     if (comp && comp->layers.empty() && !editor.text_edit) viewer.child(empty_comp_prompt(palette));
     return viewer;

@@ -29,6 +29,15 @@ ui::ValueHandler<V> run_on_editor_with(WeakEditor editor, std::function<void(Edi
         });
 }
 
+// A pointer listener that runs `step` on the editor with the event.
+template <class Event>
+gui::Listener<Event> run_on_editor_for(WeakEditor editor,
+                                       std::function<void(Editor&, EditorHost&, const Event&)> step) {
+    return [editor = std::move(editor), step = std::move(step)](const Event& event, gui::Window&, gui::App& app) {
+        update_editor(app, editor, [&step, &event](Editor& e, EditorHost& host) { step(e, host, event); });
+    };
+}
+
 // The title bar's help button: shows or hides the learn panel.
 ui::Handler toggle_learn_panel(WeakEditor editor);
 // The timeline header's toggle: whether the current document hides its shy layers.
