@@ -17,6 +17,11 @@ gui::Point timeline_local(const Editor& editor, gui::Point window) {
     return {window.x - editor.timeline_bounds->origin.x, window.y - editor.timeline_bounds->origin.y};
 }
 
+gui::Size timeline_track_area(const Editor& editor) {
+    if (!editor.timeline_bounds) return {800.0f, 300.0f};
+    return {editor.timeline_bounds->size.width - kTimelineLabelWidth, editor.timeline_bounds->size.height};
+}
+
 double timeline_time_at(const document::DocumentSession& session, double x) {
     return (x - kTimelineLabelWidth) / session.timeline_zoom + session.timeline_start;
 }
