@@ -1,0 +1,14 @@
+#include "editor/views/timeline_rows_view.hpp"
+#include "editor/views/value_graph.hpp"
+#include "gui/element/div.hpp"
+
+namespace editor::views {
+
+void render_value_graph(const Editor&, const commands::GraphedProperty&, TimelinePaint&, gui::App&) {}
+
+gui::AnyElement render_timeline(const Editor&, const controller::WeakEditor&, const std::vector<commands::TimelineRow>&,
+                                const model::Composition&, float, bool, gui::Window&, gui::App&) {
+    return gui::div().absolute().left(0).top(0).w(300).h_full();
+}
+
+}  // namespace editor::views
