@@ -1,5 +1,6 @@
 #include "editor/commands/timeline_geometry.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -11,6 +12,18 @@
 #include "model/edit_access.hpp"
 
 namespace editor::commands {
+
+namespace {
+
+constexpr double kMinTimelineZoom = 2.0;
+constexpr double kMaxTimelineZoom = 4000.0;
+
+}  // namespace
+
+double timeline_zoom_limited(double zoom) {
+    if (!(zoom > kMinTimelineZoom)) return kMinTimelineZoom;  // NaN too
+    return std::min(zoom, kMaxTimelineZoom);
+}
 
 gui::Point timeline_local(const Editor& editor, gui::Point window) {
     if (!editor.timeline_bounds) return window;

@@ -454,6 +454,7 @@ enum class UiRow : std::uint16_t {
     TaskVideoTitleAbout = 1042,
     MenuChangeTimeFreely = 1052,
     MenuPlayBackwards = 1053,
+    NoLayersYet = 1054,  // the empty timeline's hint
     ToolEllipse = 1055,
     ToolHand = 1056,
     ToolHandAbout = 1057,

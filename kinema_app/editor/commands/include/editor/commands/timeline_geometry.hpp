@@ -22,6 +22,9 @@ gui::Point timeline_local(const Editor& editor, gui::Point window);
 // the canvas last lay; 800 x 300 before it was laid out.
 gui::Size timeline_track_area(const Editor& editor);
 
+// The timeline's scale held to 2..4000 pixels a second; NaN gives 2.
+double timeline_zoom_limited(double zoom);
+
 // The composition time at x, and the x of a composition time.
 double timeline_time_at(const document::DocumentSession& session, double x);
 double timeline_x_of(const document::DocumentSession& session, double time);
