@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <limits>
 #include <memory>
 #include <optional>
@@ -333,6 +334,41 @@ TEST_F(TimelineRowsViewTest, PropertyRowPressesFocusTheProperty) {
     click(w, prop);
     EXPECT_EQ(read().graph_property, (GraphProperty{1, kOpacity}));
     EXPECT_EQ(session().selection.layers, (Ids{1}));
+}
+
+TEST_F(TimelineRowsViewTest, ControlsExplainThemselvesInTheirTips) {
+    struct Case {
+        std::string id;
+        std::vector<std::string> lines;
+    };
+    const std::string about = "Turns animation on: keyframes are set as you";
+    const Case cases[] = {
+        {"fold-1", {"Hide properties"}},
+        {"fold-2", {"Show properties"}},
+        {"vis-1", {"Show or hide"}},
+        {"fx-on-1", {"Effects on or off"}},
+        {"shy-1", {"Tuck away from the timeline"}},
+        {"whip-1", {"Follow by dragging", "Drag this onto another", "Also called: Parent, Pick Whip"}},
+        {std::string("watch-1-") + kOpacity, {"|Animated|", about, "Also called: Stopwatch, Animation On/Off"}},
+        {"watch-1-/transform/scale", {"|Animate|", about}},
+    };
+    change([](Editor& e, EditorHost&) { current_session(e)->unfolded_rows.insert({1, 1}); });
+    gui::Window& w = show(true);
+    const auto tip_texts = [&](const std::string& id) {
+        drive::mouse_move(w, {1, 419});
+        frame(w);
+        drive::mouse_move(w, bounds_of(w, id).center());
+        EXPECT_TRUE(app.run_until([&] { return w.tooltip().has_value(); }, std::chrono::seconds(3))) << id;
+        frame(w);
+        std::string texts = "|";  // each text between bars
+        for (const gui::TextPrimitive& t : ui::testing::painted_in<gui::TextPrimitive>(w, {{0, 0}, {300, 420}}))
+            texts += gui::testing::painted_text(t) + "|";
+        return texts;
+    };
+    for (const Case& c : cases) {
+        const std::string texts = tip_texts(c.id);
+        for (const std::string& line : c.lines) EXPECT_NE(texts.find(line), std::string::npos) << c.id << ": " << texts;
+    }
 }
 
 TEST_F(TimelineRowsViewTest, WhipPressStartsTheFollowDragWithoutSelecting) {
