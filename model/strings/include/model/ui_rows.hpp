@@ -68,6 +68,8 @@ enum class UiRow : std::uint16_t {
     PresetWiggleAbout = 71,
     PresetWordsOneByOne = 72,
     PresetWordsOneByOneAbout = 73,
+    StopwatchAnimate = 74,  // the timeline key button of a property without keys
+    StopwatchAnimated = 75,
     AnimatorN = 78,  // "Animator {n}"
     RowBackground = 82,
     MenuBringForward = 110,
@@ -129,6 +131,7 @@ enum class UiRow : std::uint16_t {
     FieldTitle = 200,
     FilesNotFound = 202,
     MenuFillTheComposition = 204,
+    HideProperties = 221,
     FollowMovement = 222,  // the follow-movement job's name
     FollowerAdded = 225,
     PinnedToCorners = 226,
@@ -165,8 +168,14 @@ enum class UiRow : std::uint16_t {
     LightLayer = 620,
     LayerLocked = 621,
     HelperLayer = 622,
+    PictureLayer = 623,
+    CompositionLayer = 624,
+    ShapeLayer = 626,
     SolidColourLayer = 627,
+    SoundLayer = 628,
     TextLayer = 630,  // "Text", the name of a text layer without words
+    VideoLayer = 631,
+    LayerCount = 632,  // "{n} layers"
     MenuLoop = 640,
     TransportLoop = 640,  // the transport bar's "Loop"
     LoopAbout = 641,
@@ -207,6 +216,8 @@ enum class UiRow : std::uint16_t {
     MenuOpenTheDemoProject = 700,
     MenuPaste = 706,
     TransportPause = 708,
+    FollowByDragging = 709,
+    FollowByDraggingAbout = 710,
     AnimateThePins = 711,
     PinLimit = 712,  // "A layer holds at most 15 pins."
     MenuPlay = 713,
@@ -430,7 +441,15 @@ enum class UiRow : std::uint16_t {
     GuideTypeTitle = 1008,
     GuideTypeWords = 1009,
     StepWorkArea = 1010,
+    StopwatchAbout = 1011,
     MenuChangeSpeed = 1012,
+    SwitchThreeD = 1015,
+    SwitchEffects = 1016,
+    SwitchLock = 1017,
+    SwitchDizoreBlur = 1018,
+    SwitchShy = 1019,
+    SwitchSolo = 1020,
+    SwitchVisible = 1021,
     LeftTabAnimations = 1022,
     LeftTabAnimationsAbout = 1023,
     LeftTabEffects = 1024,
@@ -506,6 +525,7 @@ enum class UiRow : std::uint16_t {
     StepTrimToTheWorkArea = 1106,
     MenuUndo = 1107,
     UndoStep = 1108,
+    ShowProperties = 1109,
     Untitled = 1110,
     StartWithWordsOrShape = 1113,
     LightWeight = 1117,
