@@ -3,7 +3,7 @@
 #include <string>
 #include <utility>
 
-#include "editor/commands/label_colours.hpp"
+#include "editor/commands/label_rgb.hpp"
 #include "editor/commands/layer_selection.hpp"
 #include "editor/commands/layer_switches.hpp"
 #include "editor/commands/property_reveal.hpp"
