@@ -75,6 +75,7 @@ enum class UiRow : std::uint16_t {
     FilesNotRead = 116,  // "These files could not be read: {names}"
     MenuPivotToTheMiddle = 120,
     MenuTransparencyGrid = 122,
+    TransparencyGridAbout = 123,
     MenuClearPreviewMemory = 124,
     SaveBeforeClosing = 125,  // "Save changes to {name} before closing?"
     EmptyCompText = 130,
@@ -143,6 +144,7 @@ enum class UiRow : std::uint16_t {
     GoToTheEnd = 578,
     GoToTheStart = 579,
     MenuGrid = 581,
+    GridAbout = 582,
     TuckLayersAway = 586,
     TuckLayersAwayAbout = 587,
     HintHandTool = 588,
@@ -213,6 +215,7 @@ enum class UiRow : std::uint16_t {
     TransportPlay = 713,  // the transport bar's "Play"
     PlayAbout = 714,
     FolderForThePngPictures = 715,
+    PointerReadout = 716,  // "X {x}  Y {y}"
     GroupOfN = 717,
     MenuMakeACompositionOfTheLayers = 718,
     PreviousFrame = 719,
@@ -272,6 +275,10 @@ enum class UiRow : std::uint16_t {
     RowWiggleSize = 776,
     RowWigglesPerSecond = 777,
     RowZoom = 778,
+    PreviewQuality = 781,
+    QualityAuto = 782,
+    QualityFull = 783,
+    PreviewQualityAbout = 784,
     JobCancelled = 785,
     JobDone = 786,
     JobFailed = 787,
@@ -286,6 +293,7 @@ enum class UiRow : std::uint16_t {
     MenuRedo = 799,
     RedoStep = 800,
     MenuDrawOnlyPart = 801,
+    DrawOnlyPartAbout = 802,
     MenuFindMovedFiles = 803,
     FolderToLookIn = 804,
     NoMissingFilesFound = 805,
@@ -309,11 +317,13 @@ enum class UiRow : std::uint16_t {
     MenuResetPositionAndSize = 826,
     MenuReverseKeyframes = 827,
     MenuSafeAreas = 828,
+    SafeAreasAbout = 829,
     PresetPreviewWord = 848,  // "Hello"
     Save = 849,
     MenuSave = 849,
     MenuSaveAs = 850,
     MenuSaveThisFrame = 851,
+    SaveThisFrameAbout = 852,
     SavedAs = 853,  // "Saved as {name}."
     MenuSelectAll = 862,
     MenuSendToBack = 863,
