@@ -88,6 +88,10 @@ void set_graph_mode(Editor& editor, EditorHost& host, std::size_t index) {
     editor.show_graph = index == 1;
     host.notify();
 }
+void set_preview_quality(Editor& editor, EditorHost& host, std::size_t index) {
+    editor.preview_resolution = static_cast<std::uint32_t>(std::min<std::size_t>(index, 4));
+    host.notify();
+}
 void toggle_learn_panel(Editor& editor, EditorHost& host) { flip(editor.show_learn_panel, host); }
 
 void toggle_hide_shy(Editor& editor, EditorHost& host) {

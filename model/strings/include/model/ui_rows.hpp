@@ -77,6 +77,7 @@ enum class UiRow : std::uint16_t {
     FilesNotRead = 116,  // "These files could not be read: {names}"
     MenuPivotToTheMiddle = 120,
     MenuTransparencyGrid = 122,
+    TransparencyGridAbout = 123,
     MenuClearPreviewMemory = 124,
     SaveBeforeClosing = 125,  // "Save changes to {name} before closing?"
     EmptyCompText = 130,
@@ -146,6 +147,7 @@ enum class UiRow : std::uint16_t {
     GoToTheEnd = 578,
     GoToTheStart = 579,
     MenuGrid = 581,
+    GridAbout = 582,
     TuckLayersAway = 586,
     TuckLayersAwayAbout = 587,
     HintHandTool = 588,
@@ -224,6 +226,7 @@ enum class UiRow : std::uint16_t {
     TransportPlay = 713,  // the transport bar's "Play"
     PlayAbout = 714,
     FolderForThePngPictures = 715,
+    PointerReadout = 716,  // "X {x}  Y {y}"
     GroupOfN = 717,
     MenuMakeACompositionOfTheLayers = 718,
     PreviousFrame = 719,
@@ -283,6 +286,10 @@ enum class UiRow : std::uint16_t {
     RowWiggleSize = 776,
     RowWigglesPerSecond = 777,
     RowZoom = 778,
+    PreviewQuality = 781,
+    QualityAuto = 782,
+    QualityFull = 783,
+    PreviewQualityAbout = 784,
     JobCancelled = 785,
     JobDone = 786,
     JobFailed = 787,
@@ -297,6 +304,7 @@ enum class UiRow : std::uint16_t {
     MenuRedo = 799,
     RedoStep = 800,
     MenuDrawOnlyPart = 801,
+    DrawOnlyPartAbout = 802,
     MenuFindMovedFiles = 803,
     FolderToLookIn = 804,
     NoMissingFilesFound = 805,
@@ -320,11 +328,13 @@ enum class UiRow : std::uint16_t {
     MenuResetPositionAndSize = 826,
     MenuReverseKeyframes = 827,
     MenuSafeAreas = 828,
+    SafeAreasAbout = 829,
     PresetPreviewWord = 848,  // "Hello"
     Save = 849,
     MenuSave = 849,
     MenuSaveAs = 850,
     MenuSaveThisFrame = 851,
+    SaveThisFrameAbout = 852,
     SavedAs = 853,  // "Saved as {name}."
     MenuSelectAll = 862,
     MenuSendToBack = 863,
