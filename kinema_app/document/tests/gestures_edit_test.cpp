@@ -316,21 +316,21 @@ TEST(GesturesEdit, RefusalsShowTheirTextAndLeaveTheHistory) {
              const Affine2 flat{0, 0, 0, 0, 5, 5};
              return drag_move_layers(s, step_label(UiRow::StepMove), {{{3, flat}}, 0, {1, 1}, Interp::Linear}, kT0);
          },
-         Refusal::Nothing},
+         Refusal::Invalid},
         {"pivot of a layer at scale 0",
          [](DocumentSession& s) {
              const Affine2 flat{0, 0, 0, 0, 0, 0};
              return drag_move_pivot(s, step_label(UiRow::StepMovePivot),
                                     {9, 1, flat, {1, 0}, Affine2{}, Interp::Linear}, kT0);
          },
-         Refusal::Nothing},
+         Refusal::Invalid},
         {"pivot under a parent at scale 0",
          [](DocumentSession& s) {
              const Affine2 flat{1, 0, 0, 0, 0, 0};
              return drag_move_pivot(s, step_label(UiRow::StepMovePivot),
                                     {9, 1, Affine2{}, {1, 0}, flat, Interp::Linear}, kT0);
          },
-         Refusal::Nothing},
+         Refusal::Invalid},
         {"orbit of a layer that is no camera",
          [](DocumentSession& s) {
              return drag_orbit_camera(s, step_label(UiRow::StepOrbitCamera), {1, 0, 1, 0, Interp::Linear}, kT0);
@@ -353,7 +353,7 @@ TEST(GesturesEdit, RefusalsShowTheirTextAndLeaveTheHistory) {
              return drag_mask_point(s, step_label(UiRow::StepChangeMaskShape), {6, 2, 0, 1, {1, nan}, Interp::Linear},
                                     kT0);
          },
-         Refusal::Nothing},
+         Refusal::Invalid},
         {"puppet drag on an effect that is no puppet",
          [](DocumentSession& s) {
              return drag_puppet_pin(s, step_label(UiRow::StepMovePin), {6, 3, 1, 0, {1, 1}, Interp::Linear}, kT0);
@@ -368,7 +368,7 @@ TEST(GesturesEdit, RefusalsShowTheirTextAndLeaveTheHistory) {
          [nan](DocumentSession& s) {
              return drag_puppet_pin(s, step_label(UiRow::StepMovePin), {6, 3, 0, 0, {nan, 1}, Interp::Linear}, kT0);
          },
-         Refusal::Nothing},
+         Refusal::Invalid},
         {"shape point on a text layer",
          [](DocumentSession& s) {
              return drag_shape_point(s, step_label(UiRow::StepMoveShapePoint),
@@ -380,7 +380,7 @@ TEST(GesturesEdit, RefusalsShowTheirTextAndLeaveTheHistory) {
              return drag_shape_point(s, step_label(UiRow::StepMoveShapePoint),
                                      {{0, 0}, 8, 0, 0, {nan, 1}, Interp::Linear}, kT0);
          },
-         Refusal::Nothing},
+         Refusal::Invalid},
         {"shape point index past the path's points",
          [](DocumentSession& s) {
              return drag_shape_point(s, step_label(UiRow::StepMoveShapePoint),

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <optional>
 
 #include "animation/key_value_services.hpp"
@@ -89,9 +90,14 @@ TEST(GesturesWorldTransform, InverseUndoesTheTransform) {
     const auto inv = invert_world_transform(m);
     ASSERT_TRUE(inv);
     expect_near(apply(*inv, apply(m, animation::Vec2{5, 6})), {5, 6});
-    expect_near(inverse_linear_apply(m, {0, 2}), {1, 0});
+    const std::optional<animation::Vec2> moved = inverse_linear_apply(m, {0, 2});
+    ASSERT_TRUE(moved);
+    expect_near(*moved, {1, 0});
     EXPECT_EQ(invert_world_transform(std::nullopt), Affine2{});
     EXPECT_EQ(invert_world_transform(Affine2{0, 0, 0, 1, 5, 5}), std::nullopt) << "squashed flat";
+    const double inf = std::numeric_limits<double>::infinity();
+    for (const Affine2& none : {Affine2{0, 0, 0, 1, 5, 5}, Affine2{inf, 0, 0, 1, 0, 0}, Affine2{1e-300, 0, 0, 1e-300}})
+        EXPECT_EQ(inverse_linear_apply(none, {1, 1}), std::nullopt) << none.a;
 }
 
 }  // namespace

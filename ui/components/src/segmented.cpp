@@ -95,6 +95,7 @@ AnyElement SegmentedControl::build(Window& window, App& app) {
     for (std::size_t i = 0; i < count; ++i) {
         const Segment& s = segments_[i];
         const bool chosen = i == selected_;
+        const bool reports = !chosen || report_chosen_;
         Div seg = div()
                       .id(ElementId(i))
                       .role("radio")
@@ -116,11 +117,11 @@ AnyElement SegmentedControl::build(Window& window, App& app) {
         else seg.text_color(palette.text_secondary).hover(refine().text(palette.text));
         if (s.tip_content) seg.tooltip(tooltip::tip_builder(*s.tip_content));
         seg.on_mouse_down(MouseButton::Left,
-                          [i, chosen, focus, on_change = on_change_](const MouseDownEvent&, Window& w, App& a) {
+                          [i, reports, focus, on_change = on_change_](const MouseDownEvent&, Window& w, App& a) {
                               // The choice is made on the press; focus goes to the track, not the segment.
                               w.prevent_default();
                               w.focus(focus);
-                              if (on_change && !chosen) (*on_change)(i, w, a);
+                              if (on_change && reports) (*on_change)(i, w, a);
                           });
         if (s.icon_name)
             seg.child(div().flex_shrink_0().child(gui_kit::icon("icons/" + *s.icon_name + ".svg", kIconSize)));

@@ -69,6 +69,15 @@ TEST_F(SegmentedTest, APressChoosesTheSegmentAndFocusesTheControl) {
     EXPECT_TRUE(w.find("align")->focused);
 }
 
+TEST_F(SegmentedTest, AControlOfCommandsReportsEveryPressOnItsChosenSegment) {
+    gui::Window& w = open_control([] { return three_labels("zoom").report_chosen(true); });
+    settle(w);
+    click_on(w, "zoom/0");
+    click_on(w, "zoom/0");
+    click_on(w, "zoom/1");
+    EXPECT_EQ(changes, (std::vector<std::size_t>{0, 0, 1}));
+}
+
 TEST_F(SegmentedTest, KeysWithoutModifiersMoveTheChoiceAndStopThere) {
     gui::Window& w = open_control([] { return three_labels("align"); });
     settle(w);

@@ -31,7 +31,8 @@ Refusal move_vertex(animation::Animated<animation::Path>& path, std::size_t poin
 CommitResult drag_mask_point(DocumentSession& session, std::string_view label, const MaskPointDrag& drag,
                              EditClock::time_point now) {
     return run_layer_gesture(session, label, now, drag.layer, [&](model::Layer& layer) {
-        if (!finite(drag.delta) || drag.mask >= layer.masks.size()) return Refusal::Nothing;
+        if (!finite(drag.delta)) return Refusal::Invalid;
+        if (drag.mask >= layer.masks.size()) return Refusal::Nothing;
         return move_vertex(layer.masks[drag.mask].path, drag.point, drag.delta, drag.ease,
                            drag.time - layer.start);
     });
@@ -40,7 +41,8 @@ CommitResult drag_mask_point(DocumentSession& session, std::string_view label, c
 CommitResult drag_puppet_pin(DocumentSession& session, std::string_view label, const PuppetPinDrag& drag,
                              EditClock::time_point now) {
     return run_layer_gesture(session, label, now, drag.layer, [&](model::Layer& layer) {
-        if (!finite(drag.delta) || drag.effect >= layer.effects.size()) return Refusal::Nothing;
+        if (!finite(drag.delta)) return Refusal::Invalid;
+        if (drag.effect >= layer.effects.size()) return Refusal::Nothing;
         auto* puppet = std::get_if<model::effects::Puppet>(&layer.effects[drag.effect].effect);
         if (!puppet || drag.pin >= puppet->pins.size()) return Refusal::Nothing;
         auto& to = puppet->pins[drag.pin].to;
@@ -53,7 +55,7 @@ CommitResult drag_puppet_pin(DocumentSession& session, std::string_view label, c
 CommitResult drag_shape_point(DocumentSession& session, std::string_view label, const ShapePointDrag& drag,
                               EditClock::time_point now) {
     return run_layer_gesture(session, label, now, drag.layer, [&](model::Layer& layer) {
-        if (!finite(drag.delta)) return Refusal::Nothing;
+        if (!finite(drag.delta)) return Refusal::Invalid;
         auto* shape = std::get_if<model::content::Shape>(&layer.content);
         if (!shape) return Refusal::NotShape;
         auto* list = list_holding_item(shape->items, drag.item);

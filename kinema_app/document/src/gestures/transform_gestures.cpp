@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "animation/animated_ops.hpp"
 #include "animation/key_value_services.hpp"
@@ -21,7 +22,7 @@ double layer_time(const model::Layer& layer, double comp_time) { return comp_tim
 }  // namespace
 
 Refusal shift_xy(model::Prop<Vec3>& prop, Vec2 delta, animation::Interp ease, double t) {
-    if (!std::isfinite(delta.x) || !std::isfinite(delta.y)) return Refusal::Nothing;
+    if (!std::isfinite(delta.x) || !std::isfinite(delta.y)) return Refusal::Invalid;
     const Vec3 v = animation::animated_value_at(prop.value, t);
     return animation::set_value_at_vec3(prop.value, Vec3{v.x + delta.x, v.y + delta.y, v.z}, ease, t);
 }
@@ -32,9 +33,10 @@ CommitResult drag_move_layers(DocumentSession& session, std::string_view label, 
         for (const MovedLayer& moved : drag.layers) {
             const EditableLayer found = find_editable_layer(comps, comp, moved.layer);
             if (!found.layer) return found.refusal;
-            const Vec2 delta = inverse_linear_apply(moved.parent_world, drag.delta);
-            const Refusal set = shift_xy(found.layer->transform.position, delta, drag.ease,
-                                         layer_time(*found.layer, drag.time));
+            const std::optional<Vec2> delta = inverse_linear_apply(moved.parent_world, drag.delta);
+            if (!delta) return Refusal::Invalid;
+            const Refusal set =
+                shift_xy(found.layer->transform.position, *delta, drag.ease, layer_time(*found.layer, drag.time));
             if (set != Refusal::Done) return set;
         }
         return Refusal::Done;
@@ -46,9 +48,12 @@ CommitResult drag_move_pivot(DocumentSession& session, std::string_view label, c
     return run_layer_gesture(session, label, now, drag.layer, [&](model::Layer& layer) {
         model::Transform3& tr = layer.transform;
         const double t = layer_time(layer, drag.time);
-        const Refusal anchor = shift_xy(tr.anchor, inverse_linear_apply(drag.world, drag.delta), drag.ease, t);
+        const std::optional<Vec2> own = inverse_linear_apply(drag.world, drag.delta);
+        const std::optional<Vec2> in_parent = inverse_linear_apply(drag.parent_world, drag.delta);
+        if (!own || !in_parent) return Refusal::Invalid;
+        const Refusal anchor = shift_xy(tr.anchor, *own, drag.ease, t);
         if (anchor != Refusal::Done) return anchor;
-        return shift_xy(tr.position, inverse_linear_apply(drag.parent_world, drag.delta), drag.ease, t);
+        return shift_xy(tr.position, *in_parent, drag.ease, t);
     });
 }
 

@@ -1,7 +1,7 @@
 #include "editor/commands/box_commands.hpp"
 
 #include <algorithm>
-#include <cmath>
+#include <optional>
 #include <vector>
 
 #include "document/editable_layer.hpp"
@@ -77,9 +77,9 @@ animation::Refusal shift_layer(model::Project& copy, std::uint64_t comp_id, std:
     const document::Affine2 parent = document::parent_world_transform(copy, comp_id, layer_id, time);
     const document::EditableLayer found = document::find_editable_layer(copy.comps, comp_id, layer_id);
     if (!found.layer) return found.refusal;
-    const Vec2 own = document::inverse_linear_apply(parent, shift);
-    if (!std::isfinite(own.x) || !std::isfinite(own.y)) return animation::Refusal::Invalid;
-    return document::shift_xy(found.layer->transform.position, own, interp, time - found.layer->start);
+    const std::optional<Vec2> own = document::inverse_linear_apply(parent, shift);
+    if (!own) return animation::Refusal::Invalid;
+    return document::shift_xy(found.layer->transform.position, *own, interp, time - found.layer->start);
 }
 
 }  // namespace

@@ -44,6 +44,14 @@ void report_refusal(EditorHost& host, std::string_view text) {
     host.show_toast(std::string(text));
 }
 
+void show_gesture_refusal(Editor& editor, EditorHost& host, std::string_view text) {
+    if (editor.drag) {
+        if (editor.drag_refused) return;
+        editor.drag_refused = true;
+    }
+    host.show_toast(std::string(text));
+}
+
 void show_text_toast(EditorHost& host, model::UiRow row) { host.show_toast(std::string(ui_text(row))); }
 
 model::Composition* comp_in_view(model::Project& copy, const document::DocumentSession& session) {
@@ -70,7 +78,7 @@ EditOutcome commit_gesture_change(Editor& editor, EditorHost& host, std::string_
     document::DocumentSession* session = current_session(editor);
     if (!session) return EditOutcome::NoDocument;
     if (!change) {
-        host.show_toast(change.error());
+        show_gesture_refusal(editor, host, change.error());
         return EditOutcome::Refused;
     }
     return finish_gesture_commit(editor, host,
@@ -79,7 +87,7 @@ EditOutcome commit_gesture_change(Editor& editor, EditorHost& host, std::string_
 
 EditOutcome finish_gesture_commit(Editor& editor, EditorHost& host, const document::CommitResult& committed) {
     if (!committed) {
-        host.show_toast(committed.error());
+        show_gesture_refusal(editor, host, committed.error());
         return EditOutcome::Refused;
     }
     if (!*committed) return EditOutcome::Unchanged;

@@ -22,12 +22,14 @@ void start_drag(Editor& editor, CanvasDrag drag) {
     drop_drag(editor);
     editor.drag = std::move(drag);
     editor.drag_of = current_view(editor).value_or(CompView{});
+    editor.drag_refused = false;
 }
 
 void drop_drag(Editor& editor) {
     if (!editor.drag) return;
     const bool edited = edits(*editor.drag);
     editor.drag.reset();
+    editor.drag_refused = false;
     if (edited) end_gesture_run(editor, editor.drag_of.session);
 }
 

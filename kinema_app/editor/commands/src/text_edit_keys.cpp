@@ -34,19 +34,19 @@ bool text_edit_key(Editor& editor, EditorHost& host, std::string_view key, const
         return true;
     }
     if (key == "backspace") {
-        set_text_at_playhead(editor, host, empty ? previous_char_start(text, caret) : first, last, "");
+        set_text_at_playhead(editor, host, empty ? prev_char_boundary(text, caret) : first, last, "");
         return true;
     }
     if (key == "delete") {
-        set_text_at_playhead(editor, host, first, empty ? next_char_start(text, caret) : last, "");
+        set_text_at_playhead(editor, host, first, empty ? next_char_boundary(text, caret) : last, "");
         return true;
     }
     if (key == "a" && cmd) {
         place_text_caret(editor, text, text.size(), 0);
     } else if (key == "left") {
-        move_caret(empty || shift ? previous_char_start(text, caret) : first);
+        move_caret(empty || shift ? prev_char_boundary(text, caret) : first);
     } else if (key == "right") {
-        move_caret(empty || shift ? next_char_start(text, caret) : last);
+        move_caret(empty || shift ? next_char_boundary(text, caret) : last);
     } else if (key == "home" || key == "up") {
         move_caret(line_start(text, caret));
     } else if (key == "end" || key == "down") {

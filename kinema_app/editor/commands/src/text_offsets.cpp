@@ -8,12 +8,12 @@ namespace editor::commands {
 
 using platform::utf8_char_floor;
 
-std::size_t previous_char_start(std::string_view text, std::size_t at) {
+std::size_t prev_char_boundary(std::string_view text, std::size_t at) {
     at = utf8_char_floor(text, at);
     return at == 0 ? 0 : utf8_char_floor(text, at - 1);
 }
 
-std::size_t next_char_start(std::string_view text, std::size_t at) {
+std::size_t next_char_boundary(std::string_view text, std::size_t at) {
     at = utf8_char_floor(text, at);
     return at == text.size() ? at : platform::utf8_char_ceil(text, at + 1);
 }

@@ -1,5 +1,6 @@
 #include "editor/commands/timeline_geometry.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -12,9 +13,26 @@
 
 namespace editor::commands {
 
+namespace {
+
+constexpr double kMinTimelineZoom = 2.0;
+constexpr double kMaxTimelineZoom = 4000.0;
+
+}  // namespace
+
+double timeline_zoom_limited(double zoom) {
+    if (!(zoom > kMinTimelineZoom)) return kMinTimelineZoom;  // NaN too
+    return std::min(zoom, kMaxTimelineZoom);
+}
+
 gui::Point timeline_local(const Editor& editor, gui::Point window) {
     if (!editor.timeline_bounds) return window;
     return {window.x - editor.timeline_bounds->origin.x, window.y - editor.timeline_bounds->origin.y};
+}
+
+gui::Size timeline_track_area(const Editor& editor) {
+    if (!editor.timeline_bounds) return {800.0f, 300.0f};
+    return {editor.timeline_bounds->size.width - kTimelineLabelWidth, editor.timeline_bounds->size.height};
 }
 
 double timeline_time_at(const document::DocumentSession& session, double x) {

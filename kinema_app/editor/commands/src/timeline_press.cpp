@@ -47,9 +47,11 @@ void press_ruler(Editor& editor, EditorHost& host, gui::Point at, double time) {
 void press_graph(Editor& editor, gui::Point at) {
     const GraphProperty picked = *editor.graph_property;
     const std::optional<GraphedProperty> graphed = graphed_property(editor, picked.layer, picked.path);
-    if (!graphed || graphed->row.dims > 1) return;
+    if (!graphed) return;
+    const ValueGraph graph = value_graph(editor, *graphed);
+    if (graph.channels != 1) return;  // only a one-channel graph shows handles
     const document::DocumentSession& session = *current_session(editor);
-    const GraphLayout layout = graph_layout(editor, *graphed);
+    const GraphLayout& layout = graph.layout;
     const auto hits = [&](const std::optional<animation::GraphPoint>& handle) {
         return handle &&
                std::abs(timeline_x_of(session, graphed->layer->start + handle->time) - at.x) < kGraphHandleHit &&

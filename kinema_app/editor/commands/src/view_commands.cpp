@@ -7,6 +7,7 @@
 
 #include "document/sessions/session_list.hpp"
 #include "editor/commands/edit_frame.hpp"
+#include "editor/commands/timeline_geometry.hpp"
 #include "editor/commands/timeline_rows.hpp"
 #include "platform/clamp.hpp"
 
@@ -17,14 +18,7 @@ namespace {
 using model::UiRow;
 using platform::not_negative;
 
-constexpr double kMinTimelineZoom = 2.0;
-constexpr double kMaxTimelineZoom = 4000.0;
 constexpr float kWheelLine = 16.0f;  // pixels a wheel line scrolls
-
-double timeline_zoom_limited(double zoom) {
-    if (!(zoom > kMinTimelineZoom)) return kMinTimelineZoom;  // NaN too
-    return std::min(zoom, kMaxTimelineZoom);
-}
 
 // The zoom factor of a wheel turn of `dy` pixels.
 double wheel_zoom_factor(float dy) { return std::exp(static_cast<double>(dy) / 200.0); }
@@ -92,6 +86,10 @@ void toggle_graph(Editor& editor, EditorHost& host) { flip(editor.show_graph, ho
 
 void set_graph_mode(Editor& editor, EditorHost& host, std::size_t index) {
     editor.show_graph = index == 1;
+    host.notify();
+}
+void set_preview_quality(Editor& editor, EditorHost& host, std::size_t index) {
+    editor.preview_resolution = static_cast<std::uint32_t>(std::min<std::size_t>(index, 4));
     host.notify();
 }
 void toggle_learn_panel(Editor& editor, EditorHost& host) { flip(editor.show_learn_panel, host); }

@@ -40,6 +40,13 @@ struct DragMove {
     CompPoint q;
 
     Vec2 from(CompPoint last) const { return {q.x - last.x, q.y - last.y}; }
+    // The pointer's movement since `last` in the space `m` maps into the composition; none,
+    // with the refusal shown, when `m` cannot be undone (a layer at scale 0).
+    std::optional<Vec2> from_in(const Affine2& m, CompPoint last) const {
+        const std::optional<Vec2> delta = document::inverse_linear_apply(m, from(last));
+        if (!delta) show_gesture_refusal(editor, host, animation::refusal_text(animation::Refusal::Invalid));
+        return delta;
+    }
     animation::Interp ease() const { return new_key_interp(host.default_ease()); }
     double playhead() const { return session->playhead; }
     Affine2 world(std::uint64_t layer) const { return world_at_playhead(editor, layer); }
@@ -109,33 +116,36 @@ struct DragMove {
     void operator()(drag::MaskPoint& point) {
         if (!session) return;
         const render::LayerOutline* outline = drawn_outline(editor, point.layer);
-        const Vec2 delta = document::inverse_linear_apply(outline ? placement(*outline) : Affine2{}, from(point.last));
+        const std::optional<Vec2> delta = from_in(outline ? placement(*outline) : Affine2{}, point.last);
+        if (!delta) return;
         run(document::drag_mask_point, UiRow::StepChangeMaskShape,
-            document::MaskPointDrag{point.layer, playhead(), point.mask, point.point, delta, ease()});
+            document::MaskPointDrag{point.layer, playhead(), point.mask, point.point, *delta, ease()});
         point.last = q;
     }
     void operator()(drag::Pin& pin) {
         if (!session) return;
-        const Vec2 delta = document::inverse_linear_apply(world(pin.layer), from(pin.last));
+        const std::optional<Vec2> delta = from_in(world(pin.layer), pin.last);
+        if (!delta) return;
         run(document::drag_puppet_pin, UiRow::StepMovePin,
-            document::PuppetPinDrag{pin.layer, playhead(), pin.effect, pin.pin, delta, ease()});
+            document::PuppetPinDrag{pin.layer, playhead(), pin.effect, pin.pin, *delta, ease()});
         pin.last = q;
     }
     void operator()(drag::ShapePoint& point) {
         if (!session) return;
         // A path gone from the layer still runs the gesture, which says why nothing moves.
         const std::optional<ShapePathInComp> shape = shape_path_in_comp(editor, point.layer, point.path);
-        const Affine2 space = shape ? shape->to_comp : world(point.layer);
+        const std::optional<Vec2> delta = from_in(shape ? shape->to_comp : world(point.layer), point.last);
+        if (!delta) return;
         run(document::drag_shape_point, UiRow::StepMoveShapePoint,
-            document::ShapePointDrag{point.path, point.layer, playhead(), point.point,
-                                     document::inverse_linear_apply(space, from(point.last)), ease()});
+            document::ShapePointDrag{point.path, point.layer, playhead(), point.point, *delta, ease()});
         point.last = q;
     }
     void operator()(drag::PathKeys& keys) {
         if (!session) return;
-        const Vec2 delta = document::inverse_linear_apply(parent_world(keys.layer), from(keys.last));
+        const std::optional<Vec2> delta = from_in(parent_world(keys.layer), keys.last);
+        if (!delta) return;
         run(document::drag_position_key, UiRow::StepMoveKeyframes,
-            document::PositionKeyDrag{keys.layer, keys.key_time, delta, ease()});
+            document::PositionKeyDrag{keys.layer, keys.key_time, *delta, ease()});
         keys.last = q;
     }
     void operator()(drag::FollowHandle& handle) const {

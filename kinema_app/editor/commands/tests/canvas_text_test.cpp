@@ -194,6 +194,9 @@ TEST_F(CanvasTextTest, EditingKeys) {
     const std::string two_lines = "ab\ncd";
     const std::string accent = "a\xC3\xA9"
                                "b";  // a, é, b
+    const std::string emoji =
+        "a\xF0\x9F\x98\x80"
+        "b";  // a, 😀, b
     const KeyCase cases[] = {
         {"home", two_lines, 4, 4, "home", {}, two_lines, 3, 3},
         {"up", two_lines, 4, 4, "up", {}, two_lines, 3, 3},
@@ -211,6 +214,9 @@ TEST_F(CanvasTextTest, EditingKeys) {
         {"backspace a selection", accent, 0, 3, "backspace", {}, "b", 0, 0},
         {"delete before é", accent, 1, 1, "delete", {}, "ab", 1, 1},
         {"enter replaces the selection", accent, 1, 3, "enter", {}, "a\nb", 2, 2},
+        {"right over an emoji", emoji, 1, 1, "right", {}, emoji, 5, 5},
+        {"backspace after an emoji", emoji, 5, 5, "backspace", {}, "ab", 1, 1},
+        {"delete before an emoji", emoji, 1, 1, "delete", {}, "ab", 1, 1},
     };
     for (const KeyCase& c : cases) {
         SCOPED_TRACE(c.name);

@@ -189,12 +189,12 @@ const DragCase kDrags[] = {
      .steps = 1,
      .label = "Trim",
      .check = [](TimelinePointerTest& t) { EXPECT_NEAR(t.layer(2).out_point, 2.0 + kFrame, 1e-9); }},
-    {.name = "TrimOfALockedLayerIsRefusedAtEveryMove",
+    {.name = "TrimOfALockedLayerIsRefusedWithOneToast",
      .shape = [](model::Composition& c) { model::mut(c.layers, 1).locked = true; },
      .arrange = nothing,
      .from = {2.0, kRow2},
      .through = {{3.0, kRow2}, {4.0, kRow2}},
-     .toasts = {"This layer is locked. Unlock it to change it.", "This layer is locked. Unlock it to change it."},
+     .toasts = {"This layer is locked. Unlock it to change it."},
      .check = [](TimelinePointerTest& t) { EXPECT_EQ(t.layer(2).in_point, 2.0); }},
     {.name = "WorkAreaStartPastItsEndAndBack",
      .shape =
@@ -327,12 +327,12 @@ const DragCase kDrags[] = {
              EXPECT_NEAR(key.ease_out.speed, 1.5, 1e-6);
              EXPECT_NEAR(key.ease_out.influence, 0.5, 1e-6);
          }},
-    {.name = "GraphHandleOfALockedLayerIsRefusedAtEveryMove",
+    {.name = "GraphHandleOfALockedLayerIsRefusedWithOneToast",
      .shape = [](model::Composition& c) { model::mut(c.layers, 1).locked = true; },
      .arrange = show_graph,
      .from = {1.0 + 2.0 / 3.0, graph_y(0)},
      .through = {{1.8, graph_y(0.2)}, {2.0, graph_y(0.5)}},
-     .toasts = {"This layer is locked. Unlock it to change it.", "This layer is locked. Unlock it to change it."},
+     .toasts = {"This layer is locked. Unlock it to change it."},
      .check = [](TimelinePointerTest& t) { EXPECT_EQ(t.opacity_keys2()[0].ease_out, animation::Ease{}); }},
     {.name = "GraphOfAFoldedLayerHasNoHandles",
      .arrange =

@@ -110,6 +110,15 @@ TEST_F(ViewCommandsTest, GraphModeShowsTheGraphForTheSecondChoiceOnly) {
     }
 }
 
+TEST_F(ViewCommandsTest, PreviewQualityIsTheChoiceUpToAQuarter) {
+    for (const auto& [index, divisor] : {std::pair<std::size_t, std::uint32_t>{3, 3}, {0, 0}, {4, 4}, {99, 4}}) {
+        const std::size_t before = notified();
+        set_preview_quality(editor, host, index);
+        EXPECT_EQ(editor.preview_resolution, divisor) << index;
+        EXPECT_EQ(notified(), before + 1) << index;
+    }
+}
+
 // Without a document the timeline commands change nothing but the views still redraw;
 // full screen is the window's and redraws no view.
 TEST_F(ViewCommandsTest, TimelineCommandsRedrawWithoutADocumentAndFullScreenDoesNot) {

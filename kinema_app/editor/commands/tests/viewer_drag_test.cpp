@@ -306,7 +306,7 @@ TEST_F(ViewerDragTest, ResizingBackToThePressRestoresTheScaleExactly) {
     EXPECT_EQ(animation::animated_value_at(this->layer(1).transform.scale.value, 0), (Vec3{0.37, 1.9, 0.7}));
 }
 
-TEST_F(ViewerDragTest, RefusedMovesShowAToastOnlyAndTheDragGoesOn) {
+TEST_F(ViewerDragTest, ARefusedDragShowsOneToastAndGoesOn) {
     struct Case {
         const char* name;
         model::Layer layer;
@@ -323,6 +323,10 @@ TEST_F(ViewerDragTest, RefusedMovesShowAToastOnlyAndTheDragGoesOn) {
         {"orbit of a solid", solid_layer(1), 1, drag::OrbitCamera{1, {0, 0}}, "There is nothing to do here."},
         {"shape point of a solid", solid_layer(1), 1, drag::ShapePoint{1, {0}, 0, {0, 0}},
          "Select a shape layer first."},
+        {"pin of a layer at scale 0", with_pin(with_scale(solid_layer(1), 0), {0, 0}), 1, drag::Pin{1, 0, 0, {0, 0}},
+         "That value cannot be used."},
+        {"pivot of a layer at scale 0", with_scale(solid_layer(1), 0), 1, drag::MovePivot{1, {0, 0}},
+         "That value cannot be used."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -330,13 +334,36 @@ TEST_F(ViewerDragTest, RefusedMovesShowAToastOnlyAndTheDragGoesOn) {
         session().comp_in_view = c.comp_in_view;
         const model::Project* before = &project();
         start_drag(editor, c.drag);
-        const testing::Feedback said = testing::feedback_of(host, [&] { move_to(10, 20); });
+        const testing::Feedback said = testing::feedback_of(host, [&] {
+            for (int i = 1; i <= 5; ++i) move_to(10.0f * float(i), 20);
+        });
         EXPECT_EQ(said.toasts, std::vector<std::string>{c.text});
         EXPECT_EQ(said.log_records, 0u);
         EXPECT_EQ(&project(), before);
         EXPECT_EQ(steps(), 0u);
         ASSERT_TRUE(editor.drag);
         EXPECT_EQ(editor.drag->index(), c.drag.index());
+        release();
+        start_drag(editor, c.drag);
+        EXPECT_EQ(testing::feedback_of(host, [&] { move_to(10, 20); }).toasts, std::vector<std::string>{c.text})
+            << "the next drag shows its refusal again";
+    }
+}
+
+TEST_F(ViewerDragTest, AChildOfALayerAtScaleZeroIsNotMoved) {
+    model::Layer keyed = child_of(solid_layer(2), 1);
+    keyed.transform.position.value = keyed_positions({{0, {10, 10, 0}}, {1, {100, 0, 0}}});
+    for (const CanvasDrag& drag :
+         {CanvasDrag{drag::MoveLayers{{0, 0}, {2}}}, CanvasDrag{drag::PathKeys{2, 0, {0, 0}}}}) {
+        SCOPED_TRACE(drag.index());
+        open_layers({with_scale(solid_layer(1), 0), keyed});
+        const model::Project* before = &project();
+        const std::size_t toasts_before = toasts().size();
+        drag_through(drag, {{10, 0}, {20, 5}});
+        EXPECT_EQ(toasts().size(), toasts_before + 1);
+        EXPECT_EQ(toasts().back(), "That value cannot be used.");
+        EXPECT_EQ(&project(), before);
+        expect_near(position_of(layer(2), 0), {10, 10, 0});
     }
 }
 

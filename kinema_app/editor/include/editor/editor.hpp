@@ -167,6 +167,7 @@ struct Editor {
     std::vector<CompPoint> pen_points;  // the pen path being drawn
     std::optional<CanvasDrag> drag;  // the pointer gesture under way on the viewer or the timeline
     CompView drag_of;  // where `drag` started; in any other view it is dropped
+    bool drag_refused = false;  // `drag` has shown a refusal, which it shows no more
     // Where the pointer is over the viewer, whole composition pixels; none outside it.
     std::optional<CompPoint> pointer_position;
     std::optional<TrackerSetup> tracker;

@@ -12,6 +12,7 @@
 #include "editor/views/tool_row.hpp"
 #include "editor/views/transport_bar.hpp"
 #include "editor/views/viewer_area.hpp"
+#include "editor/views/viewer_tools.hpp"
 #include "gui/element/div.hpp"
 #include "ui/components/tour.hpp"
 #include "ui/palette.hpp"
@@ -62,7 +63,7 @@ gui::AnyElement render_editor_main(const Editor& editor, const controller::WeakE
                           .child(optional_child(comp_tab_strip(editor, weak)))
                           .child(tool_row(editor, weak, window, app))
                           .child(std::move(viewer_box))
-                          .child(transport_bar(editor, weak, {}, app));
+                          .child(transport_bar(editor, weak, render_viewer_tools, app));
 
     gui::Div main_row = gui::div()
                             .id("editor-main-row")

@@ -4,6 +4,7 @@
 
 #include "editor/commands/text_edit_keys.hpp"
 #include "editor/views/timeline_header.hpp"
+#include "editor/views/timeline_panel.hpp"
 #include "gui/element/div.hpp"
 #include "gui/window/window.hpp"
 
@@ -22,7 +23,8 @@ void type_on_canvas_key(const controller::WeakEditor& weak, const gui::KeyDownEv
     if (handled || window.type_into_input(event)) app.stop_propagation();
 }
 
-gui::AnyElement timeline_area(const Editor& editor, const controller::WeakEditor& weak) {
+gui::AnyElement timeline_area(const Editor& editor, const controller::WeakEditor& weak, gui::Window& own_window,
+                              gui::App& own_app) {
     gui::Div area = gui::div()
                         .id("timeline-area")
                         .key_context(std::string(kAreaKeyContext))
@@ -33,21 +35,22 @@ gui::AnyElement timeline_area(const Editor& editor, const controller::WeakEditor
                         .capture_key_down([weak](const gui::KeyDownEvent& event, gui::Window& window, gui::App& app) {
                             type_on_canvas_key(weak, event, window, app);
                         })
-                        // The timeline panel's place.
-                        .child(gui::div().flex_1().min_h(0));
+                        .child(gui::div().flex_1().min_h(0).relative().child(
+                            render_timeline_panel(editor, weak, own_window, own_app)));
     if (editor.views.canvas_focus) area.track_focus(*editor.views.canvas_focus);
     return area;
 }
 
 }  // namespace
 
-gui::AnyElement timeline_column(const Editor& editor, const controller::WeakEditor& weak, gui::Window&, gui::App& app) {
+gui::AnyElement timeline_column(const Editor& editor, const controller::WeakEditor& weak, gui::Window& window,
+                                gui::App& app) {
     return gui::div()
         .flex()
         .flex_col()
         .size_full()
         .child(timeline_header(editor, weak, app))
-        .child(timeline_area(editor, weak));
+        .child(timeline_area(editor, weak, window, app));
 }
 
 }  // namespace editor::views

@@ -12,6 +12,7 @@
 #include "gui/element/div.hpp"
 #include "model/ui_strings.hpp"
 #include "platform/placeholders.hpp"
+#include "ui/components/overflow.hpp"
 #include "ui/fit.hpp"
 #include "ui/palette.hpp"
 #include "ui/text_preset.hpp"
@@ -39,18 +40,19 @@ gui::AnyElement time_box(const document::Documents& documents, const ui::Palette
                    .child(ui::fit::FitLabel("of-total", of_total).hide_below(60)));
 }
 
-gui::AnyElement tools_row(const Editor& editor, const controller::WeakEditor& weak, const ViewerTools& tools) {
+// The more panel draws the hidden tools again, so the tools need no menu entries.
+gui::AnyElement tools_row(const Editor& editor, const controller::WeakEditor& weak, const ViewerTools& tools,
+                          gui::App& app) {
     OverflowRow row("transport-tools");
     row.gap(4);
     if (!tools) return row;
-    for (OverflowItem& item : tools(editor, weak)) row.item(std::move(item));
+    for (gui::AnyElement& tool : tools(editor, weak, app))
+        row.item(OverflowItem{std::move(tool), ui::components::menu::MenuItem::separator()});
     row.panel(std::make_shared<ui::components::overflow::PanelBuilder::element_type>(
-        [weak, tools](gui::Window&, gui::App& app) {
-            std::vector<gui::AnyElement> elements;
+        [weak, tools](gui::Window&, gui::App& a) {
             const std::optional<controller::EditorEntity> now = weak.upgrade();
-            if (!now) return elements;
-            for (OverflowItem& item : tools(app.read(*now), weak)) elements.push_back(std::move(item.element));
-            return elements;
+            if (!now) return std::vector<gui::AnyElement>{};
+            return tools(a.read(*now), weak, a);
         }));
     return row;
 }
@@ -101,7 +103,7 @@ gui::AnyElement transport_bar(const Editor& editor, const controller::WeakEditor
                        .border_color(palette.border);
     for (const BarButton& b : buttons) bar.child(bar_button(b));
     bar.child(time_box(editor.documents, palette));
-    bar.child(tools_row(editor, weak, tools));
+    bar.child(tools_row(editor, weak, tools, app));
     return bar;
 }
 

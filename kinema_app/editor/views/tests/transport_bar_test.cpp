@@ -1,6 +1,7 @@
 // The transport bar in a test window: its buttons' actions, the play and loop buttons'
-// states, and the bar drawn on the offscreen platform, compared with a stored picture within
-// two 8-bit levels per channel. KINEMA_UPDATE_GOLDENS=1 writes it anew.
+// states, the viewer tools of its tools row, and the bar drawn on the offscreen platform,
+// compared with stored pictures within two 8-bit levels per channel. KINEMA_UPDATE_GOLDENS=1
+// writes them anew.
 
 #include "editor/views/transport_bar.hpp"
 
@@ -9,6 +10,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <string>
 #include <typeindex>
@@ -18,6 +20,7 @@
 #include "document/sessions/session_list.hpp"
 #include "editor/actions.hpp"
 #include "editor/commands/testing/editor_fixture.hpp"
+#include "editor/views/viewer_tools.hpp"
 #include "event_driver.hpp"
 #include "fake_host_editor.hpp"
 #include "gui-kit/theme.hpp"
@@ -25,6 +28,7 @@
 #include "gui_fixture.hpp"
 #include "painted.hpp"
 #include "painted_text.hpp"
+#include "platform/ui_language.hpp"
 #include "test_icons.hpp"
 #include "ui/appearance.hpp"
 #include "ui/kbd.hpp"
@@ -36,7 +40,7 @@ namespace {
 
 namespace drive = gui::testing;
 
-// Line icons for the bar's buttons, so the picture shows which icon each button asks for.
+// Line icons for the bar's buttons and tools, so the picture shows which icon each asks for.
 std::optional<std::string> transport_icon(std::string_view path) {
     struct Icon {
         std::string_view path;
@@ -51,6 +55,14 @@ std::optional<std::string> transport_icon(std::string_view path) {
         {"icons/skip-forward.svg", R"(<path d="M6 6l8 6-8 6zM18 6v12"/>)"},
         {"icons/repeat.svg",
          R"(<path d="M4 11V9a3 3 0 0 1 3-3h13M17 3l3 3-3 3M20 13v2a3 3 0 0 1-3 3H4M7 21l-3-3 3-3"/>)"},
+        {"icons/scan.svg",
+         R"(<path d="M3 7V5a2 2 0 0 1 2-2h2M17 3h2a2 2 0 0 1 2 2v2M21 17v2a2 2 0 0 1-2 2h-2M7 21H5a2 )"
+         R"(2 0 0 1-2-2v-2"/>)"},
+        {"icons/layout-grid.svg", R"(<path d="M3 3h7v7H3zM14 3h7v7h-7zM14 14h7v7h-7zM3 14h7v7H3z"/>)"},
+        {"icons/frame.svg", R"(<path d="M22 6H2M22 18H2M6 2v20M18 2v20"/>)"},
+        {"icons/square-dashed.svg",
+         R"(<path d="M4 4h3M10 4h4M17 4h3v3M20 10v4M20 17v3h-3M14 20h-4M7 20H4v-3M4 14v-4"/>)"},
+        {"icons/image.svg", R"(<path d="M3 3h18v18H3zM21 15l-5-5L5 21"/><circle cx="9" cy="9" r="2"/>)"},
     };
     for (const Icon& icon : kIcons)
         if (icon.path == path) return ui::testing::line_icon(icon.body);
@@ -59,6 +71,8 @@ std::optional<std::string> transport_icon(std::string_view path) {
 
 class TransportBarTest : public gui::testing::GuiTest {
 protected:
+    ~TransportBarTest() override { ui::set_advanced_mode(false, app); }
+
     TransportBarTest() : editor(controller::testing::make_fake_host_editor(app)), weak(editor.downgrade()) {
         app.set_asset_source(transport_icon);
         model::Composition comp = editor::testing::comp(1);
@@ -93,6 +107,13 @@ protected:
                     .on_action<kinema::StepForward>(note)
                     .on_action<kinema::GoEnd>(note)
                     .on_action<kinema::ToggleLoop>(note)
+                    .on_action<kinema::ZoomFit>(note)
+                    .on_action<kinema::Zoom100>(note)
+                    .on_action<kinema::ToggleSafe>(note)
+                    .on_action<kinema::ToggleChecker>(note)
+                    .on_action<kinema::ToggleGrid>(note)
+                    .on_action<kinema::ToggleRegion>(note)
+                    .on_action<kinema::SaveFrame>(note)
                     .child(transport_bar(app.read(editor), weak, tools, app));
             },
             size);
@@ -124,18 +145,26 @@ protected:
         return texts;
     }
 
+    // The bar with the viewer tools, wide enough that none goes to the more panel.
+    gui::Window& show_tools(bool advanced) {
+        ui::set_advanced_mode(advanced, app);
+        gui::Window& w = show_bar({1400, 200}, render_viewer_tools);
+        frame(w);  // the row fits its tools to the widths measured in the first frame
+        return w;
+    }
+
     controller::EditorEntity editor;
     controller::WeakEditor weak;
     gui::FocusHandle focus = app.focus_handle();
     std::vector<std::type_index> sent;
 };
 
-// The lines run together, one space between them.
+// The lines run together, one space between them, none after a line broken at a hyphen.
 std::string joined(const std::vector<std::string>& lines) {
     std::string all;
     for (const std::string& line : lines) {
         const std::size_t end = line.find_last_not_of(' ');
-        all += (all.empty() ? "" : " ") + line.substr(0, end == std::string::npos ? 0 : end + 1);
+        all += (all.empty() || all.back() == '-' ? "" : " ") + line.substr(0, end == std::string::npos ? 0 : end + 1);
     }
     return all;
 }
@@ -204,13 +233,10 @@ TEST_F(TransportBarTest, PlayButtonShowsPauseWhilePlaying) {
 
 TEST_F(TransportBarTest, ToolsThatDoNotFitAreBuiltAgainFromTheEditorInTheMorePanel) {
     // Each build names its items after the editor's grid switch, so a stale build shows.
-    const ViewerTools tools = [](const Editor& e, const controller::WeakEditor&) {
-        std::vector<ui::components::overflow::OverflowItem> items;
-        for (const char* name : {"tool-a", "tool-b"}) {
-            const std::string id = std::string(name) + (e.show_grid ? "-grid" : "");
-            items.push_back(
-                {gui::div().id(id).w(150).h(20), ui::components::menu::MenuItem::action("entry-" + id, id, nullptr)});
-        }
+    const ViewerTools tools = [](const Editor& e, const controller::WeakEditor&, gui::App&) {
+        std::vector<gui::AnyElement> items;
+        for (const char* name : {"tool-a", "tool-b"})
+            items.push_back(gui::div().id(std::string(name) + (e.show_grid ? "-grid" : "")).w(150).h(20));
         return items;
     };
     gui::Window& w = show_bar({520, 52}, tools);
@@ -243,6 +269,152 @@ TEST_F(TransportBarTest, DrawsButtonsTimesAndTheLoopSwitchInBothAppearances) {
         gui::testing::expect_window_matches_golden(
             w, std::string(KINEMA_GOLDEN) + (dark ? "/transport_bar_dark.png" : "/transport_bar.png"), 2);
     }
+}
+
+TEST_F(TransportBarTest, EachViewerSwitchShowsItsStateAndTipAndSendsItsAction) {
+    struct Case {
+        const char* id;
+        std::type_index action;
+        std::function<void(Editor&)> turn_on;  // null: never lit
+        std::string tip;  // empty: not looked at
+    };
+    const std::string save_tip = "Save this frame " + ui::components::kbd::keystroke_glyphs("secondary-alt-s") +
+                                 " Saves the frame at the playhead as a PNG picture.";
+    const Case cases[] = {
+        {"safe", typeid(kinema::ToggleSafe), [](Editor& e) { e.show_safe_areas = true; },
+         "Safe areas Shows where titles stay clear of the screen's edges. Also called: Title/Action Safe"},
+        {"checker", typeid(kinema::ToggleChecker), [](Editor& e) { e.show_checkerboard = true; },
+         "Transparency grid Shows a grid where the composition is see-through. Also called: Transparency Grid"},
+        {"grid", typeid(kinema::ToggleGrid), [](Editor& e) { e.show_grid = true; },
+         "Grid Shows a grid over the composition to line things up."},
+        {"region", typeid(kinema::ToggleRegion), [](Editor& e) { e.region_mode = true; },
+         "Draw only part Draw a box in the viewer: only that part is drawn, so previews come faster. Click again to "
+         "draw everything. Also called: Region of Interest"},
+        {"region", typeid(kinema::ToggleRegion),
+         [](Editor& e) {
+             e.region = render::FrameRect{0, 0, 10, 10};
+         },
+         ""},
+        {"save-frame", typeid(kinema::SaveFrame), nullptr, save_tip},
+    };
+    for (const Case& c : cases) {
+        for (const bool on : {false, true}) {
+            if (on && !c.turn_on) continue;
+            SCOPED_TRACE(std::string(c.id) + (on ? " on" : " off"));
+            change([&](Editor& e, EditorHost&) {
+                e.show_safe_areas = e.show_checkerboard = e.show_grid = e.region_mode = false;
+                e.region.reset();
+                if (on) c.turn_on(e);
+            });
+            gui::Window& w = show_tools(true);
+            w.focus(focus);
+            const std::vector<gui::IconPrimitive> icons =
+                ui::testing::painted_in<gui::IconPrimitive>(w, bounds_of(w, c.id));
+            ASSERT_EQ(icons.size(), 1u);
+            EXPECT_EQ(icons[0].color, gui_kit::color(app, on ? "foreground" : "muted.foreground"));
+            if (!on && !c.tip.empty()) {
+                EXPECT_EQ(joined(shown_tip(w, c.id)), c.tip);
+            }
+            sent.clear();
+            drive::click(w, bounds_of(w, c.id).center());
+            EXPECT_EQ(sent, std::vector<std::type_index>{c.action});
+        }
+    }
+}
+
+TEST_F(TransportBarTest, EveryPressOnFitFitsTheViewAgain) {
+    gui::Window& w = show_tools(false);
+    w.focus(focus);
+    EXPECT_TRUE(record(w, "zoom-mode/0").selected);
+    for (const char* segment : {"zoom-mode/0", "zoom-mode/0", "zoom-mode/1", "zoom-mode/0"}) {
+        drive::click(w, bounds_of(w, segment).center());
+        frame(w);
+    }
+    EXPECT_EQ(sent, (std::vector<std::type_index>{typeid(kinema::ZoomFit), typeid(kinema::ZoomFit),
+                                                  typeid(kinema::Zoom100), typeid(kinema::ZoomFit)}));
+    EXPECT_TRUE(record(w, "zoom-mode/0").selected) << "Fit stays the chosen one";
+}
+
+TEST_F(TransportBarTest, TheQualityChoiceShowsAndStoresThePreviewDivisor) {
+    for (const auto& [stored, shown] : {std::pair<std::uint32_t, const char*>{3, "quality/3"},
+                                        {0, "quality/0"},
+                                        {1, "quality/1"},
+                                        {9, "quality/0"}}) {
+        SCOPED_TRACE(stored);
+        change([stored](Editor& e, EditorHost&) { e.preview_resolution = stored; });
+        gui::Window& w = show_tools(true);
+        EXPECT_TRUE(record(w, shown).selected);
+    }
+    gui::Window& w = show_tools(true);
+    EXPECT_EQ(joined(shown_tip(w, "quality/0")),
+              "Preview quality Lower quality prepares previews faster. Export is always full quality. Also called: "
+              "Resolution");
+    drive::click(w, bounds_of(w, "quality/4").center());
+    EXPECT_EQ(app.read(editor).preview_resolution, 4u);
+    frame(w);
+    EXPECT_TRUE(record(w, "quality/4").selected);
+}
+
+TEST_F(TransportBarTest, TheReadoutAndTheErrorNoticeComeFirstOnlyWhileTheyHoldSomething) {
+    const std::string error = "The GPU ran out of memory while drawing the blur of layer 3, at 4096 x 4096 pixels";
+    for (const bool advanced : {false, true}) {
+        SCOPED_TRACE(advanced);
+        change([](Editor& e, EditorHost&) {
+            e.pointer_position.reset();
+            e.render_error.reset();
+        });
+        gui::Window& w = show_tools(advanced);
+        EXPECT_EQ(w.find("render-error"), nullptr);
+        for (const char* id : {"zoom-mode", "safe", "checker"}) EXPECT_NE(w.find(id), nullptr) << id;
+        for (const char* id : {"quality", "grid", "region", "save-frame"})
+            EXPECT_EQ(w.find(id) != nullptr, advanced) << id;
+        const std::vector<std::string> bare = painted_texts(w);
+
+        change([&](Editor& e, EditorHost&) {
+            e.pointer_position = CompPoint{-12, 1080};
+            e.render_error = error;
+        });
+        w.refresh();
+        frame(w);
+        std::vector<std::string> texts = painted_texts(w);
+        const auto readout = std::find(texts.begin(), texts.end(), "X -12  Y 1080");
+        ASSERT_NE(readout, texts.end());
+        EXPECT_EQ(*(readout + 1), "A frame could not be drawn");
+        const gui::Bounds notice = bounds_of(w, "render-error");
+        EXPECT_LE(notice.size.width, 220);
+        EXPECT_LT(notice.right(), bounds_of(w, "zoom-mode").left());
+        EXPECT_EQ(joined(shown_tip(w, "render-error")), "A frame could not be drawn " + error);
+    }
+}
+
+TEST_F(TransportBarTest, ALongErrorNoticeIsCutAtItsWidth) {
+    platform::set_current_ui_language(1);
+    change([](Editor& e, EditorHost&) { e.render_error = "Out of memory"; });
+    gui::Window& w = show_tools(false);
+    platform::set_current_ui_language(0);
+    const gui::Bounds notice = bounds_of(w, "render-error");
+    EXPECT_EQ(notice.size.width, 220);
+    const std::vector<gui::TextPrimitive> shown = ui::testing::painted_in<gui::TextPrimitive>(w, notice);
+    ASSERT_EQ(shown.size(), 1u);
+    const std::string text = gui::testing::painted_text(shown[0]);
+    EXPECT_TRUE(text.ends_with("\u2026")) << text;
+    EXPECT_TRUE(text.starts_with("Ein Einzelbild")) << text;
+}
+
+TEST_F(TransportBarTest, DrawsTheViewerToolsInAdvancedMode) {
+    ui::set_appearance(gui::AppAppearance::Light, app);
+    change([](Editor& e, EditorHost&) {
+        e.pointer_position = CompPoint{640, 360};
+        e.render_error = "Out of memory";
+        e.preview_resolution = 2;
+        e.show_safe_areas = true;
+        e.region_mode = true;
+    });
+    ui::set_advanced_mode(true, app);
+    gui::Window& w = show_bar({1180, 52}, render_viewer_tools);
+    frame(w);
+    ASSERT_EQ(w.find("transport-tools-more-button"), nullptr) << "every tool fits";
+    gui::testing::expect_window_matches_golden(w, std::string(KINEMA_GOLDEN) + "/viewer_tools_advanced.png", 2);
 }
 
 }  // namespace

@@ -9,8 +9,7 @@
 namespace document {
 
 // Adds (dx, dy) to a 3-vector property at layer time t, z kept, keyed as `ease` when the
-// property has keys; Nothing for a non-finite shift (one mapped through a transform at
-// scale 0).
+// property has keys; Invalid for a non-finite shift.
 animation::Refusal shift_xy(model::Prop<animation::Vec3>& prop, animation::Vec2 delta, animation::Interp ease,
                             double t);
 

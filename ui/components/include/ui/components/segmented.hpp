@@ -1,6 +1,6 @@
 #pragma once
 // A choice of one among a few options side by side in a filled track, the chosen one on a
-// raised chip. Pressing a segment chooses it; with keyboard focus the arrow keys, Home and
+// raised chip. Pressing another segment chooses it; with keyboard focus the arrow keys, Home and
 // End move the choice. The caller owns the selection and learns of changes through
 // `on_change`; only the focus handle is kept, under the control's id.
 
@@ -70,6 +70,11 @@ public:
         wrap_ = on;
         return std::move(*this);
     }
+    // A press on the chosen segment reports it too, for segments that each run a command.
+    SegmentedControl&& report_chosen(bool on) {
+        report_chosen_ = on;
+        return std::move(*this);
+    }
 
 protected:
     gui::AnyElement build(gui::Window& window, gui::App& app) override;
@@ -82,6 +87,7 @@ private:
     bool compact_ = false;
     bool full_width_ = false;
     bool wrap_ = false;
+    bool report_chosen_ = false;
 };
 
 }  // namespace ui::components::segmented

@@ -47,6 +47,10 @@ void show_text_toast(EditorHost& host, model::UiRow row);
 // admits it, then shows `text` as a toast.
 void report_refusal(EditorHost& host, std::string_view text);
 
+// A gesture's refusal as a toast, without a log record; while a drag is held, only the
+// drag's first refusal shows, so a refused drag does not toast on every move.
+void show_gesture_refusal(Editor& editor, EditorHost& host, std::string_view text);
+
 // The composition in view of the working copy, ready for writing, or null.
 model::Composition* comp_in_view(model::Project& copy, const document::DocumentSession& session);
 
@@ -59,12 +63,12 @@ EditOutcome commit_change_to(Editor& editor, EditorHost& host, document::Documen
 EditOutcome commit_owned_label_change_to(Editor& editor, EditorHost& host, document::DocumentSession& session,
                                          std::string label, model::Project copy, Change change);
 // A gesture's commit: coalesced with the previous gesture commit when it came less than
-// 0.6 s before. A refusal is shown as a toast only; the views refresh only when a step
-// was made or replaced.
+// 0.6 s before. A refusal is shown as `show_gesture_refusal` shows it; the views refresh
+// only when a step was made or replaced.
 EditOutcome commit_gesture_change(Editor& editor, EditorHost& host, std::string_view label, model::Project copy,
                                   GestureChange change);
-// What a gesture commit answered, shown: a refusal as a toast only, a made or replaced step
-// by refreshing the views.
+// What a gesture commit answered, shown: a refusal by `show_gesture_refusal`, a made or
+// replaced step by refreshing the views.
 EditOutcome finish_gesture_commit(Editor& editor, EditorHost& host, const document::CommitResult& committed);
 
 namespace frame_detail {

@@ -7,11 +7,10 @@
 
 namespace editor::commands {
 
-// The start of the character before the one at `at` (0 at the start).
-std::size_t previous_char_start(std::string_view text, std::size_t at);
-
-// The start of the character after the one at `at` (the length at the end).
-std::size_t next_char_start(std::string_view text, std::size_t at);
+// The caret's steps by one character: the start of the character before the one at `at`
+// (0 at the start), and of the one after it (the length at or past the end).
+std::size_t prev_char_boundary(std::string_view text, std::size_t at);
+std::size_t next_char_boundary(std::string_view text, std::size_t at);
 
 // Just after the last line break before `at`, else 0.
 std::size_t line_start(std::string_view text, std::size_t at);

@@ -18,6 +18,13 @@ inline constexpr double kKeyHitDistance = 7.0;
 // The window point relative to the timeline area; the window's origin before its layout.
 gui::Point timeline_local(const Editor& editor, gui::Point window);
 
+// The width of the tracks, right of the label column, and the height of the whole area, as
+// the canvas last lay; 800 x 300 before it was laid out.
+gui::Size timeline_track_area(const Editor& editor);
+
+// The timeline's scale held to 2..4000 pixels a second; NaN gives 2.
+double timeline_zoom_limited(double zoom);
+
 // The composition time at x, and the x of a composition time.
 double timeline_time_at(const document::DocumentSession& session, double x);
 double timeline_x_of(const document::DocumentSession& session, double time);

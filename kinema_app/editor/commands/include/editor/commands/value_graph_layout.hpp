@@ -1,11 +1,15 @@
 #pragma once
 // Where the timeline's value graph draws its property: the property of a row the timeline
-// lists, and the vertical scale that maps its values to pixels of the area.
+// lists, its samples over the visible track and the vertical scale that maps its values to
+// pixels of the area.
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string_view>
+#include <vector>
 
+#include "animation/value_graph.hpp"
 #include "animation/values.hpp"
 #include "editor/commands/timeline_rows.hpp"
 #include "editor/editor.hpp"
@@ -27,8 +31,8 @@ struct GraphedProperty {
 // or its value does not read.
 std::optional<GraphedProperty> graphed_property(const Editor& editor, std::uint64_t layer, std::string_view path);
 
-// Values of the first channel, shown in the property's unit, against pixels: the sampled
-// span of the visible track, widened by a tenth of its height at both ends.
+// Values shown in the property's unit against pixels: the span the plotted channels sample
+// over the visible track, widened by a tenth of its height at both ends.
 struct GraphLayout {
     double lo = -1;  // the value at the graph's bottom
     double hi = 1;  // the value at its top
@@ -39,6 +43,13 @@ struct GraphLayout {
     double value_at(double y) const { return (hi - (hi - lo) * (y - kGraphTop) / height) / factor; }
 };
 
-GraphLayout graph_layout(const Editor& editor, const GraphedProperty& property);
+// What the graph plots of a property over the visible track.
+struct ValueGraph {
+    std::vector<animation::GraphSample> samples;  // layer times, one sample every 3 px of the track
+    std::size_t channels = 0;  // the leading numbers of each sample plotted; none for a colour or a path
+    GraphLayout layout;
+};
+
+ValueGraph value_graph(const Editor& editor, const GraphedProperty& property);
 
 }  // namespace editor::commands

@@ -33,6 +33,8 @@ void toggle_graph(Editor& editor, EditorHost& host);
 // The timeline's view switch: the value graph for the second choice, the keyframe rows for
 // any other.
 void set_graph_mode(Editor& editor, EditorHost& host, std::size_t index);
+// The viewer bar's quality choice: 0 automatic, else the preview size divisor, at most 4.
+void set_preview_quality(Editor& editor, EditorHost& host, std::size_t index);
 void toggle_learn_panel(Editor& editor, EditorHost& host);
 // Flips whether the active document's timeline hides shy layers.
 void toggle_hide_shy(Editor& editor, EditorHost& host);

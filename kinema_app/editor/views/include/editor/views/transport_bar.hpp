@@ -8,14 +8,13 @@
 #include "editor/controller/editor_entity.hpp"
 #include "editor/editor.hpp"
 #include "gui/element/element.hpp"
-#include "ui/components/overflow.hpp"
 
 namespace editor::views {
 
-// Builds the viewer bar's items from the editor; the bar calls it again, with the editor as it
-// is then, for the items its tools row hides in the more panel.
+// Builds the viewer bar's tools from the editor; the bar calls it again, with the editor as it
+// is then, for the tools its row hides in the more panel.
 using ViewerTools =
-    std::function<std::vector<ui::components::overflow::OverflowItem>(const Editor&, const controller::WeakEditor&)>;
+    std::function<std::vector<gui::AnyElement>(const Editor&, const controller::WeakEditor&, gui::App&)>;
 
 // The bar in the app's current theme; its buttons send their actions into the window.
 gui::AnyElement transport_bar(const Editor& editor, const controller::WeakEditor& weak, const ViewerTools& tools,

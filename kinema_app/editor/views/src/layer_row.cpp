@@ -1,0 +1,182 @@
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "editor/commands/label_rgb.hpp"
+#include "editor/commands/layer_selection.hpp"
+#include "editor/commands/layer_switches.hpp"
+#include "editor/commands/property_reveal.hpp"
+#include "editor/commands/timeline_rows.hpp"
+#include "editor/controller/editor_tips.hpp"
+#include "editor/controller/window_callbacks.hpp"
+#include "editor/views/bar_button.hpp"
+#include "gui-kit/icon.hpp"
+#include "gui-kit/text_input.hpp"
+#include "gui/element/div.hpp"
+#include "model/ui_strings.hpp"
+#include "timeline_row_frame.hpp"
+#include "ui/text_preset.hpp"
+
+namespace editor::views {
+
+namespace {
+
+using model::UiRow;
+using SwitchToggle = void (*)(Editor&, EditorHost&, const commands::LayerControl&);
+
+// One on/off switch of a layer row.
+struct LayerSwitch {
+    const char* id;  // followed by the layer id
+    const char* icon;
+    UiRow tip;
+    bool active;
+    SwitchToggle toggle;
+};
+
+UiRow default_name_row(model::ContentKind kind) {
+    switch (kind) {
+        case model::ContentKind::Solid: return UiRow::SolidColourLayer;
+        case model::ContentKind::Image: return UiRow::PictureLayer;
+        case model::ContentKind::Video: return UiRow::VideoLayer;
+        case model::ContentKind::Audio: return UiRow::SoundLayer;
+        case model::ContentKind::Precomp: return UiRow::CompositionLayer;
+        case model::ContentKind::Shape: return UiRow::ShapeLayer;
+        case model::ContentKind::Text: return UiRow::TextLayer;
+        case model::ContentKind::Null: return UiRow::HelperLayer;
+        case model::ContentKind::Adjustment: return UiRow::AdjustmentLayer;
+        case model::ContentKind::Camera: return UiRow::CameraLayer;
+        case model::ContentKind::Light: break;
+    }
+    return UiRow::LightLayer;
+}
+
+gui::AnyElement switch_button(const RowFrame& frame, const commands::LayerControl& control, const LayerSwitch& s) {
+    const std::string id = s.id + std::to_string(control.layer);
+    return keeps_press(
+        bar_button({id.c_str(),
+                    s.icon,
+                    {s.tip},
+                    nullptr,
+                    controller::run_on_editor(
+                        frame.weak, [control, toggle = s.toggle](Editor& e, EditorHost& h) { toggle(e, h, control); }),
+                    s.active}));
+}
+
+gui::AnyElement fold_button(const RowFrame& frame, const commands::LayerControl& control, bool unfolded) {
+    const std::string id = "fold-" + std::to_string(control.layer);
+    return keeps_press(bar_button({id.c_str(),
+                                   unfolded ? "icons/chevron-down.svg" : "icons/chevron-right.svg",
+                                   {unfolded ? UiRow::HideProperties : UiRow::ShowProperties},
+                                   nullptr,
+                                   controller::run_on_editor(frame.weak, [control](Editor& e, EditorHost& h) {
+                                       commands::toggle_fold(e, h, control.comp, control.layer);
+                                   })}));
+}
+
+gui::AnyElement label_swatch(model::LabelColor label) {
+    gui::Div swatch = gui::div().w(8).h(8).flex_shrink_0().rounded(4);
+    if (const std::optional<std::uint32_t> rgb = commands::label_rgb(label)) swatch.bg(gui::rgb(*rgb));
+    return swatch;
+}
+
+gui::AnyElement layer_name(const model::Layer& layer, bool selected) {
+    gui::Div name = ui::with_text_style(gui::div(), selected ? ui::preset::body_strong : ui::preset::body);
+    name.flex_1().min_w(0).truncate();
+    name.child(layer.name.empty() ? model::ui_string(default_name_row(model::content_kind(layer.content)))
+                                  : layer.name);
+    return name;
+}
+
+// The text input of a rename under way, holding the name it started from and focused when
+// it is made.
+gui::AnyElement rename_field(const LayerRename& rename, gui::Window& window) {
+    const gui::Entity<gui_kit::InputState> input =
+        window.use_keyed_state<gui_kit::InputState>(gui::ElementId("rename", static_cast<std::int64_t>(rename.layer)),
+                                                    [&rename](gui::Window& w, gui::Context<gui_kit::InputState>& cx) {
+                                                        gui_kit::InputState state(w, cx);
+                                                        state.set_text(rename.name, cx);
+                                                        w.focus(state.focus_handle());
+                                                        return state;
+                                                    });
+    return gui::div().flex_1().min_w(0).child(gui_kit::TextInput(input));
+}
+
+gui::AnyElement parent_whip(const RowFrame& frame, const model::Layer& layer) {
+    return keeps_press(
+        gui::div()
+            .id("whip-" + std::to_string(layer.id))
+            .w(24)
+            .h(24)
+            .rounded(6)
+            .flex()
+            .items_center()
+            .justify_center()
+            .hover(gui::refine().bg(frame.palette.hover))
+            .tooltip(controller::row_tip(model::ui_string(UiRow::FollowByDragging),
+                                         model::ui_string(UiRow::FollowByDraggingAbout), "Parent, Pick Whip"))
+            .on_mouse_down(gui::MouseButton::Left, controller::start_follow_drag(frame.weak, layer.id))
+            .child(gui_kit::icon("icons/link.svg", 14)
+                       .color(layer.parent ? frame.palette.text : frame.palette.text_muted)));
+}
+
+}  // namespace
+
+gui::AnyElement layer_row(const RowFrame& frame, const model::Layer& layer, bool unfolded, float top,
+                          gui::Window& window) {
+    commands::LayerControl control = frame.control;
+    control.layer = layer.id;
+    const bool selected = std::find(frame.selected.begin(), frame.selected.end(), layer.id) != frame.selected.end();
+    const std::uint64_t id = layer.id;
+
+    gui::Div row = gui::div()
+                       .id("layer-row-" + std::to_string(id))
+                       .absolute()
+                       .left(0)
+                       .top(top)
+                       .w(commands::kTimelineLabelWidth)
+                       .h(commands::kLayerRowHeight)
+                       .pl(4)
+                       .pr(6)
+                       .gap(2)
+                       .flex()
+                       .flex_row()
+                       .items_center()
+                       .border_r(1)
+                       .border_b(1)
+                       .border_color(frame.palette.border)
+                       .bg(selected ? frame.palette.primary_tint : frame.palette.panel)
+                       .text_color(frame.palette.text_secondary)
+                       .on_mouse_down(gui::MouseButton::Left,
+                                      controller::run_on_editor_for<gui::MouseDownEvent>(
+                                          frame.weak, [id](Editor& e, EditorHost& h, const gui::MouseDownEvent& down) {
+                                              commands::click_layer_row(e, h, id, down);
+                                          }));
+    row.child(fold_button(frame, control, unfolded));
+    row.child(label_swatch(layer.label));
+    row.child(switch_button(frame, control,
+                            {"vis-", layer.visible ? "icons/eye.svg" : "icons/eye-off.svg", UiRow::SwitchVisible,
+                             !layer.visible, commands::toggle_layer_visible}));
+    row.child(switch_button(frame, control,
+                            {"lock-", layer.locked ? "icons/lock.svg" : "icons/lock-open.svg", UiRow::SwitchLock,
+                             layer.locked, commands::toggle_layer_locked}));
+    const std::optional<LayerRename>& rename = frame.editor.rename;
+    if (rename && rename->layer == id) {
+        row.child(rename_field(*rename, window));
+    } else {
+        row.child(layer_name(layer, selected));
+    }
+    if (!frame.advanced) return row;
+    const LayerSwitch advanced[] = {
+        {"solo-", "icons/circle.svg", UiRow::SwitchSolo, layer.solo, commands::toggle_layer_solo},
+        {"blur-", "icons/ghost.svg", UiRow::SwitchDizoreBlur, layer.dizore_blur, commands::toggle_layer_dizore_blur},
+        {"fx-on-", "icons/blend.svg", UiRow::SwitchEffects, !layer.effects_on, commands::toggle_layer_effects_on},
+        {"shy-", "icons/fold-vertical.svg", UiRow::SwitchShy, layer.shy, commands::toggle_layer_shy},
+        {"three-", "icons/box.svg", UiRow::SwitchThreeD, layer.three_d, commands::toggle_layer_three_d},
+    };
+    for (const LayerSwitch& s : advanced) row.child(switch_button(frame, control, s));
+    row.child(parent_whip(frame, layer));
+    return row;
+}
+
+}  // namespace editor::views

@@ -1,0 +1,71 @@
+// The sheets' Cancel button in a kit window: its text in each UI language and its click,
+// which closes the open sheet.
+
+#include "editor/views/sheet_cancel_button.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+
+#include "event_driver.hpp"
+#include "gui-kit/root.hpp"
+#include "gui/element/div.hpp"
+#include "gui_fixture.hpp"
+#include "platform/ui_language.hpp"
+
+namespace editor::views {
+namespace {
+
+class SheetCancelButtonTest : public gui::testing::GuiTest {
+protected:
+    SheetCancelButtonTest() { gui_kit::init(app); }
+    ~SheetCancelButtonTest() override { platform::set_current_ui_language(0); }
+
+    // A kit window with a sheet open that holds the button.
+    gui::Window& open_sheet() {
+        view.emplace(app.new_entity<gui::testing::Sketch>([](gui::Context<gui::testing::Sketch>&) {
+            return gui::testing::Sketch{[](gui::Window&, auto&) -> gui::AnyElement { return gui::div().size_full(); }};
+        }));
+        gui::WindowOptions options;
+        options.size = {600, 400};
+        const auto handle = app.open_window(options, [this](gui::Window& w, gui::App& a) {
+            return gui::AnyView(a.new_entity<gui_kit::Root>(
+                [&](gui::Context<gui_kit::Root>& cx) { return gui_kit::Root(gui::AnyView(*view), w, cx); }));
+        });
+        EXPECT_TRUE(handle.has_value());
+        gui::Window& w = *app.window(*handle);
+        gui_kit::open_sheet(
+            w, app,
+            gui_kit::Sheet{"Render", [](gui::Window&, gui::App&) { return sheet_cancel_button(); },
+                           gui_kit::Placement::Right, 360, [this](gui::Window&, gui::App&) { ++closed; }});
+        w.draw_now();
+        return w;
+    }
+
+    int closed = 0;
+};
+
+TEST_F(SheetCancelButtonTest, ReadsTheWidgetLibrarysCancelInEachLanguage) {
+    const char* const texts[] = {"Cancel", "Abbrechen", "Annuler", "Cancelar", "Mégse", "Zrušiť", "Anulare"};
+    for (std::uint8_t language = 0; language < 7; ++language) {
+        platform::set_current_ui_language(language);
+        gui::Window& w = open_sheet();
+        const gui::ElementRecord* button = w.find("sheet-cancel");
+        ASSERT_NE(button, nullptr);
+        EXPECT_EQ(button->label, texts[language]);
+        EXPECT_EQ(button->bounds.size.height, 32) << "medium";
+    }
+}
+
+TEST_F(SheetCancelButtonTest, AClickClosesTheSheet) {
+    gui::Window& w = open_sheet();
+    ASSERT_NE(w.find("sheet"), nullptr);
+    gui::testing::click(w, bounds_of(w, "sheet-cancel").center());
+    w.draw_now();
+    EXPECT_EQ(w.find("sheet"), nullptr);
+    EXPECT_EQ(closed, 1);
+}
+
+}  // namespace
+}  // namespace editor::views
