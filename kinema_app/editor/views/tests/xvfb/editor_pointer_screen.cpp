@@ -1,26 +1,31 @@
 // Pointer and key sequences on the editor window's body on a real window of an X display,
 // drawn on the CPU, each from a small project of its own: the pen and the text tool in the
-// viewer. After each sequence the project holds what the sequence makes; each step's screen
-// is saved for people to look at, and the typed text's compared with its stored picture
-// within two 8-bit levels per channel (KINEMA_UPDATE_GOLDENS=1 writes it anew).
+// viewer, and scrubbing, dragging a key and dragging an ease handle on the timeline. After
+// each sequence the project holds what the sequence makes; each step's screen is saved for
+// people to look at, and the typed text's compared with its stored picture within two 8-bit
+// levels per channel (KINEMA_UPDATE_GOLDENS=1 writes it anew).
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "animation/kind_functions.hpp"
 #include "document/history/document_session.hpp"
 #include "document/layer_builders.hpp"
 #include "document/sessions/session_list.hpp"
 #include "document/sessions/session_time.hpp"
 #include "document/sessions/session_view.hpp"
 #include "editor/commands/testing/editor_fixture.hpp"
+#include "editor/commands/timeline_rows.hpp"
+#include "editor/commands/value_graph_layout.hpp"
 #include "editor/controller/app_editor_host.hpp"
 #include "editor/controller/new_editor.hpp"
 #include "editor_screen.hpp"
@@ -39,16 +44,38 @@ namespace drive = gui::testing;
 constexpr std::uint64_t kSolid = 1;
 constexpr std::uint64_t kTitle = 2;
 
-// Composition 1 (1920 x 1080, 30 fps, 10 s): a solid 800 x 600 at half size with its corner
-// at (300, 200), under a text layer near the bottom right.
-model::Project small_project() {
+// A solid 800 x 600 at half size with its corner at (300, 200).
+model::Layer small_solid() {
+    return editor::testing::placed(editor::testing::solid_layer(kSolid, 800, 600), 300, 200, 0.5);
+}
+
+// Composition 1 (1920 x 1080, 30 fps, 10 s): `solid` under a text layer near the bottom right.
+model::Project small_project(model::Layer solid = small_solid()) {
     model::Composition comp = editor::testing::comp(1);
-    comp.layers.push_back(editor::testing::placed(editor::testing::solid_layer(kSolid, 800, 600), 300, 200, 0.5));
+    comp.layers.push_back(std::move(solid));
     model::Layer title = document::new_text_layer(comp, "Kinema", "Helvetica Neue");
     title.id = kTitle;
     title.transform = model::transform_at(1300, 850);
     comp.layers.push_back(std::move(title));
     return editor::testing::project_of({std::move(comp)});
+}
+
+constexpr const char* kOpacity = "/transform/opacity";
+
+// The small project with the solid fading by two smooth keys, from 100 % at 1 s to 20 % at
+// 3 s.
+model::Project keyed_project() {
+    model::Layer solid = small_solid();
+    solid.transform.opacity.value =
+        model::AnimNumber(*animation::track_from_keys_number({animation::key_at(1.0, 1.0, animation::Interp::Bezier),
+                                                              animation::key_at(3.0, 0.2, animation::Interp::Bezier)}));
+    return small_project(std::move(solid));
+}
+
+// The solid's opacity keys.
+std::vector<animation::Key<double>> opacity_keys(const model::Layer& layer) {
+    const animation::Track<double>* track = layer.transform.opacity.value.track();
+    return track ? track->keys() : std::vector<animation::Key<double>>{};
 }
 
 class EditorPointerScreen : public ::testing::Test {
@@ -148,6 +175,40 @@ protected:
         return screen;
     }
 
+    // Unfolds the solid's animated rows and waits for the timeline to lay out.
+    void show_solid_rows() {
+        controller::update_editor(app, editor.downgrade(), [](Editor& e, EditorHost&) {
+            document::DocumentSession& s = *current_session(e);
+            s.unfolded_rows.insert({s.comp_in_view, kSolid});
+            s.reveal = document::PropertyReveal{document::PropertyReveal::Kind::Animated, {}};
+        });
+        settle();
+        ASSERT_TRUE(read().timeline_bounds) << "the timeline panel was never laid out";
+    }
+
+    // The window point at composition time `t` on the timeline, `y` below the panel's top.
+    gui::Point timeline_point(double t, double y) {
+        const gui::Bounds& area = *read().timeline_bounds;
+        const document::DocumentSession& s = session();
+        const double x = commands::kTimelineLabelWidth + (t - s.timeline_start) * s.timeline_zoom;
+        return {area.origin.x + static_cast<float>(x), area.origin.y + static_cast<float>(y)};
+    }
+
+    // Presses at `from`, drags through `through` and lets go at the last of them, drawing
+    // after each step; `each` runs after the i-th move with i.
+    void drag(gui::Point from, const std::vector<gui::Point>& through,
+              const std::function<void(std::size_t)>& each = {}) {
+        drive::mouse_down(*window, from);
+        settle();
+        for (std::size_t i = 0; i < through.size(); ++i) {
+            drive::mouse_move(*window, through[i], true);
+            settle();
+            if (each) each(i);
+        }
+        drive::mouse_up(*window, through.empty() ? from : through.back());
+        settle();
+    }
+
     gui::App app;
     controller::EditorEntity editor;
     canvas::surface::CanvasHandle canvas;
@@ -165,7 +226,7 @@ const std::vector<CompPoint> kOpenPathPoints = {{900, 600}, {1200, 700}, {1000, 
 // Closing the path on the selected solid gives it a mask in its own units; through the box
 // the viewer drew the solid with, the mask's corners lie where the clicks were.
 TEST_F(EditorPointerScreen, ThePenClosesAMaskOnTheSelectedLayer) {
-    open_project(small_project(), {kSolid});
+    ASSERT_NO_FATAL_FAILURE(open_project(small_project(), {kSolid}));
     use_tool(Tool::Pen);
     const std::size_t steps = session().history.steps.size();
     for (const CompPoint& p : kPenPoints) click_at(p);
@@ -201,7 +262,7 @@ TEST_F(EditorPointerScreen, ThePenClosesAMaskOnTheSelectedLayer) {
 // Escape ends an open path with nothing selected: a stroked shape layer on top, drawn where
 // the clicks were.
 TEST_F(EditorPointerScreen, ThePenWithNothingSelectedEndsInAStrokedPathOnEscape) {
-    open_project(small_project(), {});
+    ASSERT_NO_FATAL_FAILURE(open_project(small_project(), {}));
     use_tool(Tool::Pen);
     for (const CompPoint& p : kOpenPathPoints) click_at(p);
     drive::key(*window, "escape");
@@ -242,7 +303,7 @@ TEST_F(EditorPointerScreen, ThePenWithNothingSelectedEndsInAStrokedPathOnEscape)
 // A click beside every layer starts a text layer "Text" there; what is typed next is its
 // text, and its name follows the text.
 TEST_F(EditorPointerScreen, TheTextToolTypesANewLayerWhereItClicked) {
-    open_project(small_project(), {});
+    ASSERT_NO_FATAL_FAILURE(open_project(small_project(), {}));
     use_tool(Tool::Type);
     const CompPoint at{1100, 300};
     click_at(at);
@@ -268,6 +329,89 @@ TEST_F(EditorPointerScreen, TheTextToolTypesANewLayerWhereItClicked) {
         raster_core::testing::expect_matches_golden(std::string(KINEMA_GOLDEN) + "/editor_pointer_text.png",
                                                     gui::testing::rgba_of(*screen), 2);
     }
+}
+
+// The rows below the ruler: the text layer's, the solid's, then the solid's opacity row.
+constexpr double kOpacityRowMiddle =
+    commands::kTimelineRulerHeight + 2 * commands::kLayerRowHeight + commands::kPropertyRowHeight / 2;
+
+// A press on the ruler scrubs: the playhead follows the pointer to the start of the frame
+// under it, and nothing is edited.
+TEST_F(EditorPointerScreen, DraggingOnTheRulerScrubsFrameByFrame) {
+    ASSERT_NO_FATAL_FAILURE(open_project(keyed_project(), {}));
+    ASSERT_NO_FATAL_FAILURE(show_solid_rows());
+    const std::size_t steps = session().history.steps.size();
+    const double frame = 1.0 / 30;
+    struct Stop {
+        double pointer;  // composition time under the pointer
+        double playhead;
+    };
+    const Stop stops[] = {{4 + 0.6 * frame, 4}, {6.5 + 0.2 * frame, 6.5}, {0.9 * frame, 0}, {2 + 0.5 * frame, 2}};
+    std::vector<gui::Point> through;
+    for (const Stop& stop : stops) through.push_back(timeline_point(stop.pointer, 10));
+    drag(timeline_point(1 + 0.7 * frame, 10), through,
+         [&](std::size_t i) { EXPECT_NEAR(session().playhead, stops[i].playhead, 1e-9) << "stop " << i; });
+    wait_for_frame();
+    shoot("timeline_scrubbed");
+    EXPECT_NEAR(session().playhead, 2, 1e-9);
+    EXPECT_EQ(session().history.steps.size(), steps);
+}
+
+// Dragging a key mark moves the key by whole frames, the last offset rounded to the
+// nearest frame; the whole drag is one undo step.
+TEST_F(EditorPointerScreen, DraggingAKeyMovesItByWholeFramesInOneStep) {
+    ASSERT_NO_FATAL_FAILURE(open_project(keyed_project(), {}));
+    ASSERT_NO_FATAL_FAILURE(show_solid_rows());
+    const std::size_t steps = session().history.steps.size();
+    const double frame = 1.0 / 30;
+    std::vector<gui::Point> through;
+    for (const double frames : {5.3, 9.8, 12.4})
+        through.push_back(timeline_point(1 + frames * frame, kOpacityRowMiddle));
+    drag(timeline_point(1, kOpacityRowMiddle), through);
+    wait_for_frame();
+    shoot("timeline_key_moved");
+
+    EXPECT_EQ(session().history.steps.size(), steps + 1);
+    EXPECT_EQ(last_step(), "Move keyframes");
+    const std::vector<animation::Key<double>> keys = opacity_keys(*layer(kSolid));
+    ASSERT_EQ(keys.size(), 2u);
+    EXPECT_NEAR(keys[0].time, 1 + 12 * frame, 1e-9);
+    EXPECT_EQ(keys[0].value, 1.0);
+    EXPECT_NEAR(keys[1].time, 3, 1e-9);
+    EXPECT_EQ(keys[1].value, 0.2);
+}
+
+// In graph mode the outgoing handle of the first key, dragged to (1.5 s, 80 %), gives that
+// side the speed and influence that put the handle there.
+TEST_F(EditorPointerScreen, DraggingAnEaseHandleReshapesTheKeysEase) {
+    ASSERT_NO_FATAL_FAILURE(open_project(keyed_project(), {kSolid}));
+    ASSERT_NO_FATAL_FAILURE(show_solid_rows());
+    controller::update_editor(app, editor.downgrade(), [](Editor& e, EditorHost&) {
+        e.show_graph = true;
+        e.graph_property = GraphProperty{kSolid, kOpacity};
+    });
+    settle();
+    shoot("graph_before");
+    const std::size_t steps = session().history.steps.size();
+    const std::optional<commands::GraphedProperty> graphed = commands::graphed_property(read(), kSolid, kOpacity);
+    ASSERT_TRUE(graphed);
+    const commands::GraphLayout layout = commands::value_graph(read(), *graphed).layout;
+    // A new smooth key's handles lie a third of the way to the next key, level with it.
+    const gui::Point handle = timeline_point(1 + 2.0 / 3, layout.y_of(1.0));
+    drag(handle, {timeline_point(1.25, layout.y_of(0.9)), timeline_point(1.5, layout.y_of(0.8))});
+    wait_for_frame();
+    shoot("graph_eased");
+
+    EXPECT_EQ(session().history.steps.size(), steps + 1);
+    EXPECT_EQ(last_step(), "Shape movement");
+    const std::vector<animation::Key<double>> keys = opacity_keys(*layer(kSolid));
+    ASSERT_EQ(keys.size(), 2u);
+    EXPECT_NEAR(keys[0].ease_out.speed, (0.8 - 1.0) / 0.5, 1e-3);
+    EXPECT_NEAR(keys[0].ease_out.influence, 0.5 / 2, 1e-3);
+    EXPECT_EQ(keys[0].ease_in, animation::Ease{});
+    EXPECT_EQ(keys[1].ease_in, animation::Ease{});
+    EXPECT_EQ(keys[0].time, 1.0);
+    EXPECT_EQ(keys[1].time, 3.0);
 }
 
 }  // namespace
