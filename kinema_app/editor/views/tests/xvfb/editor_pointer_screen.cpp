@@ -264,6 +264,7 @@ TEST_F(EditorPointerScreen, ThePenClosesAMaskOnTheSelectedLayer) {
 TEST_F(EditorPointerScreen, ThePenWithNothingSelectedEndsInAStrokedPathOnEscape) {
     ASSERT_NO_FATAL_FAILURE(open_project(small_project(), {}));
     use_tool(Tool::Pen);
+    const std::size_t steps = session().history.steps.size();
     for (const CompPoint& p : kOpenPathPoints) click_at(p);
     drive::key(*window, "escape");
     settle();
@@ -271,6 +272,7 @@ TEST_F(EditorPointerScreen, ThePenWithNothingSelectedEndsInAStrokedPathOnEscape)
     shoot("pen_path");
 
     EXPECT_TRUE(read().pen_points.empty());
+    EXPECT_EQ(session().history.steps.size(), steps + 1);
     EXPECT_EQ(last_step(), "New shape");
     ASSERT_EQ(comp().layers.size(), 3u);
     const model::Layer& added = comp().layers.back();
@@ -290,6 +292,7 @@ TEST_F(EditorPointerScreen, ThePenWithNothingSelectedEndsInAStrokedPathOnEscape)
         EXPECT_FALSE(std::holds_alternative<model::FillItem>(item.v)) << "an open path is not filled";
     }
     ASSERT_NE(stroke, nullptr);
+    ASSERT_NE(stroke->width.constant(), nullptr);
     EXPECT_EQ(*stroke->width.constant(), 8.0);
     ASSERT_NE(path, nullptr);
     EXPECT_FALSE(path->closed);
