@@ -1,0 +1,112 @@
+#pragma once
+// The editor window's body on a real window of an X display, drawn on the CPU: the root that
+// shows it the way the main window does, the stand-in icons, the viewer canvas, and the wait
+// until the screen shows the window's last frame.
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "canvas/canvas_start.hpp"
+#include "editor/controller/action_routes.hpp"
+#include "editor/controller/canvas_observation.hpp"
+#include "editor/controller/editor_entity.hpp"
+#include "editor/views/editor_main.hpp"
+#include "gpu_view/frame_view.hpp"
+#include "gui/element/div.hpp"
+#include "gui/element/view.hpp"
+#include "gui/window/window.hpp"
+#include "screen_compare.hpp"
+#include "test_icons.hpp"
+
+namespace editor::views::testing {
+
+// The editor's body under the main window's key context and action listeners. A press on the
+// viewer or the timeline hands the keyboard to the canvas, as in the main window.
+struct ScreenRoot {
+    controller::EditorEntity editor;
+    gui::FocusHandle focus;
+
+    gui::AnyElement render(gui::Window& window, gui::Context<ScreenRoot>& cx) {
+        gui::App& app = cx.app();
+        if (app.read(editor).refocus) {
+            const std::optional<gui::FocusHandle> canvas = app.update(editor, [](Editor& e, gui::Context<Editor>&) {
+                e.refocus = false;
+                return e.views.canvas_focus;
+            });
+            if (canvas) canvas->focus(window);
+        }
+        return controller::register_actions(
+            gui::div()
+                .size_full()
+                .track_focus(focus)
+                .key_context("KinemaEditor")
+                .child(render_editor_main(app.read(editor), editor.downgrade(), window, app)));
+    }
+};
+
+// Where the test set has no icon, a square stands in, so that each icon's place shows.
+inline void use_stand_in_icons(gui::App& app) {
+    app.set_asset_source([](std::string_view path) -> std::optional<std::string> {
+        if (std::optional<std::string> icon = ui::testing::test_icon(path)) return icon;
+        return ui::testing::line_icon(R"(<rect x="5" y="5" width="14" height="14" rx="3"/>)");
+    });
+}
+
+// The viewer canvas of the editor, drawing on the CPU.
+inline canvas::surface::CanvasHandle attach_cpu_canvas(gui::App& app, const controller::EditorEntity& editor) {
+    const canvas::surface::CanvasHandle canvas = canvas::surface::start_canvas(
+        app, tl::unexpected(gpu::GpuError{gpu::GpuError::Kind::Off, {}}),
+        std::make_shared<kinema_app::editor::gpu_view::FrameView>(app.read(editor).viewer_frame));
+    app.update(editor, [&](Editor& e, gui::Context<Editor>& cx) { controller::attach_canvas(e, cx, canvas); });
+    return canvas;
+}
+
+// The editor's window, 1440 x 900 at one device pixel per logical pixel, focused, known to
+// the editor as its window and to the app as its editor's; null when it does not open.
+inline gui::Window* open_editor_window(gui::App& app, const controller::EditorEntity& editor) {
+    gui::WindowOptions options;
+    options.size = {1440, 900};
+    options.title = "editor window";
+    const gui::Entity<ScreenRoot> root = app.new_entity<ScreenRoot>([&](gui::Context<ScreenRoot>& cx) {
+        return ScreenRoot{editor, cx.app().focus_handle()};
+    });
+    const auto handle = app.open_window(options, [root](gui::Window&, gui::App&) { return gui::AnyView(root); });
+    if (!handle) return nullptr;
+    gui::Window* w = app.window(*handle);
+    EXPECT_EQ(w->scale_factor(), 1.0f) << "the pictures take one device pixel per logical pixel";
+    app.set_global(controller::EditorHandle{editor.downgrade()});
+    app.update(editor, [&](Editor& e, gui::Context<Editor>&) { e.views.window = *handle; });
+    w->focus(app.read(root).focus);
+    return w;
+}
+
+// What the screen shows once the window has drawn all that is due, the viewer's fit has run
+// and the screen shows the window's frame; none after a minute.
+inline std::optional<gui::BgraImage> settled_screen(gui::App& app, const controller::EditorEntity& editor,
+                                                    gui::Window& w) {
+    using namespace std::chrono_literals;
+    std::optional<gui::BgraImage> screen;
+    const bool shown = app.run_until(
+        [&] {
+            if (w.dirty() || app.read(editor).fit_pending) return false;
+            screen = w.grab_screen();
+            return screen && gui::testing::differing_pixels(*screen, w.render_image()) == 0;
+        },
+        60s);
+    return shown ? screen : std::nullopt;
+}
+
+// Where the pictures of the screen go: the folder the runner names, else the current one.
+inline std::string screenshot_folder() {
+    const char* dir = std::getenv("KINEMA_SCREENSHOT_DIR");
+    return dir ? dir : ".";
+}
+
+}  // namespace editor::views::testing
