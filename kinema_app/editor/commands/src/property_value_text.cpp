@@ -28,7 +28,7 @@ std::string_view unit_sign(document::ValueUnit unit) {
 void append_number(std::string& out, double value) {
     const double whole = std::round(value);
     // + 0.0 turns a rounded -0 into 0, so -0.02 reads "0".
-    if (std::fabs(value - whole) < 0.05) {
+    if (std::fabs(value - whole) <= 0.05) {
         fmt::format_to(std::back_inserter(out), "{:.0f}", whole + 0.0);
     } else {
         fmt::format_to(std::back_inserter(out), "{:.1f}", value);

@@ -162,7 +162,7 @@ gui::AnyElement layer_row(const RowFrame& frame, const model::Layer& layer, bool
                              layer.locked, commands::toggle_layer_locked}));
     const std::optional<LayerRename>& rename = frame.editor.rename;
     if (rename && rename->layer == id) {
-        row.child(rename_field(*rename, window));
+        row.child(keeps_press(rename_field(*rename, window)));
     } else {
         row.child(layer_name(layer, selected));
     }

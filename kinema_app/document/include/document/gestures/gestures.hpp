@@ -16,11 +16,11 @@
 namespace document {
 
 // Each layer's position moves by the drag mapped into its parent's space (z kept);
-// Nothing when the mapped drag is not finite (a parent at scale 0).
+// Invalid when the mapped drag is not finite (a parent at scale 0).
 CommitResult drag_move_layers(DocumentSession& session, std::string_view label, const MoveLayersDrag& drag,
                               EditClock::time_point now);
 // The anchor follows the pointer in layer space and the position compensates in the
-// parent's space, so the picture stays put; Nothing when either mapped drag is not finite.
+// parent's space, so the picture stays put; Invalid when either mapped drag is not finite.
 CommitResult drag_move_pivot(DocumentSession& session, std::string_view label, const MovePivotDrag& drag,
                              EditClock::time_point now);
 // Scale x and y become the start scale times the factor (z kept).
@@ -33,15 +33,15 @@ CommitResult drag_rotate_layer(DocumentSession& session, std::string_view label,
 inline constexpr double kMaxOrbitPitch = 1.4;
 CommitResult drag_orbit_camera(DocumentSession& session, std::string_view label, const OrbitDrag& drag,
                                EditClock::time_point now);
-// Moves one vertex of a mask's path at the layer time (tangents stay); Nothing for a
-// non-finite vector or indices out of range.
+// Moves one vertex of a mask's path at the layer time (tangents stay); Invalid for a
+// non-finite vector, Nothing for indices out of range.
 CommitResult drag_mask_point(DocumentSession& session, std::string_view label, const MaskPointDrag& drag,
                              EditClock::time_point now);
-// Adds the vector to a puppet pin's target at the layer time; Nothing for a non-finite
-// vector, an effect that is no puppet or indices out of range.
+// Adds the vector to a puppet pin's target at the layer time; Invalid for a non-finite
+// vector, Nothing for an effect that is no puppet or indices out of range.
 CommitResult drag_puppet_pin(DocumentSession& session, std::string_view label, const PuppetPinDrag& drag,
                              EditClock::time_point now);
-// Moves one vertex of a shape layer's path item as for masks: Nothing for a non-finite
+// Moves one vertex of a shape layer's path item as for masks: Invalid for a non-finite
 // vector, NotShape for another layer, Nothing for a path that does not lead through groups
 // to a path item or a point index out of range.
 CommitResult drag_shape_point(DocumentSession& session, std::string_view label, const ShapePointDrag& drag,
