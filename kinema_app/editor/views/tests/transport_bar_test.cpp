@@ -341,7 +341,7 @@ TEST_F(TransportBarTest, TheQualityChoiceShowsAndStoresThePreviewDivisor) {
                                         {1, "quality/1"},
                                         {9, "quality/0"}}) {
         SCOPED_TRACE(stored);
-        change([stored](Editor& e, EditorHost&) { e.preview_resolution = stored; });
+        change([quality = stored](Editor& e, EditorHost&) { e.preview_resolution = quality; });
         gui::Window& w = show_tools(true);
         EXPECT_TRUE(record(w, shown).selected);
     }
