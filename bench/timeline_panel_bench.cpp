@@ -16,11 +16,10 @@
 #include "document/history/document_session.hpp"
 #include "document/sessions/session_list.hpp"
 #include "document/sessions/session_view.hpp"
-#include "editor/commands/timeline_geometry.hpp"
 #include "editor/commands/testing/fake_editor_host.hpp"
+#include "editor/commands/timeline_geometry.hpp"
 #include "editor/commands/timeline_rows.hpp"
-#include "editor/views/timeline_ruler.hpp"
-#include "editor/views/timeline_tracks.hpp"
+#include "editor/views/timeline_panel.hpp"
 #include "event_driver.hpp"
 #include "gui/element/div.hpp"
 #include "support/big_project.hpp"
@@ -38,17 +37,11 @@ struct Sketch {
     gui::AnyElement render(gui::Window&, gui::Context<Sketch>&) { return gui::div(); }
 };
 
-TimelinePaint panel_list(const editor::Editor& editor, const ui::Palette& palette, gui::Window& window) {
+TimelinePaint panel_list(const editor::Editor& editor, gui::Window& window, gui::App& app) {
     const document::DocumentSession& session = *document::current_session(editor.documents);
     const model::Composition& comp = *document::comp_in_view(editor.documents);
-    const gui::Size size = editor::commands::timeline_track_area(editor);
-    const std::vector<editor::commands::TimelineRow> rows = editor::commands::timeline_rows(editor);
-    TimelinePaint out;
-    const PlayheadMark playhead = playhead_mark(editor, session, window);
-    paint_ruler(editor, session, comp, size, playhead, palette, window, out);
-    paint_tracks(editor, session, comp, rows, size, palette, out);
-    paint_playhead(playhead, size, palette, out);
-    return out;
+    return paint_timeline(editor, session, comp, editor::commands::timeline_rows(editor),
+                          editor::commands::timeline_track_area(editor), window, app);
 }
 
 void BM_TimelinePanelList(benchmark::State& state) {
@@ -73,13 +66,13 @@ void BM_TimelinePanelList(benchmark::State& state) {
     session.timeline_fitted = true;
     session.playhead = 2;
     editor.timeline_bounds = gui::Bounds{{0, 0}, {1440, 400}};
-    const ui::Palette& palette = ui::palette(false);
+    const ui::Palette& palette = ui::current_palette(app);
 
     std::size_t shapes = 0;
     bench::run_paired(
         state, "bare_fill",
         [&] {
-            TimelinePaint list = panel_list(editor, palette, window);
+            TimelinePaint list = panel_list(editor, window, app);
             shapes = list.shapes.size();
             benchmark::DoNotOptimize(list);
         },

@@ -2,6 +2,8 @@
 // The rows that name a layer's animatable properties for the timeline, the inspectors and
 // the commands: each row's path is the text key under which the property is addressed.
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -20,6 +22,12 @@ using ValueUnit = model::ParamUnit;
 
 // Percent values are shown, and typed, a hundred times the stored value; others as stored.
 inline double display_scale(ValueUnit unit) { return unit == ValueUnit::Percent ? 100.0 : 1.0; }
+
+// How many of `count` numbers of a value are shown for a row of `dims` components: the
+// leading ones, at least one.
+inline std::size_t shown_channels(std::size_t count, unsigned dims) {
+    return std::min<std::size_t>(count, std::max(dims, 1u));
+}
 
 // The part of the layer a row belongs to.
 enum class PropertySection : std::uint8_t {

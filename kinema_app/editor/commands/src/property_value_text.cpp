@@ -1,6 +1,5 @@
 #include "editor/commands/property_value_text.hpp"
 
-#include <algorithm>
 #include <cmath>
 #include <iterator>
 #include <string_view>
@@ -46,7 +45,7 @@ std::string colour_text(std::span<const double> values) {
 std::string property_value_text(const document::PropertyRow& row, std::span<const double> values) {
     if (row.kind == animation::Kind::Color) return colour_text(values);
     if (row.kind == animation::Kind::Path) return {};
-    const std::size_t shown = std::min<std::size_t>(values.size(), std::max(row.dims, 1u));
+    const std::size_t shown = document::shown_channels(values.size(), row.dims);
     if (shown == 0) return {};
     const double scale = document::display_scale(row.unit);
     std::string text;

@@ -88,7 +88,7 @@ ValueGraph value_graph(const Editor& editor, const GraphedProperty& property) {
     const double t1 = t0 + static_cast<double>(area.width) / session->timeline_zoom;
     graph.samples = animation::param_graph(property.param, graph_samples(area.width), t0, t1);
     if (!graph.samples.empty())
-        graph.channels = std::min<std::size_t>(graph.samples.front().values.size(), std::max(property.row.dims, 1u));
+        graph.channels = document::shown_channels(graph.samples.front().values.size(), property.row.dims);
     fit_range(graph.layout, graph.samples, graph.channels);
     return graph;
 }

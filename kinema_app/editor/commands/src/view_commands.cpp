@@ -7,6 +7,7 @@
 
 #include "document/sessions/session_list.hpp"
 #include "editor/commands/edit_frame.hpp"
+#include "editor/commands/editor_tick.hpp"
 #include "editor/commands/timeline_geometry.hpp"
 #include "editor/commands/timeline_rows.hpp"
 #include "platform/clamp.hpp"
@@ -89,7 +90,7 @@ void set_graph_mode(Editor& editor, EditorHost& host, std::size_t index) {
     host.notify();
 }
 void set_preview_quality(Editor& editor, EditorHost& host, std::size_t index) {
-    editor.preview_resolution = static_cast<std::uint32_t>(std::min<std::size_t>(index, 4));
+    editor.preview_resolution = static_cast<std::uint32_t>(std::min<std::size_t>(index, kCoarsestPreview));
     host.notify();
 }
 void toggle_learn_panel(Editor& editor, EditorHost& host) { flip(editor.show_learn_panel, host); }

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "document/sessions/session_time.hpp"
 #include "editor/commands/editor_tick.hpp"
@@ -8,17 +9,16 @@ namespace editor::commands {
 
 namespace {
 
-constexpr std::uint32_t kCoarsest = 4;
 constexpr double kLeastZoom = 0.001;
 
 }  // namespace
 
 std::uint32_t viewer_quality(const Editor& editor, const EditorHost& host) {
-    if (editor.preview_resolution != 0) return std::min(editor.preview_resolution, kCoarsest);
+    if (editor.preview_resolution != 0) return std::min(editor.preview_resolution, kCoarsestPreview);
     double zoom = host.viewer_pixel_zoom();
     if (!(zoom >= kLeastZoom)) zoom = kLeastZoom;  // NaN too
     const double divisor = std::floor(1.0 / zoom);
-    if (divisor >= kCoarsest) return kCoarsest;
+    if (divisor >= kCoarsestPreview) return kCoarsestPreview;
     return std::max<std::uint32_t>(static_cast<std::uint32_t>(divisor), 1);
 }
 
@@ -32,6 +32,18 @@ std::optional<document::PreviewFrameKey> viewer_key(const Editor& editor, const 
         .frame = document::frame_at_time(editor.documents, session->playhead),
         .quality = viewer_quality(editor, host),
         .region = editor.region ? std::optional(document::key_region(*editor.region)) : std::nullopt};
+}
+
+std::vector<std::uint64_t> cached_viewer_frames(const Editor& editor, const EditorHost& host) {
+    const std::optional<document::PreviewFrameKey> shown = viewer_key(editor, host);
+    if (!shown) return {};
+    std::vector<std::uint64_t> frames;
+    for (const auto& [key, frame] : editor.preview_cache.map) {
+        document::PreviewFrameKey same = key;
+        same.frame = shown->frame;
+        if (same == *shown) frames.push_back(key.frame);
+    }
+    return frames;
 }
 
 void show_cached_viewer_frame(Editor& editor, EditorHost& host) {

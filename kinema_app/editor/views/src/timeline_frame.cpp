@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "editor/commands/timeline_geometry.hpp"
-#include "editor/commands/timeline_rows.hpp"
 
 namespace editor::views {
 

@@ -8,13 +8,11 @@
 #include "document/sessions/session_view.hpp"
 #include "editor/commands/timeline_geometry.hpp"
 #include "editor/commands/timeline_pointer.hpp"
-#include "editor/commands/timeline_rows.hpp"
 #include "editor/commands/value_graph_layout.hpp"
 #include "editor/commands/view_commands.hpp"
 #include "editor/controller/window_callbacks.hpp"
 #include "editor/paint/timeline_canvas.hpp"
 #include "editor/views/timeline_frame.hpp"
-#include "editor/views/timeline_paint.hpp"
 #include "editor/views/timeline_rows_view.hpp"
 #include "editor/views/timeline_ruler.hpp"
 #include "editor/views/timeline_tracks.hpp"
@@ -63,7 +61,7 @@ void paint_value_graph(const Editor& editor, TimelinePaint& out, gui::App& app) 
 gui::AnyElement empty_hint(const ui::Palette& palette) {
     return gui::div()
         .absolute()
-        .left(324)
+        .left(commands::kTimelineLabelWidth + 24)
         .top(48)
         .flex()
         .flex_row()
@@ -85,6 +83,20 @@ gui::AnyElement track_canvas(const controller::WeakEditor& weak, std::vector<pai
 
 }  // namespace
 
+TimelinePaint paint_timeline(const Editor& editor, const document::DocumentSession& session,
+                             const model::Composition& comp, const std::vector<commands::TimelineRow>& rows,
+                             gui::Size size, gui::Window& window, gui::App& app) {
+    const ui::Palette& palette = ui::current_palette(app);
+    TimelinePaint paint;
+    const PlayheadMark playhead = playhead_mark(editor, session, window);
+    paint_ruler(editor, session, comp, size, playhead, palette, window, paint);
+    paint_tracks(editor, session, comp, rows, size, palette, paint);
+    paint_value_graph(editor, paint, app);
+    paint_playhead(playhead, size, palette, paint);
+    if (rows.empty()) paint.texts.push_back(empty_hint(palette));
+    return paint;
+}
+
 gui::AnyElement render_timeline_panel(const Editor& editor, const controller::WeakEditor& weak, gui::Window& window,
                                       gui::App& app) {
     const ui::Palette& palette = ui::current_palette(app);
@@ -96,14 +108,7 @@ gui::AnyElement render_timeline_panel(const Editor& editor, const controller::We
     const gui::Size size = commands::timeline_track_area(editor);
     settle_view(editor, weak, comp.duration, size, app);
     const std::vector<commands::TimelineRow> rows = commands::timeline_rows(editor);
-
-    TimelinePaint paint;
-    const PlayheadMark playhead = playhead_mark(editor, *session, window);
-    paint_ruler(editor, *session, comp, size, playhead, palette, window, paint);
-    paint_tracks(editor, *session, comp, rows, size, palette, paint);
-    paint_value_graph(editor, paint, app);
-    paint_playhead(playhead, size, palette, paint);
-    if (rows.empty()) paint.texts.push_back(empty_hint(palette));
+    TimelinePaint paint = paint_timeline(editor, *session, comp, rows, size, window, app);
 
     gui::Div root =
         gui::div()

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <optional>
 #include <utility>
 
 #include "document/sessions/session_time.hpp"
 #include "editor/commands/editor_tick.hpp"
 #include "editor/commands/timeline_rows.hpp"
+#include "editor/views/timeline_frame.hpp"
 #include "editor/views/transport_time.hpp"
 #include "gui/element/div.hpp"
 #include "platform/saturate.hpp"
@@ -27,24 +27,12 @@ constexpr double kTickSteps[] = {0.04, 0.1, 0.2, 0.5, 1, 2, 5, 10, 30, 60};
 constexpr double kTickSpacing = 70;  // pixels between ticks, at least
 constexpr float kLabelSize = 12;
 constexpr float kLabelWeight = 400;
-
-// The frames of the preview store drawn for what the viewer shows now, at any frame.
-std::vector<std::uint64_t> cached_frames(const Editor& editor) {
-    if (!editor.host) return {};
-    const std::optional<document::PreviewFrameKey> shown = commands::viewer_key(editor, *editor.host);
-    if (!shown) return {};
-    std::vector<std::uint64_t> frames;
-    for (const auto& [key, frame] : editor.preview_cache.map) {
-        document::PreviewFrameKey same = key;
-        same.frame = shown->frame;
-        if (same == *shown) frames.push_back(key.frame);
-    }
-    return frames;
-}
+constexpr float kMarkerHalfWidth = 5;
 
 void paint_cached_frames(const Editor& editor, const document::DocumentSession& session, double fps,
                          const ui::Palette& palette, TimelinePaint& out) {
-    for (const FrameRun& run : frame_runs(cached_frames(editor))) {
+    if (!editor.host) return;
+    for (const FrameRun& run : frame_runs(commands::cached_viewer_frames(editor, *editor.host))) {
         const float x0 = track_x(session, static_cast<double>(run.first) / fps);
         const float x1 = track_x(session, (static_cast<double>(run.last) + 1) / fps);
         out.shapes.push_back(shape::Rect{{x0, 28}, {std::max(0.0f, x1 - x0), 2}, palette.success, 0});
@@ -93,11 +81,15 @@ void paint_ticks(const document::DocumentSession& session, const model::Composit
     }
 }
 
-void paint_markers(const document::DocumentSession& session, const model::Composition& comp, const ui::Palette& palette,
-                   TimelinePaint& out) {
+// Markers whose triangle lies wholly off the track are left out.
+void paint_markers(const document::DocumentSession& session, const model::Composition& comp, gui::Size size,
+                   const ui::Palette& palette, TimelinePaint& out) {
     for (const model::Marker& marker : comp.markers) {
         const float x = track_x(session, marker.time);
-        out.shapes.push_back(shape::Polygon{{{x - 5, 2}, {x + 5, 2}, {x, 10}}, palette.text_secondary});
+        if (!(x + kMarkerHalfWidth >= kTimelineLabelWidth && x - kMarkerHalfWidth <= kTimelineLabelWidth + size.width))
+            continue;
+        out.shapes.push_back(
+            shape::Polygon{{{x - kMarkerHalfWidth, 2}, {x + kMarkerHalfWidth, 2}, {x, 10}}, palette.text_secondary});
     }
 }
 
@@ -111,14 +103,20 @@ double tick_step(double zoom) {
 }
 
 std::string tick_label(double time, double step, double fps) {
-    const double whole = std::floor(time);
+    // Ticks are walked by adding the step, so a whole second may come a hair short of itself.
+    double whole = std::floor(time + 1e-9);
+    double frame = std::round(std::max(0.0, time - whole) * fps);
+    if (frame >= std::max(std::round(fps), 1.0)) {
+        whole += 1;
+        frame = 0;
+    }
     const std::uint64_t seconds = platform::saturate_u64(whole);
     const auto minutes = static_cast<unsigned long long>(seconds / 60);
     const auto secs = static_cast<unsigned>(seconds % 60);
     char text[64];
     if (step < 1) {
-        const auto frame = static_cast<unsigned long long>(platform::saturate_u64(std::round((time - whole) * fps)));
-        std::snprintf(text, sizeof text, "%llu:%02u.%02llu", minutes, secs, frame);
+        std::snprintf(text, sizeof text, "%llu:%02u.%02llu", minutes, secs,
+                      static_cast<unsigned long long>(platform::saturate_u64(frame)));
     } else {
         std::snprintf(text, sizeof text, "%llu:%02u", minutes, secs);
     }
@@ -156,7 +154,7 @@ void paint_ruler(const Editor& editor, const document::DocumentSession& session,
     paint_work_area(session, comp, palette, out);
     paint_cached_frames(editor, session, fps, palette, out);
     paint_ticks(session, comp, fps, size, playhead, palette, window, out);
-    paint_markers(session, comp, palette, out);
+    paint_markers(session, comp, size, palette, out);
 }
 
 void paint_playhead(const PlayheadMark& playhead, gui::Size size, const ui::Palette& palette, TimelinePaint& out) {

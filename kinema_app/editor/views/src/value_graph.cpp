@@ -17,6 +17,7 @@
 #include "document/sessions/session_view.hpp"
 #include "editor/commands/timeline_geometry.hpp"
 #include "editor/commands/timeline_rows.hpp"
+#include "editor/views/timeline_frame.hpp"
 #include "gui/element/div.hpp"
 #include "ui/palette.hpp"
 #include "ui/text_preset.hpp"
@@ -27,10 +28,12 @@ namespace {
 
 namespace shape = paint::timeline_shape;
 
+using commands::kTimelineLabelWidth;
+
 constexpr float kMarkerRadius = 5.0f;
 constexpr float kHandleDot = 8.0f;
-constexpr float kLabelLeft = 306.0f;
-// Far off any canvas: points are held within it, so that huge values still give finite pixels.
+constexpr float kLabelLeft = kTimelineLabelWidth + 6;
+// Far off any canvas: y is held within it, so that huge values still give finite pixels.
 constexpr double kFarPixels = 1e6;
 constexpr std::uint8_t kChannelAccents[] = {0, 5, 2};
 
@@ -40,12 +43,21 @@ struct GraphPlace {
     const document::DocumentSession& session;
     double layer_start;
     const commands::GraphLayout& layout;
+    float track_right;
+
+    float x_of(double time) const { return track_x(session, layer_start + time); }
 
     std::optional<gui::Point> at(double time, double value) const {
-        const double x = commands::timeline_x_of(session, layer_start + time), y = layout.y_of(value);
+        const float x = x_of(time);
+        const double y = layout.y_of(value);
         if (std::isnan(x) || std::isnan(y)) return std::nullopt;
-        return gui::Point{static_cast<float>(std::clamp(x, -kFarPixels, kFarPixels)),
-                          static_cast<float>(std::clamp(y, -kFarPixels, kFarPixels))};
+        return gui::Point{x, static_cast<float>(std::clamp(y, -kFarPixels, kFarPixels))};
+    }
+
+    // -1 left of the track by more than `margin`, 1 right of it by more, else 0.
+    int side_of(float x, float margin) const {
+        if (x < kTimelineLabelWidth - margin) return -1;
+        return x > track_right + margin ? 1 : 0;
     }
 };
 
@@ -67,10 +79,11 @@ void add_curve(const GraphPlace& place, const std::vector<animation::GraphSample
     end_run();
 }
 
-// A marker on every plotted channel at every key, in view or not.
+// A marker on every plotted channel at every key that shows on the track.
 void add_key_markers(const GraphPlace& place, const animation::Param& param, std::size_t channels, gui::Hsla color,
                      std::vector<paint::TimelineShape>& out) {
     for (const animation::KeyMark& mark : animation::key_marks(param)) {
+        if (place.side_of(place.x_of(mark.time), kMarkerRadius) != 0) continue;
         const std::vector<double> values = animation::param_sample(param, mark.time);
         for (std::size_t j = 0; j < std::min(channels, values.size()); ++j) {
             if (const std::optional<gui::Point> p = place.at(mark.time, values[j]))
@@ -79,15 +92,17 @@ void add_key_markers(const GraphPlace& place, const animation::Param& param, std
     }
 }
 
-// Each key's incoming and outgoing ease handle: a line from the key and a round dot.
+// Each key's incoming and outgoing ease handle: a line from the key and a round dot. A handle
+// that lies off the same side of the track as its key is left out.
 void add_handles(const GraphPlace& place, const animation::Param& param, const ui::Palette& palette,
                  std::vector<paint::TimelineShape>& out) {
     for (const animation::KeyHandles& key : animation::param_graph_handles(param)) {
         const std::optional<gui::Point> key_point = place.at(key.time, key.values.empty() ? 0.0 : key.values.front());
         if (!key_point) continue;
+        const int key_side = place.side_of(key_point->x, kHandleDot / 2);
         for (const std::optional<animation::GraphPoint>& handle : {key.in_value_handle, key.out_value_handle}) {
             const std::optional<gui::Point> h = handle ? place.at(handle->time, handle->value) : std::nullopt;
-            if (!h) continue;
+            if (!h || (key_side != 0 && place.side_of(h->x, kHandleDot / 2) == key_side)) continue;
             out.push_back(shape::Polyline{{*key_point, *h}, palette.text_secondary, 1.0f});
             out.push_back(shape::Rect{{h->x - kHandleDot / 2, h->y - kHandleDot / 2},
                                       {kHandleDot, kHandleDot},
@@ -97,10 +112,11 @@ void add_handles(const GraphPlace& place, const animation::Param& param, const u
     }
 }
 
-// The value rounded to a whole number, halves to even; a negative value keeps its sign ("-0").
+// The value rounded to a whole number, halves to even; + 0.0 turns a rounded -0 into 0.
 std::string whole_number_text(double value) {
     char text[320];  // the longest double written out in full
-    const std::to_chars_result end = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, 0);
+    const std::to_chars_result end =
+        std::to_chars(text, text + sizeof text, std::nearbyint(value) + 0.0, std::chars_format::fixed, 0);
     return std::string(text, end.ptr);
 }
 
@@ -122,9 +138,9 @@ void render_value_graph(const Editor& editor, const commands::GraphedProperty& p
     const gui::Size area = commands::timeline_track_area(editor);
     const float top = commands::kTimelineRulerHeight;
     out.shapes.push_back(
-        shape::Rect{{commands::kTimelineLabelWidth, top}, {area.width, area.height - top}, palette.background, 0});
+        shape::Rect{{kTimelineLabelWidth, top}, {area.width, area.height - top}, palette.background, 0});
 
-    const GraphPlace place{*session, property.layer->start, graph.layout};
+    const GraphPlace place{*session, property.layer->start, graph.layout, kTimelineLabelWidth + area.width};
     for (std::size_t j = 0; j < graph.channels; ++j)
         add_curve(place, graph.samples, j, ui::accent_color(kChannelAccents[j % std::size(kChannelAccents)]),
                   out.shapes);

@@ -2,10 +2,11 @@
 
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <string>
-#include <utility>
 
 #include "editor/actions.hpp"
+#include "editor/commands/editor_tick.hpp"
 #include "editor/commands/view_commands.hpp"
 #include "editor/controller/action_clicks.hpp"
 #include "editor/controller/editor_tips.hpp"
@@ -29,7 +30,6 @@ using ui::components::segmented::Segment;
 using ui::components::segmented::SegmentedControl;
 
 constexpr float kErrorWidth = 220;
-constexpr std::uint32_t kCoarsestQuality = 4;
 
 std::string whole_number(double v) { return std::to_string(platform::saturate_i64(std::floor(v))); }
 
@@ -65,7 +65,8 @@ gui::AnyElement zoom_mode() {
 }
 
 gui::AnyElement quality(const Editor& editor, const controller::WeakEditor& weak) {
-    const std::uint32_t chosen = editor.preview_resolution <= kCoarsestQuality ? editor.preview_resolution : 0;
+    const std::uint32_t chosen =
+        editor.preview_resolution <= commands::kCoarsestPreview ? editor.preview_resolution : 0;
     return SegmentedControl("quality")
         .segment(Segment{}
                      .label(model::ui_string(UiRow::QualityAuto))

@@ -77,6 +77,26 @@ TEST(TimelineTicks, LabelsShowFramesOnlyForStepsBelowASecond) {
     for (const Case& c : cases) EXPECT_EQ(tick_label(c.time, c.step, c.fps), c.text) << c.time;
 }
 
+TEST(TimelineTicks, WholeSecondsReachedByAddingStepsReadWhole) {
+    struct Case {
+        double start, step;
+        int additions;
+        double fps;
+        const char* text;
+    };
+    const Case cases[] = {
+        {0, 0.1, 10, 30, "0:01.00"},   {4, 0.1, 10, 30, "0:05.00"},    {0, 0.2, 10, 30, "0:02.00"},
+        {0, 0.04, 250, 25, "0:10.00"}, {59, 0.1, 10, 30, "1:00.00"},   {0, 0.1, 15, 30, "0:01.15"},
+        {0.99, 0.1, 0, 30, "0:01.00"}, {59.99, 0.1, 0, 30, "1:00.00"},
+    };
+    for (const Case& c : cases) {
+        // As the ruler walks its ticks: from a whole number of steps, a step at a time.
+        double t = c.additions > 0 ? std::floor(c.start / c.step) * c.step : c.start;
+        for (int i = 0; i < c.additions; ++i) t += c.step;
+        EXPECT_EQ(tick_label(t, c.step, c.fps), c.text) << c.start << " + " << c.additions << " * " << c.step;
+    }
+}
+
 TEST(TimelineCachedFrames, ConsecutiveFramesMakeOneRun) {
     struct Case {
         std::vector<std::uint64_t> frames;
@@ -271,6 +291,31 @@ TEST_F(TimelinePanelTest, RulerDrawsTheWorkAreaTicksAndMarkers) {
     ASSERT_EQ(markers.size(), 2u);
     EXPECT_EQ(markers[1].points, (std::vector<gui::Point>{{695, 2}, {705, 2}, {700, 10}}));
     EXPECT_EQ(markers[1].color, palette().text_secondary);
+}
+
+TEST_F(TimelinePanelTest, MarkersWhollyOffTheTrackAreLeftOut) {
+    struct Case {
+        double start, zoom;
+        std::vector<float> tips;  // of the markers drawn, at 1 and 4 s
+    };
+    const Case cases[] = {
+        {0, 100, {400, 700}},  // both on the track
+        {1.0390625, 100, {296.09375, 596.09375}},  // the triangle still reaches the track
+        {1.0625, 100, {593.75}},  // the 1 s marker ends a pixel left of it
+        {0, 200, {500, 1100}},  // the 4 s marker at the track's right edge
+        {0, 201.5, {501.5}},  // the 4 s marker starts a pixel right of the track
+    };
+    open_document(fixture_project());
+    gui::Window& w = show_panel();
+    for (const Case& c : cases) {
+        view([&](document::DocumentSession& s) {
+            s.timeline_start = c.start;
+            s.timeline_zoom = c.zoom;
+        });
+        std::vector<float> tips;
+        for (const shape::Polygon& marker : shapes_of<shape::Polygon>(ruler(w))) tips.push_back(marker.points[2].x);
+        EXPECT_EQ(tips, c.tips) << c.start << " " << c.zoom;
+    }
 }
 
 TEST_F(TimelinePanelTest, CachedFramesOfWhatTheViewerShowsDrawOneBarPerRun) {

@@ -199,12 +199,12 @@ const GraphCase kGraphs[] = {
      .markers = 2,
      .handles = 2,
      .labels = {{"110", "-10"}}},
-    {.name = "SmallNegativeBottomKeepsItsSign",
+    {.name = "SmallNegativeBottomReadsZero",
      .param = number_keys({animation::key_at(1.0, 0.0, Interp::Linear), animation::key_at(3.0, 4.0, Interp::Linear)}),
      .curve_accents = {0},
      .markers = 2,
      .handles = 0,
-     .labels = {{"4", "-0"}}},
+     .labels = {{"4", "0"}}},
     {.name = "PositionTwoChannels", .param = moving_2d(), .dims = 2, .curve_accents = {0, 5}, .markers = 4},
     {.name = "PositionThreeChannels", .param = moving_3d(), .dims = 3, .curve_accents = {0, 5, 2}, .markers = 6},
     {.name = "ThreeNumbersOnATwoChannelRow", .param = moving_3d(), .dims = 2, .curve_accents = {0, 5}, .markers = 4},
@@ -220,7 +220,7 @@ const GraphCase kGraphs[] = {
      .param = animation::Animated<animation::Vec2>(animation::Vec2{1, kNaN}),
      .dims = 2,
      .curve_accents = {0},
-     .labels = {{"2", "-0"}}},
+     .labels = {{"2", "0"}}},
     {.name = "LargestKeyValue",
      .param = number_keys({animation::key_at(1.0, 0.0, Interp::Bezier), animation::key_at(3.0, 1e9, Interp::Bezier)}),
      .unit = ValueUnit::Percent,
@@ -230,8 +230,8 @@ const GraphCase kGraphs[] = {
     {.name = "LatestKeyFarOffTheTrack",
      .param = number_keys({animation::key_at(1.0, 0.0, Interp::Bezier), animation::key_at(1e7, 1.0, Interp::Bezier)}),
      .curve_accents = {0},
-     .markers = 2,
-     .handles = 2},
+     .markers = 1,
+     .handles = 1},
     {.name = "ConstantsAtTheEndsOfTheNumbers",
      .param = animation::Animated<animation::Vec2>(animation::Vec2{-1.7e308, 1.7e308}),
      .dims = 2,
@@ -309,6 +309,34 @@ TEST_F(ValueGraphTest, MarkersAndHandlesSitOnTheCurvesScale) {
     ASSERT_EQ(parts.rects.size(), 3u);
     EXPECT_EQ(parts.rects[1]->origin, (gui::Point{out.x - 4, out.y - 4}));
     EXPECT_EQ(parts.rects[2]->origin, (gui::Point{in.x - 4, in.y - 4}));
+}
+
+TEST_F(ValueGraphTest, MarkersAndHandlesOffTheTrackAreLeftOut) {
+    // The fade's keys at 1 and 3 s, the first one's outgoing handle at 1.67 s and the second
+    // one's incoming handle at 2.33 s; the track starts at x = 300.
+    struct Case {
+        double start;  // seconds at the track's left edge
+        float width;
+        std::size_t markers, handles;
+    };
+    const Case cases[] = {
+        {0, 400, 2, 2},  // all on the track
+        {1.04, 400, 2, 2},  // the first key 4 px left of the track: its marker still shows
+        {1.06, 400, 1, 2},  // 6 px: no marker, but its handle reaches into the track
+        {1.8, 400, 1, 1},  // the first key and its handle both left of the track
+        {3.1, 400, 0, 0},  // both keys and their handles left of it
+        {0, 120, 1, 1},  // the first key in, its handle out; the second key and its handle out
+        {0, 50, 0, 0},  // everything right of the track
+    };
+    for (const Case& c : cases) {
+        document::current_session(editor.documents)->timeline_start = c.start;
+        area(c.width, 300);
+        const TimelinePaint drawn = graph(opacity_fade(), 1, ValueUnit::Percent);
+        const Parts parts = parts_of(drawn);
+        EXPECT_EQ(parts.markers.size(), c.markers) << c.start << " " << c.width;
+        EXPECT_EQ(parts.handle_lines.size(), c.handles) << c.start << " " << c.width;
+        EXPECT_EQ(parts.rects.size(), 1 + c.handles) << c.start << " " << c.width;
+    }
 }
 
 TEST_F(ValueGraphTest, FollowsTheLayersStartAndTheScroll) {

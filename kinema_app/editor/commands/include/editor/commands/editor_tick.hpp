@@ -17,12 +17,18 @@ namespace editor::commands {
 
 void editor_tick(Editor& editor, EditorHost& host, bool slow);
 
-// The preview size divisor, 1..4: the editor's setting, or when automatic the one that
-// keeps about one preview pixel per device pixel of the viewer.
+// The largest preview size divisor, the coarsest preview.
+inline constexpr std::uint32_t kCoarsestPreview = 4;
+
+// The preview size divisor, 1..kCoarsestPreview: the editor's setting, or when automatic the
+// one that keeps about one preview pixel per device pixel of the viewer.
 std::uint32_t viewer_quality(const Editor& editor, const EditorHost& host);
 
 // What the viewer shows now; none without a current document.
 std::optional<document::PreviewFrameKey> viewer_key(const Editor& editor, const EditorHost& host);
+
+// The frames the preview cache holds of what the viewer shows now, at any frame, unordered.
+std::vector<std::uint64_t> cached_viewer_frames(const Editor& editor, const EditorHost& host);
 
 // Puts the cached frame of the viewer key into the viewer frame slot; the canvas redraws
 // when that changed what it shows.

@@ -2,9 +2,7 @@
 // The zoom that fits a composition into the timeline's track area, and the x of a time in
 // the panel's pixels.
 
-
 #include "document/history/document_session.hpp"
-#include "gui/geometry.hpp"
 
 namespace editor::views {
 

@@ -7,9 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "document/history/document_session.hpp"
 #include "editor/editor.hpp"
-#include "editor/views/timeline_frame.hpp"
 #include "editor/views/timeline_paint.hpp"
+#include "gui/geometry.hpp"
 #include "gui/window/window.hpp"
 #include "model/project.hpp"
 #include "ui/palette.hpp"

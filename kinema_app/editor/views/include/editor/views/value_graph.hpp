@@ -1,7 +1,8 @@
 #pragma once
 // The value graph of graph mode: the curves of a property over the visible track, a marker
 // at each key on each curve, the ease handles of a one-channel property and the labels of
-// the plotted range, drawn over the rows below the ruler.
+// the plotted range, drawn over the rows below the ruler. Markers and handles that would
+// not show on the track are left out.
 
 #include "editor/commands/value_graph_layout.hpp"
 #include "editor/editor.hpp"
