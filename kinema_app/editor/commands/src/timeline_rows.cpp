@@ -1,5 +1,6 @@
 #include "editor/commands/timeline_rows.hpp"
 
+#include <cmath>
 #include <string_view>
 #include <utility>
 
@@ -63,6 +64,9 @@ void each_shown_layer(const Editor& editor, Visit&& visit) {
     }
 }
 
+// A scroll that is not finite would place every row nowhere: it counts as none.
+float rows_scroll(float scroll) { return std::isfinite(scroll) ? scroll : 0.0f; }
+
 }  // namespace
 
 std::vector<TimelineRow> timeline_rows(const Editor& editor) {
@@ -81,11 +85,15 @@ std::vector<TimelineRow> timeline_rows(const Editor& editor) {
     return rows;
 }
 
+float timeline_row_y(const TimelineRow& row, float scroll) {
+    return row.top + kTimelineRulerHeight - rows_scroll(scroll);
+}
+
 std::optional<TimelineRow> timeline_row_at(const Editor& editor, float y) {
     const document::DocumentSession* session = document::current_session(editor.documents);
     if (!session) return std::nullopt;
     const float local = (editor.timeline_bounds ? y - editor.timeline_bounds->top() : 0.0f) - kTimelineRulerHeight +
-                        session->timeline_scroll;
+                        rows_scroll(session->timeline_scroll);
     // The tops add up as in timeline_rows, so both agree on every boundary.
     std::optional<TimelineRow> hit;
     float top = 0;

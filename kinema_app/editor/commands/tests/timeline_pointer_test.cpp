@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -503,6 +504,7 @@ TEST_F(TimelinePointerTest, RowAtAWindowY) {
         {true, 0, 215.9f, 1},
         {true, 0, 216, std::nullopt},
         {true, 40, 80, 2},
+        {true, std::numeric_limits<float>::quiet_NaN(), 80, 3},  // a scroll that is not a number counts as none
         {false, 40, 500, 3},  // before the layout every y counts as the ruler's top
         {false, 20, 0, std::nullopt},
     };

@@ -1,7 +1,6 @@
 #include <algorithm>
 #include <optional>
 #include <string>
-#include <utility>
 
 #include "editor/commands/label_rgb.hpp"
 #include "editor/commands/layer_selection.hpp"
@@ -104,17 +103,9 @@ gui::AnyElement rename_field(const LayerRename& rename, gui::Window& window) {
 
 gui::AnyElement parent_whip(const RowFrame& frame, const model::Layer& layer) {
     return keeps_press(
-        gui::div()
-            .id("whip-" + std::to_string(layer.id))
-            .w(24)
-            .h(24)
-            .rounded(6)
-            .flex()
-            .items_center()
-            .justify_center()
-            .hover(gui::refine().bg(frame.palette.hover))
-            .tooltip(controller::row_tip(model::ui_string(UiRow::FollowByDragging),
-                                         model::ui_string(UiRow::FollowByDraggingAbout), "Parent, Pick Whip"))
+        row_control("whip-" + std::to_string(layer.id), 24, frame.palette,
+                    controller::row_tip(model::ui_string(UiRow::FollowByDragging),
+                                        model::ui_string(UiRow::FollowByDraggingAbout), "Parent, Pick Whip"))
             .on_mouse_down(gui::MouseButton::Left, controller::start_follow_drag(frame.weak, layer.id))
             .child(gui_kit::icon("icons/link.svg", 14)
                        .color(layer.parent ? frame.palette.text : frame.palette.text_muted)));
@@ -126,25 +117,14 @@ gui::AnyElement layer_row(const RowFrame& frame, const model::Layer& layer, bool
                           gui::Window& window) {
     commands::LayerControl control = frame.control;
     control.layer = layer.id;
-    const bool selected = std::find(frame.selected.begin(), frame.selected.end(), layer.id) != frame.selected.end();
+    const bool selected = std::binary_search(frame.selected.begin(), frame.selected.end(), layer.id);
     const std::uint64_t id = layer.id;
 
-    gui::Div row = gui::div()
+    gui::Div row = row_box(top, commands::kLayerRowHeight, frame.palette)
                        .id("layer-row-" + std::to_string(id))
-                       .absolute()
-                       .left(0)
-                       .top(top)
-                       .w(commands::kTimelineLabelWidth)
-                       .h(commands::kLayerRowHeight)
                        .pl(4)
                        .pr(6)
                        .gap(2)
-                       .flex()
-                       .flex_row()
-                       .items_center()
-                       .border_r(1)
-                       .border_b(1)
-                       .border_color(frame.palette.border)
                        .bg(selected ? frame.palette.primary_tint : frame.palette.panel)
                        .text_color(frame.palette.text_secondary)
                        .on_mouse_down(gui::MouseButton::Left,

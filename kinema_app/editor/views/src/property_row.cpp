@@ -3,7 +3,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 #include "animation/animated_ops.hpp"
@@ -48,19 +47,9 @@ bool has_expression_problem(const Editor& editor, std::uint64_t layer, const doc
 gui::AnyElement key_button(const RowFrame& frame, const commands::Stopwatch& stopwatch, bool animated, bool at_key) {
     const std::string id = "watch-" + std::to_string(stopwatch.layer) + "-" + stopwatch.path;
     return keeps_press(
-        gui::div()
-            .id(id)
-            .w(22)
-            .h(22)
-            .rounded(6)
-            .flex()
-            .flex_shrink_0()
-            .items_center()
-            .justify_center()
-            .hover(gui::refine().bg(frame.palette.hover))
-            .tooltip(
-                controller::row_tip(model::ui_string(animated ? UiRow::StopwatchAnimated : UiRow::StopwatchAnimate),
-                                    model::ui_string(UiRow::StopwatchAbout), "Stopwatch, Animation On/Off"))
+        row_control(id, 22, frame.palette,
+                    controller::row_tip(model::ui_string(animated ? UiRow::StopwatchAnimated : UiRow::StopwatchAnimate),
+                                        model::ui_string(UiRow::StopwatchAbout), "Stopwatch, Animation On/Off"))
             .on_click([weak = frame.weak, stopwatch](const gui::ClickEvent&, gui::Window&, gui::App& app) {
                 controller::update_editor(app, weak, [&stopwatch](Editor& e, EditorHost& h) {
                     commands::toggle_property_animation(e, h, stopwatch);
@@ -90,22 +79,11 @@ gui::AnyElement property_row(const RowFrame& frame, const model::Layer& layer, c
                                         row.kind};
 
     gui::Div box =
-        gui::div()
+        row_box(top, commands::kPropertyRowHeight, frame.palette)
             .id("prop-" + std::to_string(id) + "-" + row.path)
-            .absolute()
-            .left(0)
-            .top(top)
-            .w(commands::kTimelineLabelWidth)
-            .h(commands::kPropertyRowHeight)
             .pl(34)
             .pr(6)
             .gap(4)
-            .flex()
-            .flex_row()
-            .items_center()
-            .border_r(1)
-            .border_b(1)
-            .border_color(frame.palette.border)
             .bg(focused ? frame.palette.primary_tint : frame.palette.background)
             .on_mouse_down(gui::MouseButton::Left,
                            controller::run_on_editor_for<gui::MouseDownEvent>(

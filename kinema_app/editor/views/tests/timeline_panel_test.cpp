@@ -419,13 +419,18 @@ TEST_F(TimelinePanelTest, KeysOffTheTrackAndRowsOffThePanelAreLeftOut) {
         float vscroll;
         std::size_t opacity_keys;
         bool layer_three_bar;
+        std::size_t summary_keys;  // of the folded layer 2, at 1, 3 and 4 s
     };
+    const float nan = std::numeric_limits<float>::quiet_NaN();
     const Case cases[] = {
-        {0, 0, 2, true},
-        {0.58, 0, 1, true},  // the key at 0.5 s lies 8 px left of the track
-        {0.55, 0, 2, true},  // 5 px: still drawn
-        {0, 36 + 28 + 1, 0, false},  // layer 3 and its opacity row scrolled under the ruler
-        {0, 36 + 27, 2, false},  // a pixel of the opacity row still shows
+        {0, 0, 2, true, 3},
+        {0.58, 0, 1, true, 3},  // the key at 0.5 s lies 8 px left of the track
+        {0.55, 0, 2, true, 3},  // 5 px: still drawn
+        {0, 36 + 28 + 1, 0, false, 3},  // layer 3 and its opacity row scrolled under the ruler
+        {0, 36 + 27, 2, false, 3},  // a pixel of the opacity row still shows
+        {0, nan, 2, true, 3},  // a scroll that is not a number counts as none
+        {3.5, 0, 0, true, 1},  // only 4 s on the track
+        {-5.5, 0, 2, true, 1},  // only 1 s on the track, 3 s lies 50 px right of it
     };
     open_document(fixture_project());
     view([](document::DocumentSession& s) {
@@ -439,18 +444,33 @@ TEST_F(TimelinePanelTest, KeysOffTheTrackAndRowsOffThePanelAreLeftOut) {
             s.timeline_scroll = c.vscroll;
         });
         const TimelinePaint paint = tracks();
-        const float opacity_top = 66 - c.vscroll;
-        std::size_t keys = 0;
-        for (const shape::Polygon& p : shapes_of<shape::Polygon>(paint))
+        const float shift = std::isnan(c.vscroll) ? 0 : c.vscroll;
+        const float opacity_top = 66 - shift, layer_two_top = 94 - shift;
+        std::size_t keys = 0, summary = 0;
+        for (const shape::Polygon& p : shapes_of<shape::Polygon>(paint)) {
             keys += p.points.size() == 4 && p.points[0].y < opacity_top + 14 && p.points[2].y > opacity_top + 14;
+            summary += p.points.size() == 4 && p.points[0].y == layer_two_top + 18 - 3.5f;
+        }
         EXPECT_EQ(keys, c.opacity_keys) << c.start << " " << c.vscroll;
-        const float layer_three_top = 30 - c.vscroll;
+        EXPECT_EQ(summary, c.summary_keys) << c.start << " " << c.vscroll;
+        const float layer_three_top = 30 - shift;
         const std::vector<shape::Rect> rects = shapes_of<shape::Rect>(paint);
         EXPECT_EQ(std::any_of(rects.begin(), rects.end(),
                               [&](const shape::Rect& r) { return r.origin.y == layer_three_top + 6; }),
                   c.layer_three_bar)
             << c.start << " " << c.vscroll;
     }
+}
+
+TEST_F(TimelinePanelTest, EverySelectedLayerRowIsHighlighted) {
+    open_document(fixture_project());
+    view([](document::DocumentSession& s) { s.selection.layers = {3, 1}; });
+    show_panel();
+    // Rows: layer 3 at 30, layer 2 at 66, layer 1 at 102.
+    std::vector<float> tops;
+    for (const shape::Rect& r : shapes_of<shape::Rect>(tracks()))
+        if (r.color == palette().primary_tint) tops.push_back(r.origin.y);
+    EXPECT_EQ(tops, (std::vector<float>{30, 102}));
 }
 
 TEST_F(TimelinePanelTest, GraphModeWithAFocusedPropertyKeepsOnlyTheLayerBars) {

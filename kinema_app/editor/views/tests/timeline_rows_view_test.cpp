@@ -290,6 +290,62 @@ TEST_F(TimelineRowsViewTest, RowsAboveTheHeaderAreLeftOut) {
     }
 }
 
+TEST_F(TimelineRowsViewTest, RowsBelowThePanelAreLeftOutButNotTheRenamedOne) {
+    struct Case {
+        float scroll;
+        std::optional<std::uint64_t> renaming;
+        bool shown[3];  // layers 3, 2 and 1, at 30, 66 and 102 before the scroll
+    };
+    const Case cases[] = {
+        {0, std::nullopt, {true, true, false}},
+        {0, 1, {true, true, true}},
+        {80, std::nullopt, {false, false, true}},
+        {80, 3, {true, false, true}},
+    };
+    // The panel ends 100 px down.
+    change([](Editor& e, EditorHost&) { e.timeline_bounds = gui::Bounds{{0, 0}, {1100, 100}}; });
+    for (const Case& c : cases) {
+        change([&c](Editor& e, EditorHost&) {
+            e.rename.reset();
+            if (c.renaming) e.rename = LayerRename{*c.renaming, "name"};
+        });
+        gui::Window& w = show(false, c.scroll);
+        const char* ids[] = {"layer-row-3", "layer-row-2", "layer-row-1"};
+        for (int i = 0; i < 3; ++i) EXPECT_EQ(w.find(ids[i]) != nullptr, c.shown[i]) << ids[i] << " " << c.scroll;
+    }
+}
+
+TEST_F(TimelineRowsViewTest, EverySelectedLayerRowIsTinted) {
+    change([](Editor& e, EditorHost&) { current_session(e)->selection.layers = {3, 1}; });
+    gui::Window& w = show(false);
+    const auto tinted = [&](const std::string& id) {
+        const gui::Bounds row = bounds_of(w, id);
+        const std::vector<gui::QuadPrimitive> quads = ui::testing::painted_in<gui::QuadPrimitive>(w, row);
+        return std::any_of(quads.begin(), quads.end(), [&](const gui::QuadPrimitive& q) {
+            return q.bounds == row && q.background == gui::Fill::solid(ui::current_palette(app).primary_tint);
+        });
+    };
+    EXPECT_TRUE(tinted("layer-row-3"));
+    EXPECT_FALSE(tinted("layer-row-2"));
+    EXPECT_TRUE(tinted("layer-row-1"));
+}
+
+TEST_F(TimelineRowsViewTest, EachLayersPropertyRowsReadThatLayer) {
+    // The helper layer's rows, then the keyed layer's, all within the window.
+    change([](Editor& e, EditorHost&) {
+        document::DocumentSession& s = *current_session(e);
+        s.unfolded_rows.insert({1, 2});
+        s.unfolded_rows.insert({1, 1});
+        s.playhead = 3;
+        e.timeline_bounds = gui::Bounds{{0, 0}, {300, 420}};
+    });
+    gui::Window& w = show(false);
+    const std::vector<std::string> helper = texts_in(w, std::string("prop-2-") + kOpacity);
+    const std::vector<std::string> back = texts_in(w, std::string("prop-1-") + kOpacity);
+    EXPECT_NE(std::find(helper.begin(), helper.end(), "100%"), helper.end());
+    EXPECT_NE(std::find(back.begin(), back.end(), "50%"), back.end());
+}
+
 TEST_F(TimelineRowsViewTest, KeyButtonIsADiamondExactlyAtAKeyInLayerTime) {
     change([](Editor& e, EditorHost&) { current_session(e)->unfolded_rows.insert({1, 1}); });
     struct Case {

@@ -32,8 +32,13 @@ struct TimelineRow {
 // Empty without a document or when its composition in view is gone.
 std::vector<TimelineRow> timeline_rows(const Editor& editor);
 
-// The row under a window y, below the ruler and after the rows' scroll; none outside the
-// rows. Before the area was laid out every y counts as the ruler's top.
+// The top of `row` in the timeline area: below the ruler, moved up by the rows' `scroll`;
+// a scroll that is not finite counts as none.
+float timeline_row_y(const TimelineRow& row, float scroll);
+
+// The row under a window y, below the ruler and after the rows' scroll, which counts as
+// timeline_row_y counts it; none outside the rows. Before the area was laid out every y
+// counts as the ruler's top.
 std::optional<TimelineRow> timeline_row_at(const Editor& editor, float y);
 
 // The property row of `layer`, a layer of the composition in view, at `path` when the

@@ -15,8 +15,9 @@
 
 namespace editor::views {
 
-// `rows` are the composition's timeline rows, `scroll` the rows' vertical scroll; the
-// switches past the lock one and the parent whip show in advanced mode only.
+// `rows` are the composition's timeline rows, `scroll` the rows' vertical scroll; rows
+// wholly outside the panel below the header are left out, except the row of the layer under
+// rename. The switches past the lock one and the parent whip show in advanced mode only.
 gui::AnyElement render_timeline(const Editor& editor, const controller::WeakEditor& weak,
                                 const std::vector<commands::TimelineRow>& rows, const model::Composition& comp,
                                 float scroll, bool advanced, gui::Window& window, gui::App& app);
