@@ -1,25 +1,19 @@
 #pragma once
 // Layers with keyed properties for the keyframe command tests.
 
-#include <utility>
+#include <cstdint>
 #include <vector>
 
 #include "animation/kind_functions.hpp"
 #include "editor/commands/testing/editor_fixture.hpp"
+#include "editor/commands/testing/keyed_properties.hpp"
 
 namespace editor::testing {
 
 constexpr const char* kOpacity = "/transform/opacity";
 
-// An animated number with a linear key per (time, value).
-inline animation::Animated<double> keyed(const std::vector<std::pair<double, double>>& keys) {
-    std::vector<animation::Key<double>> built;
-    for (const auto& [t, v] : keys) built.push_back(animation::key_at(t, v, animation::Interp::Linear));
-    return animation::Animated<double>(*animation::track_from_keys_number(std::move(built)));
-}
-
 // Solid layer `id` whose opacity has these keys.
-inline model::Layer fading_layer(std::uint64_t id, const std::vector<std::pair<double, double>>& keys) {
+inline model::Layer fading_layer(std::uint64_t id, const std::vector<TimedKey<double>>& keys) {
     model::Layer layer = solid_layer(id);
     layer.transform.opacity.value = keyed(keys);
     return layer;

@@ -8,20 +8,14 @@
 #include <gtest/gtest.h>
 
 #include "editor/commands/property_value_text.hpp"
+#include "editor/commands/testing/keyed_properties.hpp"
 
 namespace editor::commands {
 namespace {
 
 using animation::Kind;
 using document::ValueUnit;
-
-document::PropertyRow row_of(Kind kind, ValueUnit unit, unsigned dims) {
-    document::PropertyRow row;
-    row.kind = kind;
-    row.unit = unit;
-    row.dims = dims;
-    return row;
-}
+using testing::row_of;
 
 TEST(PropertyValueTextTest, ReadsEachKindInItsUnit) {
     const double nan = std::numeric_limits<double>::quiet_NaN();

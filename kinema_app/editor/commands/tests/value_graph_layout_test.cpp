@@ -10,14 +10,15 @@
 
 #include <gtest/gtest.h>
 
-#include "animation/kind_functions.hpp"
 #include "editor/commands/testing/editor_fixture.hpp"
+#include "editor/commands/testing/keyed_properties.hpp"
 #include "editor/commands/value_graph_layout.hpp"
 
 namespace editor::commands {
 namespace {
 
-using animation::Interp;
+using testing::keyed;
+using testing::keyed_vec2;
 using testing::project_with;
 using testing::solid_layer;
 using testing::spanning;
@@ -35,11 +36,8 @@ struct ValueGraphTest : testing::EditorFixture {
     }
 
     ValueGraph graph(animation::Param param, unsigned dims = 1, document::ValueUnit unit = document::ValueUnit::Px) {
-        document::PropertyRow row;
-        row.dims = dims;
-        row.unit = unit;
-        row.kind = animation::param_kind(param);
-        return value_graph(editor, GraphedProperty{std::move(row), &layer(1), std::move(param)});
+        return value_graph(editor, GraphedProperty{testing::row_of(animation::param_kind(param), unit, dims), &layer(1),
+                                                   std::move(param)});
     }
 };
 
@@ -62,11 +60,6 @@ struct RangeCase {
 
 void PrintTo(const RangeCase& c, std::ostream* os) { *os << c.name; }
 
-animation::Param vec2_keys(animation::Vec2 from, animation::Vec2 to) {
-    return animation::Animated<animation::Vec2>(*animation::track_from_keys_vec2(
-        {animation::key_at(1.0, from, Interp::Linear), animation::key_at(3.0, to, Interp::Linear)}));
-}
-
 struct ValueGraphRangeTest : ValueGraphTest, ::testing::WithParamInterface<RangeCase> {};
 
 TEST_P(ValueGraphRangeTest, SpansThePlottedChannels) {
@@ -81,20 +74,19 @@ TEST_P(ValueGraphRangeTest, SpansThePlottedChannels) {
 
 const RangeCase kRanges[] = {
     {.name = "OpacityInPercent",
-     .param = animation::Animated<double>(*animation::track_from_keys_number(
-         {animation::key_at(1.0, 0.0, Interp::Linear), animation::key_at(3.0, 1.0, Interp::Linear)})),
+     .param = keyed({{1, 0}, {3, 1}}),
      .unit = document::ValueUnit::Percent,
      .channels = 1,
      .lo = -10,
      .hi = 110},
     {.name = "PositionOverBothChannels",
-     .param = vec2_keys({0, 200}, {100, 300}),
+     .param = keyed_vec2({{1, {0, 200}}, {3, {100, 300}}}),
      .dims = 2,
      .channels = 2,
      .lo = -30,
      .hi = 330},
     {.name = "OneChannelRowLeavesTheSecondOut",
-     .param = vec2_keys({0, 200}, {100, 300}),
+     .param = keyed_vec2({{1, {0, 200}}, {3, {100, 300}}}),
      .dims = 1,
      .channels = 1,
      .lo = -10,

@@ -19,13 +19,13 @@
 #include <variant>
 #include <vector>
 
-#include "animation/kind_functions.hpp"
 #include "document/history/document_session.hpp"
 #include "document/sessions/session_list.hpp"
 #include "document/sessions/session_view.hpp"
 #include "editor/commands/editor_tick.hpp"
 #include "editor/commands/testing/editor_fixture.hpp"
 #include "editor/commands/testing/fake_editor_host.hpp"
+#include "editor/commands/testing/keyed_properties.hpp"
 #include "editor/paint/selection_accent.hpp"
 #include "editor/views/timeline_ruler.hpp"
 #include "editor/views/timeline_tracks.hpp"
@@ -48,6 +48,8 @@ namespace drive = gui::testing;
 namespace shape = paint::timeline_shape;
 using animation::Interp;
 using editor::testing::comp;
+using editor::testing::keyed;
+using editor::testing::keyed_vec3;
 using editor::testing::project_of;
 using editor::testing::solid_layer;
 using editor::testing::spanning;
@@ -120,16 +122,11 @@ model::Project fixture_project() {
     model::Layer back = solid_layer(1);
     model::Layer moving = spanning(solid_layer(2), 1, 6, 1);
     moving.label = model::LabelColor::Red;
-    moving.transform.position.value = animation::Animated<animation::Vec3>(
-        *animation::track_from_keys_vec3({animation::key_at(0.0, animation::Vec3{0, 0, 0}, Interp::Linear),
-                                          animation::key_at(2.0, animation::Vec3{100, 0, 0}, Interp::Linear)}));
-    moving.transform.scale.value = animation::Animated<animation::Vec3>(
-        *animation::track_from_keys_vec3({animation::key_at(2.0, animation::Vec3{1, 1, 1}, Interp::Bezier),
-                                          animation::key_at(3.0, animation::Vec3{2, 2, 1}, Interp::Bezier)}));
+    moving.transform.position.value = keyed_vec3({{0, {0, 0, 0}}, {2, {100, 0, 0}}});
+    moving.transform.scale.value = keyed_vec3({{2, {1, 1, 1}, Interp::Bezier}, {3, {2, 2, 1}, Interp::Bezier}});
     model::Layer fading = spanning(solid_layer(3), 0, 4);
     fading.label = model::LabelColor::Aqua;
-    fading.transform.opacity.value = animation::Animated<double>(*animation::track_from_keys_number(
-        {animation::key_at(0.5, 0.0, Interp::Hold), animation::key_at(1.5, 1.0, Interp::Linear)}));
+    fading.transform.opacity.value = keyed({{0.5, 0, Interp::Hold}, {1.5, 1}});
     model::Composition c = comp(1);
     c.layers.push_back(std::move(back));
     c.layers.push_back(std::move(moving));
@@ -164,6 +161,14 @@ protected:
     }
     void view(const std::function<void(document::DocumentSession&)>& set) {
         change([&](Editor& e, EditorHost&) { set(*current_session(e)); });
+    }
+    // Opens the fixture project with layer 3 unfolded to its animated properties.
+    void open_unfolded() {
+        open_document(fixture_project());
+        view([](document::DocumentSession& s) {
+            s.reveal.kind = document::PropertyReveal::Kind::Animated;
+            s.unfolded_rows.insert({1, 3});
+        });
     }
 
     // The panel, `panel_width` wide, in a window: 800 px of track in the default size. The
@@ -352,10 +357,8 @@ TEST_F(TimelinePanelTest, CachedFramesOfWhatTheViewerShowsDrawOneBarPerRun) {
 }
 
 TEST_F(TimelinePanelTest, TracksOfLayerAndPropertyRows) {
-    open_document(fixture_project());
+    open_unfolded();
     view([](document::DocumentSession& s) {
-        s.reveal.kind = document::PropertyReveal::Kind::Animated;
-        s.unfolded_rows.insert({1, 3});
         s.selection.layers = {2};
         s.selection.keys = {{"/transform/opacity", 3, 1.5}};
     });
@@ -432,11 +435,7 @@ TEST_F(TimelinePanelTest, KeysOffTheTrackAndRowsOffThePanelAreLeftOut) {
         {3.5, 0, 0, true, 1},  // only 4 s on the track
         {-5.5, 0, 2, true, 1},  // only 1 s on the track, 3 s lies 50 px right of it
     };
-    open_document(fixture_project());
-    view([](document::DocumentSession& s) {
-        s.reveal.kind = document::PropertyReveal::Kind::Animated;
-        s.unfolded_rows.insert({1, 3});
-    });
+    open_unfolded();
     show_panel();
     for (const Case& c : cases) {
         view([&](document::DocumentSession& s) {
@@ -474,11 +473,7 @@ TEST_F(TimelinePanelTest, EverySelectedLayerRowIsHighlighted) {
 }
 
 TEST_F(TimelinePanelTest, GraphModeWithAFocusedPropertyKeepsOnlyTheLayerBars) {
-    open_document(fixture_project());
-    view([](document::DocumentSession& s) {
-        s.reveal.kind = document::PropertyReveal::Kind::Animated;
-        s.unfolded_rows.insert({1, 3});
-    });
+    open_unfolded();
     show_panel();
     const std::size_t drawn = tracks().shapes.size();
     change([](Editor& e, EditorHost&) { e.show_graph = true; });
@@ -590,10 +585,8 @@ TEST_F(TimelinePanelTest, ViewStatesThatAreNotNumbersStillBuild) {
 }
 
 TEST_F(TimelinePanelTest, DrawsThePanelInLight) {
-    open_document(fixture_project());
+    open_unfolded();
     view([](document::DocumentSession& s) {
-        s.reveal.kind = document::PropertyReveal::Kind::Animated;
-        s.unfolded_rows.insert({1, 3});
         s.selection.layers = {2};
         s.selection.keys = {{"/transform/opacity", 3, 1.5}};
         s.playhead = 3;

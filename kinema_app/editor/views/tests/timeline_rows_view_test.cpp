@@ -17,12 +17,12 @@
 #include <variant>
 #include <vector>
 
-#include "animation/key.hpp"
 #include "animation/kind_functions.hpp"
 #include "document/history/document_session.hpp"
 #include "document/sessions/session_list.hpp"
 #include "document/sessions/session_view.hpp"
 #include "editor/commands/testing/editor_fixture.hpp"
+#include "editor/commands/testing/keyed_properties.hpp"
 #include "editor/commands/timeline_rows.hpp"
 #include "event_driver.hpp"
 #include "fake_host_editor.hpp"
@@ -51,8 +51,6 @@ std::optional<std::string> column_icon(std::string_view path) {
         std::string_view body;
     };
     static constexpr Icon kIcons[] = {
-        {"icons/chevron-down.svg", R"(<path d="M6 9l6 6 6-6"/>)"},
-        {"icons/chevron-right.svg", R"(<path d="M9 6l6 6-6 6"/>)"},
         {"icons/eye.svg", R"(<path d="M2 12s4-7 10-7 10 7 10 7-4 7-10 7S2 12 2 12z"/><circle cx="12" cy="12" r="3"/>)"},
         {"icons/eye-off.svg", R"(<path d="M2 12s4-7 10-7 10 7 10 7-4 7-10 7S2 12 2 12zM3 3l18 18"/>)"},
         {"icons/lock.svg", R"(<rect x="5" y="11" width="14" height="10"/><path d="M8 11V7a4 4 0 018 0v4"/>)"},
@@ -72,12 +70,6 @@ std::optional<std::string> column_icon(std::string_view path) {
     return ui::testing::test_icon(path);
 }
 
-animation::Animated<double> keyed(const std::vector<std::pair<double, double>>& keys) {
-    std::vector<animation::Key<double>> built;
-    for (const auto& [t, v] : keys) built.push_back(animation::key_at(t, v, animation::Interp::Linear));
-    return animation::Animated<double>(*animation::track_from_keys_number(std::move(built)));
-}
-
 // Back to front: 1 "Back", a red label, starting at 2 s, its opacity keyed at 1 s (0.5) and
 // 4 s (1) of its own time, its position carrying an expression; 2 a locked null layer
 // without a name; 3 "Title", no label, following layer 1.
@@ -85,7 +77,7 @@ model::Project rows_project() {
     model::Layer back = editor::testing::named(editor::testing::solid_layer(1), "Back");
     back.label = model::LabelColor::Red;
     back.start = 2;
-    back.transform.opacity.value = keyed({{1, 0.5}, {4, 1}});
+    back.transform.opacity.value = editor::testing::keyed({{1, 0.5}, {4, 1}});
     back.transform.position.expr = animation::Expression{"wiggle(2, 10)"};
     model::Layer helper = editor::testing::locked(editor::testing::layer_of(2, model::content::Null{}));
     helper.name.clear();

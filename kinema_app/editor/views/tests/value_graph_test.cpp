@@ -18,9 +18,9 @@
 #include <variant>
 #include <vector>
 
-#include "animation/kind_functions.hpp"
 #include "document/sessions/session_list.hpp"
 #include "editor/commands/testing/editor_fixture.hpp"
+#include "editor/commands/testing/keyed_properties.hpp"
 #include "editor/paint/timeline_canvas.hpp"
 #include "gui/element/div.hpp"
 #include "gui/element/media.hpp"
@@ -37,27 +37,14 @@ namespace {
 namespace shape = paint::timeline_shape;
 using animation::Interp;
 using document::ValueUnit;
-
-animation::Param number_keys(std::vector<animation::Key<double>> keys) {
-    return animation::Animated<double>(*animation::track_from_keys_number(std::move(keys)));
-}
+using editor::testing::keyed;
 
 // Opacity 0 at 1 s and 1 at 3 s, eased.
-animation::Param opacity_fade() {
-    return number_keys({animation::key_at(1.0, 0.0, Interp::Bezier), animation::key_at(3.0, 1.0, Interp::Bezier)});
-}
+animation::Param opacity_fade() { return keyed({{1, 0, Interp::Bezier}, {3, 1, Interp::Bezier}}); }
 
-animation::Param moving_2d() {
-    return animation::Animated<animation::Vec2>(
-        *animation::track_from_keys_vec2({animation::key_at(1.0, animation::Vec2{0, 200}, Interp::Linear),
-                                          animation::key_at(3.0, animation::Vec2{100, 300}, Interp::Linear)}));
-}
+animation::Param moving_2d() { return editor::testing::keyed_vec2({{1, {0, 200}}, {3, {100, 300}}}); }
 
-animation::Param moving_3d() {
-    return animation::Animated<animation::Vec3>(
-        *animation::track_from_keys_vec3({animation::key_at(1.0, animation::Vec3{0, 200, 5}, Interp::Linear),
-                                          animation::key_at(3.0, animation::Vec3{100, 300, 9}, Interp::Linear)}));
-}
+animation::Param moving_3d() { return editor::testing::keyed_vec3({{1, {0, 200, 5}}, {3, {100, 300, 9}}}); }
 
 // The shapes of a graph by role.
 struct Parts {
@@ -112,12 +99,11 @@ protected:
     TimelinePaint graph(animation::Param param, unsigned dims = 1, ValueUnit unit = ValueUnit::Px) {
         const model::Layer& layer =
             document::current_project(*document::current_session(editor.documents)).comps.front().layers.front();
-        document::PropertyRow row;
-        row.dims = dims;
-        row.unit = unit;
-        row.kind = animation::param_kind(param);
         TimelinePaint out;
-        render_value_graph(editor, commands::GraphedProperty{std::move(row), &layer, std::move(param)}, out, app);
+        render_value_graph(editor,
+                           commands::GraphedProperty{editor::testing::row_of(animation::param_kind(param), unit, dims),
+                                                     &layer, std::move(param)},
+                           out, app);
         return out;
     }
 
@@ -200,7 +186,7 @@ const GraphCase kGraphs[] = {
      .handles = 2,
      .labels = {{"110", "-10"}}},
     {.name = "SmallNegativeBottomReadsZero",
-     .param = number_keys({animation::key_at(1.0, 0.0, Interp::Linear), animation::key_at(3.0, 4.0, Interp::Linear)}),
+     .param = keyed({{1, 0}, {3, 4}}),
      .curve_accents = {0},
      .markers = 2,
      .handles = 0,
@@ -222,13 +208,13 @@ const GraphCase kGraphs[] = {
      .curve_accents = {0},
      .labels = {{"2", "0"}}},
     {.name = "LargestKeyValue",
-     .param = number_keys({animation::key_at(1.0, 0.0, Interp::Bezier), animation::key_at(3.0, 1e9, Interp::Bezier)}),
+     .param = keyed({{1, 0, Interp::Bezier}, {3, 1e9, Interp::Bezier}}),
      .unit = ValueUnit::Percent,
      .curve_accents = {0},
      .markers = 2,
      .handles = 2},
     {.name = "LatestKeyFarOffTheTrack",
-     .param = number_keys({animation::key_at(1.0, 0.0, Interp::Bezier), animation::key_at(1e7, 1.0, Interp::Bezier)}),
+     .param = keyed({{1, 0, Interp::Bezier}, {1e7, 1, Interp::Bezier}}),
      .curve_accents = {0},
      .markers = 1,
      .handles = 1},
@@ -359,9 +345,7 @@ TEST_F(ValueGraphTest, FollowsTheLayersStartAndTheScroll) {
 TEST_F(ValueGraphTest, DrawnInTheLightAppearance) {
     ui::set_appearance(gui::AppAppearance::Light, app);
     area(400, 220);
-    const animation::Param keys =
-        number_keys({animation::key_at(0.5, 0.2, Interp::Linear), animation::key_at(1.5, 0.9, Interp::Bezier),
-                     animation::key_at(3.0, 0.4, Interp::Hold)});
+    const animation::Param keys = keyed({{0.5, 0.2}, {1.5, 0.9, Interp::Bezier}, {3, 0.4, Interp::Hold}});
     gui::Window& w = show(keys, 1, ValueUnit::Percent, {700, 220});
     gui::testing::expect_window_matches_golden(w, std::string(KINEMA_GOLDEN) + "/value_graph.png", 2);
 }
