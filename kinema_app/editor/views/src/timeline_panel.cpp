@@ -89,9 +89,10 @@ TimelinePaint paint_timeline(const Editor& editor, const document::DocumentSessi
     const ui::Palette& palette = ui::current_palette(app);
     TimelinePaint paint;
     const PlayheadMark playhead = playhead_mark(editor, session, window);
-    paint_ruler(editor, session, comp, size, playhead, palette, window, paint);
     paint_tracks(editor, session, comp, rows, size, palette, paint);
     paint_value_graph(editor, paint, app);
+    // Over the tracks, so that a row scrolled half under the ruler leaves it whole.
+    paint_ruler(editor, session, comp, size, playhead, palette, window, paint);
     paint_playhead(playhead, size, palette, paint);
     if (rows.empty()) paint.texts.push_back(empty_hint(palette));
     return paint;

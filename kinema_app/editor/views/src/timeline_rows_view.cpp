@@ -43,9 +43,8 @@ gui::AnyElement render_timeline(const Editor& editor, const controller::WeakEdit
                                 float scroll, bool advanced, gui::Window& window, gui::App& app) {
     const ui::Palette& palette = ui::current_palette(app);
     gui::Div column = gui::div().absolute().left(0).top(0).w(commands::kTimelineLabelWidth).h_full().overflow_hidden();
-    column.child(header(comp.layers.size(), palette));
     const document::DocumentSession* session = document::current_session(editor.documents);
-    if (!session) return column;
+    if (!session) return column.child(header(comp.layers.size(), palette));
 
     RowFrame frame{
         editor,           weak, palette, {session->session_number, comp.id, 0}, session->selection.layers, advanced,
@@ -68,7 +67,8 @@ gui::AnyElement render_timeline(const Editor& editor, const controller::WeakEdit
         }
         column.child(property_row(frame, layer, *row.property, forms.read(layer, *row.property), top));
     }
-    return column;
+    // Last, over a row scrolled half under it.
+    return column.child(header(comp.layers.size(), palette));
 }
 
 }  // namespace editor::views

@@ -76,7 +76,8 @@ void paint_ticks(const document::DocumentSession& session, const model::Composit
     for (std::uint64_t i = 0; i < most && t <= end; ++i, t += step) {
         if (!(t >= 0 && t <= comp.duration + 1e-9)) continue;
         const float x = track_x(session, t);
-        out.shapes.push_back(shape::Rect{{x, 20}, {1, 10}, palette.border, 0});
+        // On whole pixels, so that a one-pixel tick is not smeared over two.
+        out.shapes.push_back(shape::Rect{{std::round(x), 20}, {1, 10}, palette.border, 0});
         label_tick(t, step, fps, x, size, playhead, palette, window, out);
     }
 }

@@ -472,6 +472,21 @@ TEST_F(TimelinePanelTest, EverySelectedLayerRowIsHighlighted) {
     EXPECT_EQ(tops, (std::vector<float>{30, 102}));
 }
 
+TEST_F(TimelinePanelTest, ARowScrolledHalfUnderTheRulerLeavesTheRulerAndHeaderWhole) {
+    open_document(fixture_project());
+    view([](document::DocumentSession& s) { s.selection.layers = {3}; });
+    gui::Window& w = show_panel();
+    redraw(w);
+    // Blank places of the ruler and of the column's header.
+    const std::uint32_t ruler = w.render_image().pixel(370, 15), header = w.render_image().pixel(200, 15);
+    // The selected top row now spans 12 to 48 px, half under them.
+    view([](document::DocumentSession& s) { s.timeline_scroll = 18; });
+    redraw(w);
+    EXPECT_EQ(w.render_image().pixel(370, 15), ruler);
+    EXPECT_EQ(w.render_image().pixel(200, 15), header);
+    EXPECT_NE(w.render_image().pixel(370, 40), ruler);
+}
+
 TEST_F(TimelinePanelTest, GraphModeWithAFocusedPropertyKeepsOnlyTheLayerBars) {
     open_unfolded();
     show_panel();
