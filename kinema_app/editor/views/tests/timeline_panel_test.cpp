@@ -4,8 +4,8 @@
 // numbers, and the panel drawn on the offscreen platform compared with a stored picture
 // within two 8-bit levels per channel. KINEMA_UPDATE_GOLDENS=1 writes it anew.
 
-#include "editor/commands/timeline_geometry.hpp"
 #include "editor/views/timeline_panel.hpp"
+#include "editor/commands/timeline_geometry.hpp"
 
 #include <gtest/gtest.h>
 
@@ -214,8 +214,8 @@ protected:
     TimelinePaint tracks() {
         TimelinePaint out;
         const Editor& e = read();
-        paint_tracks(e, session(), comp_in_view(), commands::timeline_rows(e), commands::timeline_track_area(e), palette(),
-                     out);
+        paint_tracks(e, session(), comp_in_view(), commands::timeline_rows(e), commands::timeline_track_area(e),
+                     palette(), out);
         return out;
     }
 
