@@ -26,6 +26,7 @@
 #include "editor/commands/testing/editor_fixture.hpp"
 #include "editor/commands/timeline_rows.hpp"
 #include "editor/commands/value_graph_layout.hpp"
+#include "editor/commands/editor_tick.hpp"
 #include "editor/controller/app_editor_host.hpp"
 #include "editor/controller/new_editor.hpp"
 #include "editor_screen.hpp"
@@ -140,6 +141,21 @@ protected:
             },
             60s))
             << "the viewer never showed the project's frame";
+    }
+
+    // Waits until every frame the viewer prepares ahead of the playhead is stored, so that
+    // the ruler's bar of prepared frames is whole in a picture, however fast they came.
+    void wait_for_prefetch() {
+        ASSERT_TRUE(app.run_until(
+            [&] {
+                bool done = false;
+                controller::update_editor(app, editor.downgrade(), [&](Editor& e, EditorHost& host) {
+                    done = commands::render_plan(e, host).empty();
+                });
+                return done && !window->dirty();
+            },
+            60s))
+            << "the viewer never prepared the frames ahead";
     }
 
     void use_tool(Tool tool) {
@@ -315,6 +331,7 @@ TEST_F(EditorPointerScreen, TheTextToolTypesANewLayerWhereItClicked) {
     drive::type(*window, "Hi");
     settle();
     wait_for_frame();
+    wait_for_prefetch();
     const std::optional<gui::BgraImage> screen = shoot("text_typed");
 
     ASSERT_EQ(comp().layers.size(), 3u);
