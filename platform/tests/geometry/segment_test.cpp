@@ -140,6 +140,25 @@ TEST(Affine, InverseOnlyWhenFinite) {
     EXPECT_FALSE(invert(Affine::scale(0, 1)));
 }
 
+TEST(Affine, InverseUndoesTheMap) {
+    struct Case {
+        const char* name;
+        Affine map;
+        Affine inverse;
+    };
+    const Case cases[] = {
+        {"identity", Affine{}, Affine{}},
+        {"translation", Affine::translate(5, -3), Affine::translate(-5, 3)},
+        {"scale then move", {2, 0, 0, 4, 6, 8}, {0.5, 0, 0, 0.25, -3, -2}},
+        {"swap and move", {0, 1, 1, 0, 2, 3}, {0, 1, 1, 0, -3, -2}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(invert(c.map), c.inverse) << c.name;
+    const Affine sheared{1, 0.5, 2, 3, -4, 7};
+    const Point back = apply(*invert(sheared), apply(sheared, {3, -2}));
+    EXPECT_NEAR(back.x, 3, 1e-12);
+    EXPECT_NEAR(back.y, -2, 1e-12);
+}
+
 TEST(Flatten, HugePathsShareOneBudget) {
     Path path{MoveTo{{0, 0}}};
     for (int i = 0; i < 100; ++i) path.push_back(CurveTo{{2e7, -2e7}, {-2e7, 2e7}, {10, 0}});

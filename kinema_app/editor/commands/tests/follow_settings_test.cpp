@@ -1,5 +1,6 @@
 // The follow section's square sliders and mode control, and the two panel tab strips.
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "editor/commands/follow_settings.hpp"
 #include "editor/commands/panel_tabs.hpp"
 #include "editor/commands/testing/editor_fixture.hpp"
+#include "editor/commands/viewer_hit_tests.hpp"
 
 namespace editor::commands {
 namespace {
@@ -47,6 +49,23 @@ TEST_F(FollowSettingsTest, WithNothingMarkedTheControlsChangeNothing) {
     choose_follow_mode(editor, host, 2);
     EXPECT_FALSE(editor.tracker);
     EXPECT_EQ(host.documents.notified, 4u);
+}
+
+TEST_F(FollowSettingsTest, TheCanvasBoxesTheFirstPointsOfTheMode) {
+    open(testing::project_with({testing::solid_layer(1)}));
+    select({1});
+    const std::array<CompPoint, 4> points{{{10, 20}, {30, 40}, {50, 60}, {70, 80}}};
+    const auto box = [](CompPoint c) { return platform::geometry::Rect{c.x - 2, c.y - 2, c.x + 2, c.y + 2}; };
+    struct Case {
+        std::uint8_t mode;
+        std::size_t boxes;
+    };
+    for (const Case c : {Case{0, 1}, Case{1, 2}, Case{2, 4}, Case{255, 0}, Case{7, 0}}) {
+        editor.tracker = TrackerSetup{1, 4, points, c.mode, {}, *current_view(editor)};
+        std::vector<platform::geometry::Rect> expected;
+        for (std::size_t i = 0; i < c.boxes; ++i) expected.push_back(box(points[i]));
+        EXPECT_EQ(track_point_boxes(editor), expected) << int(c.mode);
+    }
 }
 
 TEST_F(FollowSettingsTest, TheModeFollowsTheSegment) {

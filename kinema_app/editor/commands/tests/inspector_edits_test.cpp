@@ -1,8 +1,10 @@
 // The inspectors' value rows, colour swatches and the text, layer and effect edits.
 
+#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -14,6 +16,7 @@
 #include "editor/commands/colour_fields.hpp"
 #include "editor/commands/effect_inspector_edits.hpp"
 #include "editor/commands/layer_inspector_edits.hpp"
+#include "editor/commands/template_text.hpp"
 #include "editor/commands/testing/editor_fixture.hpp"
 #include "editor/commands/text_inspector_edits.hpp"
 #include "editor/commands/value_rows.hpp"
@@ -144,6 +147,79 @@ TEST_F(InspectorTest, FieldColourRecoloursSolidPaintsOnlyAndSkipsOtherContent) {
     EXPECT_EQ(last_label(), "Colour");
     set_field_colour(editor, host, control(2), 1, 2, 3);
     EXPECT_EQ(steps(), 1u);
+}
+
+TEST(FieldColourTest, ShowsTheFirstSolidPaintDepthFirst) {
+    const model::Color green{0, 1, 0, 1};
+    const model::Color red{1, 0, 0, 1};
+    model::StrokeItem stroke;
+    stroke.paint = model::SolidPaint{green};
+    model::Group group;
+    group.items = {fill_of(model::Gradient{}), {stroke}};
+    model::content::Shape gradient_then_stroke;
+    gradient_then_stroke.items = {{group}, fill_of(model::SolidPaint{red})};
+    model::content::Shape gradient_only;
+    gradient_only.items = {fill_of(model::Gradient{})};
+    model::TextLayer text;
+    text.fill = red;
+    model::content::Solid solid;
+    solid.color = green;
+    struct Case {
+        const char* name;
+        model::Layer layer;
+        std::optional<model::Color> shown;
+    };
+    const Case cases[] = {
+        {"solid", layer_of(1, solid), green},
+        {"text", layer_of(1, text), red},
+        {"stroke in a group before a later fill", layer_of(1, gradient_then_stroke), green},
+        {"gradients only", layer_of(1, gradient_only), std::nullopt},
+        {"null", layer_of(1, model::content::Null{}), std::nullopt},
+    };
+    for (const Case& c : cases) EXPECT_EQ(field_colour(c.layer), c.shown) << c.name;
+}
+
+// A title starting at 1 s with keys at 0 s and 2 s of its own time.
+model::Layer keyed_title() {
+    model::Layer l = text_layer(1);
+    std::get<model::TextLayer>(l.content).keys = {{0, "First"}, {2, "Second"}};
+    l.start = 1;
+    return l;
+}
+
+TEST(TemplateTextAtTest, ShowsTheKeyAtOrBeforeTheLayersOwnTime) {
+    const std::pair<double, const char*> cases[] = {{3.5, "Second"}, {2.9, "First"}, {0.5, "Hello"}};
+    for (const auto& [playhead, text] : cases) EXPECT_EQ(template_text_at(keyed_title(), playhead), text) << playhead;
+    EXPECT_EQ(template_text_at(solid_layer(1), 0), "");
+}
+
+TEST_F(InspectorTest, TemplateTextTypedInQuickSuccessionIsOneStep) {
+    open(project_with({keyed_title(), text_layer(2)}));
+    session().playhead = 3.5;
+    for (const char* typed : {"S", "Se", "Sec"}) {
+        set_template_text(editor, host, control(1), typed);
+        host.documents.clock += std::chrono::milliseconds(500);
+    }
+    EXPECT_EQ(text_of(layer(1)).keys, (std::vector<model::TextKey>{{0, "First"}, {2, "Second"}, {2.5, "Sec"}}))
+        << "keyed at the playhead";
+    EXPECT_EQ(steps(), 1u);
+    EXPECT_EQ(last_label(), "Type");
+
+    host.documents.clock += std::chrono::seconds(1);
+    set_template_text(editor, host, control(2), "Hello");
+    EXPECT_EQ(steps(), 1u) << "the shown text again makes no step";
+    set_template_text(editor, host, control(2), "Hi");
+    EXPECT_EQ(text_of(layer(2)).text, "Hi");
+    EXPECT_EQ(steps(), 2u) << "a pause opens a new step";
+}
+
+TEST_F(InspectorTest, TemplateTextIsRefusedForLockedAndOtherLayers) {
+    open(project_with({locked(text_layer(1)), solid_layer(2)}));
+    set_template_text(editor, host, control(1), "New");
+    set_template_text(editor, host, control(2), "New");
+    EXPECT_EQ(text_of(layer(1)).text, "Hello");
+    EXPECT_EQ(steps(), 0u);
+    EXPECT_EQ(toasts().size(), 2u);
 }
 
 // ---- text inspector

@@ -10,7 +10,7 @@
 namespace editor::commands {
 
 // The code a tool error carries to the assistant; its value is the one on the wire.
-enum class ToolErrorCode : std::uint8_t { Failed = 13 };
+enum class ToolErrorCode : std::uint8_t { InvalidArguments = 7, Failed = 13 };
 
 struct ToolError {
     ToolErrorCode code = ToolErrorCode::Failed;

@@ -3,12 +3,14 @@
 // that recolours a layer.
 
 #include <cstdint>
+#include <optional>
 
 #include "editor/commands/layer_control.hpp"
 #include "editor/editor.hpp"
 #include "editor/editor_host.hpp"
 #include "gui/color.hpp"
 #include "model/animated_types.hpp"
+#include "model/layer.hpp"
 
 namespace editor::commands {
 
@@ -19,6 +21,11 @@ model::Color swatch_colour(std::uint8_t r, std::uint8_t g, std::uint8_t b);
 // The bytes a swatch shows for `colour`: red, green and blue each clamped to 0..1 (NaN as 0)
 // and rounded to 0..255, halves up; alpha is dropped.
 gui::Rgb8 swatch_rgb8(const model::Color& colour);
+
+// The colour the layer's field swatch shows, at time 0: a solid's colour, a text's fill, or
+// a shape's first solid fill or stroke in depth-first order; none for other layers and for
+// a shape without a solid paint.
+std::optional<model::Color> field_colour(const model::Layer& layer);
 
 // Recolours the layer, as the step "Colour": a solid's colour, a text's fill, or every
 // solid fill and stroke of a shape at any depth (gradients keep theirs). Other layers are

@@ -1,0 +1,22 @@
+#pragma once
+// The text input of a template field: what it starts from and what typing into it sets.
+
+#include <string>
+#include <string_view>
+
+#include "editor/commands/layer_control.hpp"
+#include "editor/editor.hpp"
+#include "editor/editor_host.hpp"
+#include "model/layer.hpp"
+
+namespace editor::commands {
+
+// The text a text layer shows at composition time `playhead`; empty for other layers.
+std::string template_text_at(const model::Layer& layer, double playhead);
+
+// Sets the text layer's text at the playhead, as the step "Type": keystrokes that follow
+// each other closely make one undo step. Only while the control's document is current; a
+// text equal to the shown one (the input refilled) makes no step.
+void set_template_text(Editor& editor, EditorHost& host, const LayerControl& control, std::string_view text);
+
+}  // namespace editor::commands

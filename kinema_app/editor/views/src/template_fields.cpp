@@ -1,0 +1,110 @@
+#include "editor/views/template_fields.hpp"
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <variant>
+
+#include "document/sessions/session_view.hpp"
+#include "document/templates/template_fields.hpp"
+#include "editor/commands/colour_fields.hpp"
+#include "editor/commands/layer_control.hpp"
+#include "editor/commands/template_text.hpp"
+#include "editor/controller/window_callbacks.hpp"
+#include "gui-kit/text_input.hpp"
+#include "gui/element/div.hpp"
+#include "model/ui_strings.hpp"
+#include "ui/color/custom_color.hpp"
+#include "ui/palette.hpp"
+#include "ui/text_preset.hpp"
+
+namespace editor::views {
+
+namespace {
+
+using gui::div;
+
+// The input of one text field and the layer text it was last filled from or set to.
+struct TextField {
+    std::optional<gui::Entity<gui_kit::InputState>> input;
+    std::string shown;
+    gui::Subscription changes;
+};
+
+std::string field_key(const commands::LayerControl& control) {
+    return "field-text-" + std::to_string(control.session_number) + "-" + std::to_string(control.comp) + "-" +
+           std::to_string(control.layer);
+}
+
+gui::Entity<gui_kit::InputState> text_field(const commands::LayerControl& control, std::string shown,
+                                            const controller::WeakEditor& weak, gui::Window& window, gui::App& app) {
+    const std::shared_ptr<TextField> field =
+        window.element_state<TextField>(gui::ElementId(field_key(control)), [] { return TextField{}; });
+    if (!field->input) {
+        field->input = app.new_entity<gui_kit::InputState>([&](gui::Context<gui_kit::InputState>& cx) {
+            gui_kit::InputState state(window, cx);
+            state.set_text(shown, cx);
+            return state;
+        });
+        field->shown = shown;
+        const gui::Entity<gui_kit::InputState> input = *field->input;
+        field->changes = app.subscribe<gui_kit::InputEvent>(
+            input, [input, control, weak](const gui_kit::InputEvent& event, gui::App& a) {
+                if (event.kind != gui_kit::InputEvent::Kind::Change) return;
+                const std::string text = a.read(input).text();
+                controller::update_editor(
+                    a, weak, [&](Editor& e, EditorHost& host) { commands::set_template_text(e, host, control, text); });
+            });
+    } else if (field->shown != shown) {
+        // The project changed under the input: it shows the layer's text again.
+        field->shown = shown;
+        app.update(*field->input, [&](gui_kit::InputState& state, gui::Context<gui_kit::InputState>& cx) {
+            if (state.text() != field->shown) state.set_text(field->shown, cx);
+        });
+    }
+    return *field->input;
+}
+
+gui::AnyElement colour_row(const commands::LayerControl& control, const model::Color& colour,
+                           const controller::WeakEditor& weak, const ui::Palette& palette) {
+    return div()
+        .flex()
+        .flex_row()
+        .items_center()
+        .gap(8)
+        .child(ui::with_text_style(div(), ui::preset::caption)
+                   .text_color(palette.text_muted)
+                   .child(model::ui_string(model::UiRow::PaintColour)))
+        .child(ui::color::CustomColor(
+            "field-colour-" + std::to_string(control.layer), commands::swatch_rgb8(colour),
+            controller::run_on_editor_with<gui::Rgb8>(weak, [control](Editor& e, EditorHost& host, gui::Rgb8 c) {
+                commands::set_field_colour(e, host, control, c.r, c.g, c.b);
+            })));
+}
+
+}  // namespace
+
+gui::AnyElement render_template_fields(const Editor& editor, const model::Layer& layer,
+                                       const controller::WeakEditor& weak, gui::Window& window, gui::App& app) {
+    const ui::Palette& palette = ui::current_palette(app);
+    gui::Div form = div().flex().flex_col().gap(4);
+    const auto mark = layer.extra.entries.find(std::string(document::template_fields::kKey));
+    std::string label;
+    if (mark != layer.extra.entries.end() && mark->second.is_string()) {
+        label = document::template_field_label(mark->second.str());
+        form.child(ui::with_text_style(div(), ui::preset::caption_strong).text_color(palette.text_muted).child(label));
+    }
+    const document::DocumentSession* session = document::current_session(editor.documents);
+    if (!session) return form;
+    const commands::LayerControl control{session->session_number, session->comp_in_view, layer.id};
+    if (std::holds_alternative<model::TextLayer>(layer.content))
+        form.child(gui_kit::text_input(
+                       text_field(control, commands::template_text_at(layer, session->playhead), weak, window, app))
+                       .label(label));
+    if (const std::optional<model::Color> colour = commands::field_colour(layer))
+        form.child(colour_row(control, *colour, weak, palette));
+    return form;
+}
+
+}  // namespace editor::views
