@@ -143,6 +143,47 @@ TEST_F(Saving, SavesOfOneDocumentLandInOrderAndTheLatestWaitingOneWins) {
     EXPECT_THAT(host.toasts, ElementsAre("Saved as a.bkinema.", "Saved as a.bkinema."));
 }
 
+// Two documents saved to one file back to back: the second write starts only once the first
+// has landed, so the file ends up holding the later one; a save to another file runs at once.
+TEST_F(Saving, ASaveToAFileAnotherDocumentIsWritingWaitsForIt) {
+    add("b.bkinema");
+    add("c.bkinema");
+    const fs::path path = folder_ / "a.bkinema";
+    rename_comp(session(0), "First", host.clock);
+    rename_comp(session(1), "Second", host.clock);
+    std::vector<int> ran;
+    save_to_path(documents, host, number(0), path, [&] { ran.push_back(0); });
+    save_to_path(documents, host, number(1), folder_ / "." / "a.bkinema", [&] { ran.push_back(1); });
+    save_to_path(documents, host, number(2), folder_ / "c.bkinema", [&] { ran.push_back(2); });
+    EXPECT_EQ(host.background.size(), 2u);  // the first document's and the third's
+
+    ASSERT_TRUE(host.run_next());
+    EXPECT_EQ(saved_comp_name(path), "First");
+    EXPECT_EQ(host.background.size(), 2u);  // the third's, then the second's, now started
+    host.drain();
+    EXPECT_EQ(saved_comp_name(path), "Second");
+    EXPECT_THAT(ran, ElementsAre(0, 2, 1));
+    EXPECT_TRUE(is_unchanged(session(1)));
+    EXPECT_TRUE(documents.saves.empty());
+}
+
+// A held save whose document closed is dropped and lets the next held one start.
+TEST_F(Saving, AHeldSaveOfAClosedDocumentGivesWayToTheNextOne) {
+    add("b.bkinema");
+    add("c.bkinema");
+    const fs::path path = folder_ / "a.bkinema";
+    rename_comp(session(2), "Third", host.clock);
+    bool closed_ran = false;
+    save_to_path(documents, host, number(0), path, {});
+    save_to_path(documents, host, number(1), path, [&] { closed_ran = true; });
+    save_to_path(documents, host, number(2), path, {});
+    close_document(documents, host, 1);
+    host.drain();
+    EXPECT_FALSE(closed_ran);
+    EXPECT_EQ(saved_comp_name(path), "Third");
+    EXPECT_TRUE(documents.saves.empty());
+}
+
 TEST_F(Saving, AFailedSaveIsToldAndLeavesTheDocumentAsItWas) {
     rename_comp(session(0), "Edited", host.clock);
     bool ran = false;

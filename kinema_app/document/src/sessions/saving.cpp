@@ -1,5 +1,6 @@
 #include "document/sessions/saving.hpp"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <utility>
@@ -87,13 +88,39 @@ void save_succeeded(Documents& documents, DocumentHost& host, SaveOutcome outcom
     host.notify();
 }
 
-// Back on the main thread: the save's effect on the document, then the save that waited.
+bool same_file(const fs::path& a, const fs::path& b) { return a.lexically_normal() == b.lexically_normal(); }
+
+// Whether a save of another document than `session_number` is writing `path`.
+bool being_written(const Documents& documents, std::uint32_t session_number, const fs::path& path) {
+    return std::any_of(documents.saves.begin(), documents.saves.end(), [&](const auto& entry) {
+        return entry.first != session_number && !entry.second.held && same_file(entry.second.target, path);
+    });
+}
+
+// Starts the first save held back for `freed`, skipping those whose document closed meanwhile.
+void start_held_save(Documents& documents, DocumentHost& host, const fs::path& freed) {
+    for (;;) {
+        const auto held = std::find_if(documents.saves.begin(), documents.saves.end(), [&](const auto& entry) {
+            return entry.second.held && same_file(entry.second.target, freed);
+        });
+        if (held == documents.saves.end()) return;
+        const std::uint32_t number = held->first;
+        SaveRequest request = std::move(*held->second.waiting);
+        documents.saves.erase(held);
+        save_to_path(documents, host, number, std::move(request.path), std::move(request.then));
+        if (documents.saves.contains(number)) return;
+    }
+}
+
+// Back on the main thread: the save's effect on the document, then the saves that waited:
+// first one of another document held back for this file, then this document's next one.
 void save_completed(Documents& documents, DocumentHost& host, SaveOutcome outcome, Continuation then) {
     std::optional<SaveRequest> waiting;
     if (const auto running = documents.saves.find(outcome.session_number); running != documents.saves.end()) {
         waiting = std::move(running->second.waiting);
         documents.saves.erase(running);
     }
+    start_held_save(documents, host, outcome.path);
     const std::uint32_t number = outcome.session_number;
     const bool saved = outcome.result.has_value();
     if (saved) {
@@ -152,6 +179,11 @@ void save_to_path(Documents& documents, DocumentHost& host, std::uint32_t sessio
             };
         }
         waiting = SaveRequest{std::move(path), std::move(then)};
+        return;
+    }
+    if (being_written(documents, session_number, path)) {
+        running->second.held = true;
+        running->second.waiting = SaveRequest{std::move(path), std::move(then)};
         return;
     }
     const DocumentSession& session = documents.sessions[*index];

@@ -1,8 +1,10 @@
 #include <algorithm>
+#include <functional>
 #include <optional>
 #include <string>
 
 #include "editor/commands/label_rgb.hpp"
+#include "editor/commands/layer_rename.hpp"
 #include "editor/commands/layer_selection.hpp"
 #include "editor/commands/layer_switches.hpp"
 #include "editor/commands/property_reveal.hpp"
@@ -87,18 +89,58 @@ gui::AnyElement layer_name(const model::Layer& layer, bool selected) {
     return name;
 }
 
-// The text input of a rename under way, holding the name it started from and focused when
-// it is made.
-gui::AnyElement rename_field(const LayerRename& rename, gui::Window& window) {
-    const gui::Entity<gui_kit::InputState> input =
-        window.use_keyed_state<gui_kit::InputState>(gui::ElementId("rename", static_cast<std::int64_t>(rename.layer)),
-                                                    [&rename](gui::Window& w, gui::Context<gui_kit::InputState>& cx) {
-                                                        gui_kit::InputState state(w, cx);
-                                                        state.set_text(rename.name, cx);
-                                                        w.focus(state.focus_handle());
-                                                        return state;
-                                                    });
-    return gui::div().flex_1().min_w(0).child(gui_kit::TextInput(input));
+// The text input of a rename under way and what listens to it, made together and kept while
+// the input shows.
+struct RenameInput {
+    gui::Entity<gui_kit::InputState> input;
+    gui::Subscription events;
+};
+
+// Enter and the loss of focus end the rename with the text typed; changes and the gain of
+// focus do not.
+std::function<void(const gui_kit::InputEvent&, gui::App&)> rename_events(controller::WeakEditor weak,
+                                                                         std::uint64_t layer,
+                                                                         gui::WeakEntity<gui_kit::InputState> input) {
+    return [weak = std::move(weak), layer, input = std::move(input)](const gui_kit::InputEvent& e, gui::App& app) {
+        using Kind = gui_kit::InputEvent::Kind;
+        if (e.kind != Kind::PressEnter && e.kind != Kind::Blur) return;
+        const std::optional<gui::Entity<gui_kit::InputState>> state = input.upgrade();
+        if (!state) return;
+        const std::string typed = app.read(*state).text();
+        controller::update_editor(app, weak, [layer, &typed](Editor& editor, EditorHost& host) {
+            commands::rename_layer_from_input(editor, host, layer, typed);
+        });
+    };
+}
+
+// The rename's input, holding the name it started from and focused when it is made; Escape
+// ends the rename and keeps the name.
+gui::AnyElement rename_field(const RowFrame& frame, const LayerRename& rename, gui::Window& window) {
+    const std::uint64_t layer = rename.layer;
+    const gui::Entity<RenameInput> field = window.use_keyed_state<RenameInput>(
+        gui::ElementId("rename", static_cast<std::int64_t>(layer)), [&](gui::Window& w, gui::Context<RenameInput>& cx) {
+            gui::Entity<gui_kit::InputState> input =
+                cx.app().new_entity<gui_kit::InputState>([&](gui::Context<gui_kit::InputState>& c) {
+                    gui_kit::InputState state(w, c);
+                    state.set_text(rename.name, c);
+                    w.focus(state.focus_handle());
+                    return state;
+                });
+            gui::Subscription events =
+                cx.app().subscribe<gui_kit::InputEvent>(input, rename_events(frame.weak, layer, input.downgrade()));
+            return RenameInput{std::move(input), std::move(events)};
+        });
+    return gui::div()
+        .flex_1()
+        .min_w(0)
+        .capture_key_down([weak = frame.weak, layer](const gui::KeyDownEvent& e, gui::Window&, gui::App& app) {
+            if (e.keystroke.key != "escape") return;
+            app.stop_propagation();
+            controller::update_editor(app, weak, [layer](Editor& editor, EditorHost& host) {
+                commands::cancel_layer_rename(editor, host, layer);
+            });
+        })
+        .child(gui_kit::TextInput(window.app().read(field).input));
 }
 
 gui::AnyElement parent_whip(const RowFrame& frame, const model::Layer& layer) {
@@ -142,7 +184,7 @@ gui::AnyElement layer_row(const RowFrame& frame, const model::Layer& layer, bool
                              layer.locked, commands::toggle_layer_locked}));
     const std::optional<LayerRename>& rename = frame.editor.rename;
     if (rename && rename->layer == id) {
-        row.child(keeps_press(rename_field(*rename, window)));
+        row.child(keeps_press(rename_field(frame, *rename, window)));
     } else {
         row.child(layer_name(layer, selected));
     }

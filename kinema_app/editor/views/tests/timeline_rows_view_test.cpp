@@ -253,6 +253,50 @@ TEST_F(TimelineRowsViewTest, RowClicksSelectToggleAndStartRenaming) {
     EXPECT_EQ(steps(), before);
 }
 
+// Enter and the loss of focus end a rename with the text typed as one step, however many
+// ends the input reports; Escape ends it keeping the name.
+TEST_F(TimelineRowsViewTest, ARenameEndsOnEnterOrLostFocusAndEscapeKeepsTheName) {
+    enum class End { Enter, FocusLost, Escape };
+    const struct {
+        const char* what;
+        End end;
+        const char* typed;
+        const char* name;  // none: the name it had
+    } cases[] = {
+        {"enter", End::Enter, " Intro ", "Intro"},
+        {"focus lost", End::FocusLost, "Outro", "Outro"},
+        {"escape", End::Escape, "Dropped", nullptr},
+    };
+    gui::Window& w = show(false);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string before = layer(3).name;
+        const std::size_t steps_before = steps();
+        click(w, "layer-row-1");
+        click(w, "layer-row-3");
+        click(w, "layer-row-3");
+        ASSERT_TRUE(read().rename);
+        drive::key(w, "a", {.control = true});
+        drive::type(w, c.typed);
+        if (c.end == End::Enter) drive::key(w, "enter");
+        if (c.end == End::FocusLost) w.blur();
+        if (c.end == End::Escape) drive::key(w, "escape");
+        redraw(w);
+        w.blur();  // the end the input reports when it goes
+        redraw(w);
+        EXPECT_FALSE(read().rename);
+        EXPECT_EQ(texts_in(w, "layer-row-3"), std::vector<std::string>{layer(3).name});
+        if (!c.name) {
+            EXPECT_EQ(layer(3).name, before);
+            EXPECT_EQ(steps(), steps_before);
+            continue;
+        }
+        EXPECT_EQ(layer(3).name, c.name);
+        EXPECT_EQ(steps(), steps_before + 1);
+        EXPECT_EQ(session().history.steps.back().label.text(), "Rename");
+    }
+}
+
 TEST_F(TimelineRowsViewTest, RowsShowDefaultNamesAndTheLayerCount) {
     gui::Window& w = show(false);
     EXPECT_EQ(texts_in(w, "layer-row-2"), std::vector<std::string>{"Helper"});

@@ -25,10 +25,13 @@ struct SaveRequest {
     Continuation then;
 };
 
-// The save of a document under way, and the latest request waiting for it.
+// The save of a document under way, and the latest request waiting for it. A save whose
+// target another document's save is writing is held back, writing nothing, with its request
+// waiting until that file is free.
 struct SaveInFlight {
     std::filesystem::path target;
     std::optional<SaveRequest> waiting;
+    bool held = false;
 };
 
 struct Documents {
@@ -40,7 +43,8 @@ struct Documents {
     bool unsaved_work_kept = false;  // the quit has kept it
     // The saves of one document run one at a time, so an older save never lands after a
     // newer one: while one runs, its session number is here with the latest request that
-    // waits for it, which takes over the continuation of an earlier waiting one.
+    // waits for it, which takes over the continuation of an earlier waiting one. One file is
+    // written by one save at a time: a save of another document to it is held here.
     std::map<std::uint32_t, SaveInFlight> saves;
 };
 

@@ -19,7 +19,8 @@ void save_document(Documents& documents, DocumentHost& host, std::uint32_t sessi
                    Continuation then);
 
 // Writes the document to `path` in the background; `then` runs after a successful save.
-// While another save of the document runs, this one waits (replacing a waiting one).
+// While another save of the document runs, this one waits (replacing a waiting one); so does
+// one to a file that a save of another document is writing.
 void save_to_path(Documents& documents, DocumentHost& host, std::uint32_t session_number, std::filesystem::path path,
                   Continuation then);
 
