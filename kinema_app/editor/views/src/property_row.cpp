@@ -47,9 +47,7 @@ bool has_expression_problem(const Editor& editor, std::uint64_t layer, const doc
 gui::AnyElement key_button(const RowFrame& frame, const commands::Stopwatch& stopwatch, bool animated, bool at_key) {
     const std::string id = "watch-" + std::to_string(stopwatch.layer) + "-" + stopwatch.path;
     return keeps_press(
-        row_control(id, 22, frame.palette,
-                    controller::row_tip(model::ui_string(animated ? UiRow::StopwatchAnimated : UiRow::StopwatchAnimate),
-                                        model::ui_string(UiRow::StopwatchAbout), "Stopwatch, Animation On/Off"))
+        row_control(id, 22, frame.palette, ui::components::tooltip::tip_builder(controller::stopwatch_tip(animated)))
             .on_click([weak = frame.weak, stopwatch](const gui::ClickEvent&, gui::Window&, gui::App& app) {
                 controller::update_editor(app, weak, [&stopwatch](Editor& e, EditorHost& h) {
                     commands::toggle_property_animation(e, h, stopwatch);
