@@ -1,10 +1,7 @@
 #include "editor/views/key_buttons.hpp"
 
-#include <algorithm>
-#include <cmath>
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "animation/animated_ops.hpp"
 #include "animation/key.hpp"
@@ -13,6 +10,7 @@
 #include "editor/commands/key_commands.hpp"
 #include "editor/controller/editor_tips.hpp"
 #include "editor/views/key_marker.hpp"
+#include "key_at_time.hpp"
 #include "timeline_row_frame.hpp"
 #include "ui/palette.hpp"
 #include "ui/tooltip.hpp"
@@ -35,8 +33,7 @@ gui::AnyElement render_key_buttons(const Editor& editor, const model::Layer& lay
     bool animated = false;
     if (const std::optional<document::StoredProperty> stored = document::read_layer_property(layer, path, kind)) {
         animated = animation::param_has_keys(stored->first);
-        const std::vector<double> times = animation::param_key_times(stored->first);
-        button.remove = std::any_of(times.begin(), times.end(), [t](double k) { return std::fabs(k - t) < 1e-6; });
+        button.remove = has_key_at(stored->first, t);
     }
 
     const bool key_here = button.remove;
