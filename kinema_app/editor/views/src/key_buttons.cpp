@@ -38,14 +38,16 @@ gui::AnyElement render_key_buttons(const Editor& editor, const model::Layer& lay
 
     const bool key_here = button.remove;
     const std::string id = "kfb-" + std::to_string(layer.id) + "-" + button.path;
-    return row_control(id, 28, palette, ui::components::tooltip::tip_builder(controller::keyframe_button_tip(animated)))
-        .cursor_pointer()
-        .on_click([weak, button = std::move(button)](const gui::ClickEvent&, gui::Window&, gui::App& a) {
-            controller::update_editor(
-                a, weak, [&button](Editor& e, EditorHost& host) { commands::toggle_key_at_playhead(e, host, button); });
-        })
-        .child(key_marker(key_here ? animation::Interp::Linear : animation::Interp::Bezier,
-                          animated ? palette.text : palette.text_muted));
+    return keeps_press(
+        row_control(id, 28, palette, ui::components::tooltip::tip_builder(controller::keyframe_button_tip(animated)))
+            .cursor_pointer()
+            .on_click([weak, button = std::move(button)](const gui::ClickEvent&, gui::Window&, gui::App& a) {
+                controller::update_editor(a, weak, [&button](Editor& e, EditorHost& host) {
+                    commands::toggle_key_at_playhead(e, host, button);
+                });
+            })
+            .child(key_marker(key_here ? animation::Interp::Linear : animation::Interp::Bezier,
+                              animated ? palette.text : palette.text_muted)));
 }
 
 }  // namespace editor::views

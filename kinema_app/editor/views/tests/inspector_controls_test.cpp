@@ -159,6 +159,20 @@ TEST_F(InspectorControlsTest, SecondClickOnTheNewKeyMakesThePropertyConstantAgai
     EXPECT_DOUBLE_EQ(animation::param_sample(opacity(1), 0)[0], 0.375);
 }
 
+TEST_F(InspectorControlsTest, KeyButtonClickStaysOutOfAClickableRow) {
+    int row_clicks = 0;
+    gui::Window& w = show(1, [this, &row_clicks](const Editor& e, const model::Layer& l) {
+        return gui::div()
+            .id("row")
+            .on_click([&row_clicks](const gui::ClickEvent&, gui::Window&, gui::App&) { ++row_clicks; })
+            .child(render_key_buttons(e, l, kOpacity, animation::Kind::Number, weak, app));
+    });
+    const std::size_t before = steps();
+    click(w, std::string("kfb-1-") + kOpacity);
+    EXPECT_EQ(steps(), before + 1);
+    EXPECT_EQ(row_clicks, 0);
+}
+
 TEST_F(InspectorControlsTest, RefusedControlsToastAndLeaveTheProjectAlone) {
     struct Case {
         std::uint64_t layer;
