@@ -144,13 +144,11 @@ gui::AnyElement rename_field(const RowFrame& frame, const LayerRename& rename, g
 }
 
 gui::AnyElement parent_whip(const RowFrame& frame, const model::Layer& layer) {
-    return keeps_press(
-        row_control("whip-" + std::to_string(layer.id), 24, frame.palette,
-                    controller::row_tip(model::ui_string(UiRow::FollowByDragging),
-                                        model::ui_string(UiRow::FollowByDraggingAbout), "Parent, Pick Whip"))
-            .on_mouse_down(gui::MouseButton::Left, controller::start_follow_drag(frame.weak, layer.id))
-            .child(gui_kit::icon("icons/link.svg", 14)
-                       .color(layer.parent ? frame.palette.text : frame.palette.text_muted)));
+    return keeps_press(row_control("whip-" + std::to_string(layer.id), 24, frame.palette,
+                                   ui::components::tooltip::tip_builder(controller::follow_whip_tip()))
+                           .on_mouse_down(gui::MouseButton::Left, controller::start_follow_drag(frame.weak, layer.id))
+                           .child(gui_kit::icon("icons/link.svg", 14)
+                                      .color(layer.parent ? frame.palette.text : frame.palette.text_muted)));
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "editor/commands/panel_tabs.hpp"
 #include "editor/commands/preset_commands.hpp"
 #include "editor/controller/window_callbacks.hpp"
+#include "editor/views/preset_chips.hpp"
 #include "editor/views/preset_groups.hpp"
 #include "gui/element/div.hpp"
 #include "model/ui_strings.hpp"
@@ -90,6 +91,7 @@ gui::AnyElement preset_card(document::AnimationPreset preset, const controller::
         .flex_col()
         .gap(6)
         .cursor_pointer()
+        .tooltip(ui::components::tooltip::tip_builder(preset_tip(preset)))
         .on_click([weak, number](const gui::ClickEvent&, gui::Window&, gui::App& app) {
             controller::update_editor(app, weak, [number](Editor& e, EditorHost& host) {
                 commands::apply_preset_to_selection(e, host, number);

@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <cmath>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -17,6 +16,7 @@
 #include "editor/views/key_marker.hpp"
 #include "gui-kit/icon.hpp"
 #include "gui/element/div.hpp"
+#include "key_at_time.hpp"
 #include "model/ui_strings.hpp"
 #include "timeline_row_frame.hpp"
 #include "ui/text_preset.hpp"
@@ -26,13 +26,6 @@ namespace editor::views {
 namespace {
 
 using model::UiRow;
-
-constexpr double kAtKey = 1e-6;  // seconds between the playhead and a key that counts as on it
-
-bool on_a_key(const animation::Param& param, double t) {
-    const std::vector<double> times = animation::param_key_times(param);
-    return std::any_of(times.begin(), times.end(), [t](double key) { return std::fabs(key - t) <= kAtKey; });
-}
 
 // Whether the frame in view reported a problem with this property's expression.
 bool has_expression_problem(const Editor& editor, std::uint64_t layer, const document::PropertyRow& row) {
@@ -47,9 +40,7 @@ bool has_expression_problem(const Editor& editor, std::uint64_t layer, const doc
 gui::AnyElement key_button(const RowFrame& frame, const commands::Stopwatch& stopwatch, bool animated, bool at_key) {
     const std::string id = "watch-" + std::to_string(stopwatch.layer) + "-" + stopwatch.path;
     return keeps_press(
-        row_control(id, 22, frame.palette,
-                    controller::row_tip(model::ui_string(animated ? UiRow::StopwatchAnimated : UiRow::StopwatchAnimate),
-                                        model::ui_string(UiRow::StopwatchAbout), "Stopwatch, Animation On/Off"))
+        row_control(id, 22, frame.palette, ui::components::tooltip::tip_builder(controller::stopwatch_tip(animated)))
             .on_click([weak = frame.weak, stopwatch](const gui::ClickEvent&, gui::Window&, gui::App& app) {
                 controller::update_editor(app, weak, [&stopwatch](Editor& e, EditorHost& h) {
                     commands::toggle_property_animation(e, h, stopwatch);
@@ -70,7 +61,7 @@ gui::AnyElement property_row(const RowFrame& frame, const model::Layer& layer, c
     const std::uint64_t id = layer.id;
     const double t = frame.playhead - layer.start;
     const bool animated = stored && animation::param_has_keys(stored->first);
-    const bool at_key = stored && on_a_key(stored->first, t);
+    const bool at_key = stored && has_key_at(stored->first, t);
     const bool focused = frame.editor.graph_property && frame.editor.graph_property->layer == id &&
                          frame.editor.graph_property->path == row.path;
     const gui::Hsla name_colour =

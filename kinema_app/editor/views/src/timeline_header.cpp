@@ -10,13 +10,12 @@
 #include "editor/controller/editor_menus.hpp"
 #include "editor/controller/window_callbacks.hpp"
 #include "editor/views/bar_button.hpp"
-#include "editor/views/key_marker.hpp"
+#include "editor/views/key_legend_entry.hpp"
 #include "gui/element/div.hpp"
 #include "model/ui_strings.hpp"
 #include "ui/appearance.hpp"
 #include "ui/components/segmented.hpp"
 #include "ui/palette.hpp"
-#include "ui/text_preset.hpp"
 
 namespace editor::views {
 
@@ -34,18 +33,6 @@ gui::AnyElement view_switch(const Editor& editor, const controller::WeakEditor& 
                      .tip(tip_of({UiRow::MenuCurves, UiRow::CurvesAbout, nullptr, "Graph Editor"})))
         .selected(editor.show_graph ? 1 : 0)
         .on_change(controller::run_on_editor_with<std::size_t>(weak, commands::set_graph_mode));
-}
-
-gui::AnyElement legend_entry(animation::Interp kind, UiRow label, const ui::Palette& palette) {
-    return gui::div()
-        .flex()
-        .flex_row()
-        .gap(6)
-        .items_center()
-        .child(key_marker(kind, palette.text_secondary))
-        .child(ui::with_text_style(gui::div(), ui::preset::caption)
-                   .text_color(palette.text_secondary)
-                   .child(model::ui_string(label)));
 }
 
 }  // namespace
@@ -89,9 +76,9 @@ gui::AnyElement timeline_header(const Editor& editor, const controller::WeakEdit
                               animated_only}));
     }
     row.child(gui::div().flex_1());
-    row.child(legend_entry(animation::Interp::Linear, UiRow::MenuEven, palette));
-    row.child(legend_entry(animation::Interp::Bezier, UiRow::MenuSmooth, palette));
-    row.child(legend_entry(animation::Interp::Hold, UiRow::MenuJump, palette));
+    row.child(key_legend_entry(palette, animation::Interp::Linear, model::ui_string(UiRow::MenuEven)));
+    row.child(key_legend_entry(palette, animation::Interp::Bezier, model::ui_string(UiRow::MenuSmooth)));
+    row.child(key_legend_entry(palette, animation::Interp::Hold, model::ui_string(UiRow::MenuJump)));
     row.child(gui::div().w(1).h(20).mx(4).flex_shrink_0().bg(palette.border));
     row.child(bar_button({"tl-zoom-out",
                           "icons/zoom-out.svg",

@@ -164,6 +164,7 @@ enum class UiRow : std::uint16_t {
     HintZoomTool = 599,
     MenuImport = 602,
     FilesAdded = 604,  // "{n} files added."
+    KeyButtonAbout = 605,
     MenuKeyframes = 606,
     AdjustmentLayer = 618,
     CameraLayer = 619,
@@ -193,6 +194,8 @@ enum class UiRow : std::uint16_t {
     MenuLayer = 665,
     MenuMoveDown = 667,
     MenuMoveUp = 668,
+    Movement = 669,
+    MovementAbout = 670,
     AddACameraFirst = 672,
     CompositionGone = 673,  // "That composition is gone."
     SelectKeyframesFirst = 675,
