@@ -12,6 +12,7 @@
 #include "document/sessions/comp_presets.hpp"
 #include "document/sessions/file_extension.hpp"
 #include "document/sessions/session_list.hpp"
+#include "file_identity.hpp"
 #include "model/file_kinds.hpp"
 #include "platform/utf8.hpp"
 #include "row_text.hpp"
@@ -19,18 +20,7 @@
 
 namespace document {
 
-namespace {
-
 namespace fs = std::filesystem;
-
-// The path with links and "." and ".." resolved where the system can, else as given.
-fs::path canonical_or_given(const fs::path& path) {
-    std::error_code error;
-    fs::path canonical = fs::weakly_canonical(path, error);
-    return error ? path : canonical;
-}
-
-}  // namespace
 
 std::optional<std::size_t> find_open_document(const Documents& documents, const fs::path& path) {
     const fs::path wanted = canonical_or_given(path);

@@ -15,6 +15,7 @@
 #include "document/sessions/prompt_folder.hpp"
 #include "document/sessions/save_task.hpp"
 #include "document/sessions/session_document.hpp"
+#include "file_identity.hpp"
 #include "platform/placeholders.hpp"
 #include "row_text.hpp"
 
@@ -88,12 +89,10 @@ void save_succeeded(Documents& documents, DocumentHost& host, SaveOutcome outcom
     host.notify();
 }
 
-bool same_file(const fs::path& a, const fs::path& b) { return a.lexically_normal() == b.lexically_normal(); }
-
 // Whether a save of another document than `session_number` is writing `path`.
 bool being_written(const Documents& documents, std::uint32_t session_number, const fs::path& path) {
     return std::any_of(documents.saves.begin(), documents.saves.end(), [&](const auto& entry) {
-        return entry.first != session_number && !entry.second.held && same_file(entry.second.target, path);
+        return entry.first != session_number && !entry.second.held && same_document_file(entry.second.target, path);
     });
 }
 
@@ -101,7 +100,7 @@ bool being_written(const Documents& documents, std::uint32_t session_number, con
 void start_held_save(Documents& documents, DocumentHost& host, const fs::path& freed) {
     for (;;) {
         const auto held = std::find_if(documents.saves.begin(), documents.saves.end(), [&](const auto& entry) {
-            return entry.second.held && same_file(entry.second.target, freed);
+            return entry.second.held && same_document_file(entry.second.target, freed);
         });
         if (held == documents.saves.end()) return;
         const std::uint32_t number = held->first;

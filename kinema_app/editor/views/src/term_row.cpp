@@ -2,16 +2,13 @@
 
 #include <utility>
 
+#include "editor/controller/editor_tips.hpp"
 #include "ui/text_preset.hpp"
-#include "ui/tooltip.hpp"
 
 namespace editor::views {
 
 gui::Div render_term_row(const ui::Palette& palette, const std::string& title, std::string description,
                          std::string other_name, gui::AnyElement control) {
-    ui::components::tooltip::Tip tip = ui::components::tooltip::Tip(title)
-                                           .with_description(std::move(description))
-                                           .with_other_name(std::move(other_name));
     return gui::div()
         .flex()
         .flex_row()
@@ -21,7 +18,7 @@ gui::Div render_term_row(const ui::Palette& palette, const std::string& title, s
                    .id("rel-" + title)
                    .w(96)
                    .text_color(palette.text_secondary)
-                   .tooltip(ui::components::tooltip::tip_builder(std::move(tip)))
+                   .tooltip(controller::row_tip(title, std::move(description), std::move(other_name)))
                    .child(title))
         .child(gui::div().flex_grow(1).flex_shrink(1).flex_basis(0).child(std::move(control)));
 }
