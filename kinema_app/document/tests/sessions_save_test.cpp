@@ -184,6 +184,23 @@ TEST_F(Saving, AHeldSaveOfAClosedDocumentGivesWayToTheNextOne) {
     EXPECT_TRUE(documents.saves.empty());
 }
 
+// A held save asked again for another file goes there, and the next save held for the first
+// file still starts.
+TEST_F(Saving, AHeldSaveSentElsewhereLetsTheNextHeldOneStart) {
+    add("b.bkinema");
+    add("c.bkinema");
+    const fs::path path = folder_ / "a.bkinema";
+    rename_comp(session(2), "Third", host.clock);
+    save_to_path(documents, host, number(0), path, {});
+    save_to_path(documents, host, number(1), path, {});
+    save_to_path(documents, host, number(2), path, {});
+    save_to_path(documents, host, number(1), folder_ / "b.bkinema", {});
+    host.drain();
+    EXPECT_EQ(saved_comp_name(path), "Third");
+    EXPECT_TRUE(fs::exists(folder_ / "b.bkinema"));
+    EXPECT_TRUE(documents.saves.empty());
+}
+
 TEST_F(Saving, AFailedSaveIsToldAndLeavesTheDocumentAsItWas) {
     rename_comp(session(0), "Edited", host.clock);
     bool ran = false;

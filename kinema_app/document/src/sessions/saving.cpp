@@ -96,7 +96,8 @@ bool being_written(const Documents& documents, std::uint32_t session_number, con
     });
 }
 
-// Starts the first save held back for `freed`, skipping those whose document closed meanwhile.
+// Starts the saves held back for `freed` until one writes it, skipping those whose document
+// closed meanwhile and those that were asked for another file since they were held.
 void start_held_save(Documents& documents, DocumentHost& host, const fs::path& freed) {
     for (;;) {
         const auto held = std::find_if(documents.saves.begin(), documents.saves.end(), [&](const auto& entry) {
@@ -107,7 +108,10 @@ void start_held_save(Documents& documents, DocumentHost& host, const fs::path& f
         SaveRequest request = std::move(*held->second.waiting);
         documents.saves.erase(held);
         save_to_path(documents, host, number, std::move(request.path), std::move(request.then));
-        if (documents.saves.contains(number)) return;
+        const auto restarted = documents.saves.find(number);
+        if (restarted != documents.saves.end() && !restarted->second.held &&
+            same_document_file(restarted->second.target, freed))
+            return;
     }
 }
 

@@ -11,12 +11,13 @@ namespace editor::commands {
 
 namespace {
 
-// Drops the rename when it is the one of `layer`; whether it was.
+// Drops the rename when it is the one of `layer`; whether it was, and still in the view it
+// started in (after an undo that shows another composition the same id is another layer).
 bool end_rename(Editor& editor, EditorHost& host, std::uint64_t layer) {
     if (!editor.rename || editor.rename->layer != layer) return false;
     editor.rename.reset();
     host.notify();
-    return true;
+    return current_view(editor) == editor.rename_of;
 }
 
 }  // namespace

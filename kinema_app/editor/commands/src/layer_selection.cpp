@@ -54,6 +54,7 @@ void click_layer_row(Editor& editor, EditorHost& host, std::uint64_t layer, cons
             if (l < comp->layers.size()) name = comp->layers[l].name;
         }
         editor.rename = LayerRename{layer, std::move(name)};
+        editor.rename_of = current_view(editor).value_or(CompView{});
         host.notify();
         return;
     }

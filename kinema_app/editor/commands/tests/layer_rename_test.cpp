@@ -21,6 +21,7 @@ struct LayerRenameTest : EditorFixture {
     void SetUp() override {
         open(project_with({named(solid_layer(1), "Back"), named(solid_layer(2), "Title")}));
         editor.rename = LayerRename{2, "Title"};
+        editor.rename_of = *current_view(editor);
     }
 };
 
@@ -44,6 +45,7 @@ TEST_F(LayerRenameTest, TheTypedTextTrimmedAndCutBecomesTheNameInOneStep) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         editor.rename = LayerRename{2, "Title"};
+        editor.rename_of = *current_view(editor);
         const std::size_t before = steps();
         rename_layer_from_input(editor, host, 2, c.typed);
         EXPECT_FALSE(editor.rename);
@@ -64,6 +66,7 @@ TEST_F(LayerRenameTest, AnEndWithoutItsRenameUnderWayChangesNothing) {
     EXPECT_EQ(steps(), 1u);
 
     editor.rename = LayerRename{1, "Back"};
+    editor.rename_of = *current_view(editor);
     rename_layer_from_input(editor, host, 2, "Other");
     cancel_layer_rename(editor, host, 2);
     EXPECT_EQ(editor.rename, (LayerRename{1, "Back"}));
@@ -88,12 +91,24 @@ TEST_F(LayerRenameTest, AGoneLayerOrCompositionIsRefusedAndTheRenameEnds) {
         SCOPED_TRACE(c.what);
         session().comp_in_view = c.comp_in_view;
         editor.rename = LayerRename{c.layer, ""};
+        editor.rename_of = *current_view(editor);
         const std::size_t toasted = toasts().size();
         rename_layer_from_input(editor, host, c.layer, "Intro");
         EXPECT_FALSE(editor.rename);
         EXPECT_EQ(steps(), 0u);
         EXPECT_EQ(toasts().size(), toasted + 1);
     }
+}
+
+// After an undo that shows another composition, the same id names another layer there.
+TEST_F(LayerRenameTest, ARenameEndedInAnotherViewRenamesNothing) {
+    session().comp_in_view = 9;
+    rename_layer_from_input(editor, host, 2, "Intro");
+    EXPECT_FALSE(editor.rename);
+    EXPECT_EQ(steps(), 0u);
+    EXPECT_TRUE(toasts().empty());
+    session().comp_in_view = 1;
+    EXPECT_EQ(layer(2).name, "Title");
 }
 
 TEST_F(LayerRenameTest, WithoutADocumentTheRenameJustEnds) {

@@ -202,6 +202,7 @@ struct Editor {
     CompView layer_boxes_of;
     std::optional<TextEdit> text_edit;
     std::optional<LayerRename> rename;
+    CompView rename_of;  // where `rename` started; in any other view it is not shown or kept
     std::optional<Following> following;
     // The progress records of the editor's long jobs, shared with their threads.
     std::shared_ptr<document::ProgressRegistry> jobs = std::make_shared<document::ProgressRegistry>();

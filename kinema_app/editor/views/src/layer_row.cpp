@@ -181,7 +181,7 @@ gui::AnyElement layer_row(const RowFrame& frame, const model::Layer& layer, bool
                             {"lock-", layer.locked ? "icons/lock.svg" : "icons/lock-open.svg", UiRow::SwitchLock,
                              layer.locked, commands::toggle_layer_locked}));
     const std::optional<LayerRename>& rename = frame.editor.rename;
-    if (rename && rename->layer == id) {
+    if (rename && rename->layer == id && frame.editor.rename_of == current_view(frame.editor)) {
         row.child(keeps_press(rename_field(frame, *rename, window)));
     } else {
         row.child(layer_name(layer, selected));

@@ -29,6 +29,7 @@ using gui::div;
 struct TextField {
     std::optional<gui::Entity<gui_kit::InputState>> input;
     std::string shown;
+    std::string filled;  // what the input held when it was last filled or set the text
     gui::Subscription changes;
 };
 
@@ -48,11 +49,19 @@ gui::Entity<gui_kit::InputState> text_field(const commands::LayerControl& contro
             return state;
         });
         field->shown = shown;
+        field->filled = app.read(*field->input).text();
         const gui::Entity<gui_kit::InputState> input = *field->input;
+        // Filling the input reports a change too (with line breaks made spaces): only what
+        // is typed sets the text.
         field->changes = app.subscribe<gui_kit::InputEvent>(
-            input, [input, control, weak](const gui_kit::InputEvent& event, gui::App& a) {
+            input, [input, control, weak, filled_by = std::weak_ptr<TextField>(field)](const gui_kit::InputEvent& event,
+                                                                                       gui::App& a) {
                 if (event.kind != gui_kit::InputEvent::Kind::Change) return;
                 const std::string text = a.read(input).text();
+                if (const std::shared_ptr<TextField> f = filled_by.lock()) {
+                    if (text == f->filled) return;
+                    f->filled = text;
+                }
                 controller::update_editor(
                     a, weak, [&](Editor& e, EditorHost& host) { commands::set_template_text(e, host, control, text); });
             });
@@ -61,6 +70,7 @@ gui::Entity<gui_kit::InputState> text_field(const commands::LayerControl& contro
         field->shown = shown;
         app.update(*field->input, [&](gui_kit::InputState& state, gui::Context<gui_kit::InputState>& cx) {
             if (state.text() != field->shown) state.set_text(field->shown, cx);
+            field->filled = state.text();
         });
     }
     return *field->input;

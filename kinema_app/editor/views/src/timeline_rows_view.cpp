@@ -33,7 +33,8 @@ gui::AnyElement header(std::size_t layer_count, const ui::Palette& palette) {
 // Whether the row is the one of the layer under rename, whose text input keeps its state
 // only while the row is built.
 bool is_renaming(const Editor& editor, const commands::TimelineRow& row) {
-    return !row.property && editor.rename && editor.rename->layer == row.layer;
+    return !row.property && editor.rename && editor.rename->layer == row.layer &&
+           editor.rename_of == current_view(editor);
 }
 
 }  // namespace

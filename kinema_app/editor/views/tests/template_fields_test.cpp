@@ -151,6 +151,29 @@ TEST_F(TemplateFieldsTest, AnUndoUnderTheInputRefillsIt) {
     EXPECT_EQ(shown_title(), "Goodbye?") << "typed onto the refilled text, not the undone one";
 }
 
+// Filling an input reports a change as typing does; a text the input cannot hold as it is (a
+// line break) or a layer that refuses it (locked) must not make a step or a toast from that.
+TEST_F(TemplateFieldsTest, ShowingAFieldCommitsNothing) {
+    for (const bool locked : {false, true}) {
+        SCOPED_TRACE(locked);
+        model::Project project = fixture_template();
+        model::Layer& title_layer = model::mut(model::find_comp_mut(project.comps, 1)->layers, 0);
+        title_layer.locked = locked;
+        std::get<model::TextLayer>(title_layer.content).keys = {{0, "Two\nlines"}};
+        change([&](Editor& e, EditorHost& host) {
+            document::add_document(e.documents, host,
+                                   document::new_document_session(std::make_shared<const model::Project>(project)),
+                                   255);
+        });
+        const std::size_t before = steps();
+        gui::Window& w = show_fields();
+        redraw(w);
+        EXPECT_EQ(steps(), before);
+        EXPECT_EQ(title().keys, (std::vector<model::TextKey>{{0, "Two\nlines"}}));
+        EXPECT_TRUE(static_cast<const editor::testing::FakeEditorHost&>(*state().host).toasts().empty());
+    }
+}
+
 TEST_F(TemplateFieldsTest, APickedColourRecoloursTheLayerAsOneStep) {
     gui::Window& w = show_fields({320, 640});
     const std::size_t before = steps();

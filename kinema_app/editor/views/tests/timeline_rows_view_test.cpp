@@ -344,6 +344,7 @@ TEST_F(TimelineRowsViewTest, RowsBelowThePanelAreLeftOutButNotTheRenamedOne) {
         change([&c](Editor& e, EditorHost&) {
             e.rename.reset();
             if (c.renaming) e.rename = LayerRename{*c.renaming, "name"};
+            e.rename_of = *current_view(e);
         });
         gui::Window& w = show(false, c.scroll);
         const char* ids[] = {"layer-row-3", "layer-row-2", "layer-row-1"};
