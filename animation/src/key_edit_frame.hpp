@@ -3,7 +3,6 @@
 // copies its keys, lets the edit change the copy and rebuilds the value from it.
 
 #include <algorithm>
-#include <cmath>
 #include <optional>
 #include <span>
 #include <type_traits>
@@ -12,17 +11,13 @@
 
 #include "animation/animated.hpp"
 #include "animation/animated_ops.hpp"
+#include "animation/key_time.hpp"
 #include "animation/key_value_services.hpp"
 #include "animation/refusal.hpp"
 #include "path_closed.hpp"
 #include "platform/expected.hpp"
 
 namespace animation {
-
-inline constexpr double kKeyTimeTolerance = 1e-6;
-
-// Strictly closer than the tolerance; a NaN on either side never is.
-inline bool near_time(double a, double b) { return std::fabs(a - b) < kKeyTimeTolerance; }
 
 // Whether any listed time selects a key at `key_time`.
 inline bool selects(std::span<const double> times, double key_time) {

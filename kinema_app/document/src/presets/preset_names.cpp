@@ -24,6 +24,11 @@ std::string_view preset_label(AnimationPreset preset) {
     return names ? model::ui_strings().text(names->label) : std::string_view{};
 }
 
+std::string_view preset_term(AnimationPreset preset) {
+    const auto* names = names_of(preset);
+    return names ? names->term : std::string_view{};
+}
+
 std::string_view preset_description(AnimationPreset preset) {
     const auto* names = names_of(preset);
     return names ? model::ui_strings().text(names->description) : std::string_view{};

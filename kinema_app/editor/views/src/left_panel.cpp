@@ -75,7 +75,6 @@ gui::AnyElement group_control(const Editor& editor, const controller::WeakEditor
 
 gui::AnyElement preset_card(document::AnimationPreset preset, const controller::WeakEditor& weak,
                             const ui::Palette& palette) {
-    const auto number = static_cast<std::uint8_t>(preset);
     gui::Div preview = gui::div()
                            .flex()
                            .items_center()
@@ -92,11 +91,7 @@ gui::AnyElement preset_card(document::AnimationPreset preset, const controller::
         .gap(6)
         .cursor_pointer()
         .tooltip(ui::components::tooltip::tip_builder(preset_tip(preset)))
-        .on_click([weak, number](const gui::ClickEvent&, gui::Window&, gui::App& app) {
-            controller::update_editor(app, weak, [number](Editor& e, EditorHost& host) {
-                commands::apply_preset_to_selection(e, host, number);
-            });
-        })
+        .on_click(apply_preset_on_click(preset, weak))
         .child(std::move(preview))
         .child(ui::with_text_style(gui::div(), ui::preset::caption).child(std::string(document::preset_label(preset))));
 }

@@ -42,6 +42,8 @@ inline constexpr std::uint8_t kAnimationPresets = 20;
 std::string_view preset_id(AnimationPreset preset);
 std::string_view preset_label(AnimationPreset preset);
 std::string_view preset_description(AnimationPreset preset);
+// What other animation programs call the preset ("Fade In"); empty for a byte that names none.
+std::string_view preset_term(AnimationPreset preset);
 
 // The preset of an id; none for an unknown one.
 std::optional<AnimationPreset> preset_from_id(std::string_view id);

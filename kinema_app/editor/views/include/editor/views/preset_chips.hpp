@@ -14,6 +14,10 @@ namespace editor::views {
 // The preset's name and description, and the name other programs give it.
 ui::components::tooltip::Tip preset_tip(document::AnimationPreset preset);
 
+// A click that applies the preset to the selected layers.
+gui::Listener<gui::ClickEvent> apply_preset_on_click(document::AnimationPreset preset,
+                                                     const controller::WeakEditor& weak);
+
 // Appends one chip per preset, in list order, to `container`, which wraps them; a click
 // applies the preset to the selected layers.
 gui::Div render_preset_chips(gui::Div container, const ui::Palette& palette,
