@@ -16,8 +16,8 @@
 #include "editor/commands/colour_fields.hpp"
 #include "editor/commands/effect_inspector_edits.hpp"
 #include "editor/commands/layer_inspector_edits.hpp"
-#include "editor/commands/template_text.hpp"
 #include "editor/commands/testing/editor_fixture.hpp"
+#include "editor/commands/text_from_input.hpp"
 #include "editor/commands/text_inspector_edits.hpp"
 #include "editor/commands/value_rows.hpp"
 #include "model/catalogue.hpp"
@@ -187,36 +187,39 @@ model::Layer keyed_title() {
     return l;
 }
 
-TEST(TemplateTextAtTest, ShowsTheKeyAtOrBeforeTheLayersOwnTime) {
+TEST(LayerTextAtTest, ShowsTheKeyAtOrBeforeTheLayersOwnTime) {
     const std::pair<double, const char*> cases[] = {{3.5, "Second"}, {2.9, "First"}, {0.5, "Hello"}};
-    for (const auto& [playhead, text] : cases) EXPECT_EQ(template_text_at(keyed_title(), playhead), text) << playhead;
-    EXPECT_EQ(template_text_at(solid_layer(1), 0), "");
+    for (const auto& [playhead, text] : cases) EXPECT_EQ(layer_text_at(keyed_title(), playhead), text) << playhead;
+    EXPECT_EQ(layer_text_at(solid_layer(1), 0), "");
 }
 
-TEST_F(InspectorTest, TemplateTextTypedInQuickSuccessionIsOneStep) {
+TEST_F(InspectorTest, TextTypedInQuickSuccessionIsOneStep) {
     open(project_with({keyed_title(), text_layer(2)}));
+    session().template_origin = document::template_origin_of(document::TemplateKind::Logo);
     session().playhead = 3.5;
     for (const char* typed : {"S", "Se", "Sec"}) {
-        set_template_text(editor, host, control(1), typed);
+        set_text_from_input(editor, host, control(1), typed);
         host.documents.clock += std::chrono::milliseconds(500);
     }
     EXPECT_EQ(text_of(layer(1)).keys, (std::vector<model::TextKey>{{0, "First"}, {2, "Second"}, {2.5, "Sec"}}))
         << "keyed at the playhead";
     EXPECT_EQ(steps(), 1u);
     EXPECT_EQ(last_label(), "Type");
+    EXPECT_EQ(host.tour_steps().size(), 3u) << "every keystroke tells the tour";
+    EXPECT_EQ(host.tour_steps().back().second, "text");
 
     host.documents.clock += std::chrono::seconds(1);
-    set_template_text(editor, host, control(2), "Hello");
+    set_text_from_input(editor, host, control(2), "Hello");
     EXPECT_EQ(steps(), 1u) << "the shown text again makes no step";
-    set_template_text(editor, host, control(2), "Hi");
+    set_text_from_input(editor, host, control(2), "Hi");
     EXPECT_EQ(text_of(layer(2)).text, "Hi");
     EXPECT_EQ(steps(), 2u) << "a pause opens a new step";
 }
 
-TEST_F(InspectorTest, TemplateTextIsRefusedForLockedAndOtherLayers) {
+TEST_F(InspectorTest, TypedTextIsRefusedForLockedAndOtherLayers) {
     open(project_with({locked(text_layer(1)), solid_layer(2)}));
-    set_template_text(editor, host, control(1), "New");
-    set_template_text(editor, host, control(2), "New");
+    set_text_from_input(editor, host, control(1), "New");
+    set_text_from_input(editor, host, control(2), "New");
     EXPECT_EQ(text_of(layer(1)).text, "Hello");
     EXPECT_EQ(steps(), 0u);
     EXPECT_EQ(toasts().size(), 2u);

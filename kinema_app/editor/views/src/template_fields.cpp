@@ -10,7 +10,7 @@
 #include "document/templates/template_fields.hpp"
 #include "editor/commands/colour_fields.hpp"
 #include "editor/commands/layer_control.hpp"
-#include "editor/commands/template_text.hpp"
+#include "editor/commands/text_from_input.hpp"
 #include "editor/controller/window_callbacks.hpp"
 #include "gui-kit/text_input.hpp"
 #include "gui/element/div.hpp"
@@ -62,8 +62,9 @@ gui::Entity<gui_kit::InputState> text_field(const commands::LayerControl& contro
                     if (text == f->filled) return;
                     f->filled = text;
                 }
-                controller::update_editor(
-                    a, weak, [&](Editor& e, EditorHost& host) { commands::set_template_text(e, host, control, text); });
+                controller::update_editor(a, weak, [&](Editor& e, EditorHost& host) {
+                    commands::set_text_from_input(e, host, control, text);
+                });
             });
     } else if (field->shown != shown) {
         // The project changed under the input: it shows the layer's text again.
@@ -110,7 +111,7 @@ gui::AnyElement render_template_fields(const Editor& editor, const model::Layer&
     const commands::LayerControl control{session->session_number, session->comp_in_view, layer.id};
     if (std::holds_alternative<model::TextLayer>(layer.content))
         form.child(gui_kit::text_input(
-                       text_field(control, commands::template_text_at(layer, session->playhead), weak, window, app))
+                       text_field(control, commands::layer_text_at(layer, session->playhead), weak, window, app))
                        .label(label));
     if (const std::optional<model::Color> colour = commands::field_colour(layer))
         form.child(colour_row(control, *colour, weak, palette));

@@ -17,8 +17,8 @@
 #include "document/sessions/session_view.hpp"
 #include "document/templates/template_fields.hpp"
 #include "editor/commands/file_commands.hpp"
-#include "editor/commands/template_text.hpp"
 #include "editor/commands/testing/editor_fixture.hpp"
+#include "editor/commands/text_from_input.hpp"
 #include "event_driver.hpp"
 #include "fake_host_editor.hpp"
 #include "gui-kit/root.hpp"
@@ -99,7 +99,7 @@ protected:
     const model::Composition& comp() { return *document::comp_in_view(state().documents); }
     const model::Layer& layer(std::uint64_t id) { return comp().layers[model::position_of(comp().layers, id)]; }
     const model::TextLayer& title() { return std::get<model::TextLayer>(layer(1).content); }
-    std::string shown_title() { return commands::template_text_at(layer(1), 3.5); }
+    std::string shown_title() { return commands::layer_text_at(layer(1), 3.5); }
     std::size_t steps() { return document::current_session(state().documents)->history.steps.size(); }
     std::string_view last_label() {
         return document::current_session(state().documents)->history.steps.back().label.text();

@@ -1,26 +1,28 @@
-#include "editor/commands/template_text.hpp"
+#include "editor/commands/text_from_input.hpp"
 
 #include <variant>
 
 #include "document/layer_property_edits.hpp"
+#include "document/sessions/session_view.hpp"
 #include "model/new_layer.hpp"
 
 namespace editor::commands {
 
-std::string template_text_at(const model::Layer& layer, double playhead) {
+std::string layer_text_at(const model::Layer& layer, double playhead) {
     const auto* text = std::get_if<model::TextLayer>(&layer.content);
     return text ? std::string(model::text_at_time(*text, playhead - layer.start)) : std::string();
 }
 
-void set_template_text(Editor& editor, EditorHost& host, const LayerControl& control, std::string_view text) {
+void set_text_from_input(Editor& editor, EditorHost& host, const LayerControl& control, std::string_view text) {
     const document::DocumentSession* session = current_session(editor);
     if (!session) return;
     const double playhead = session->playhead;
     (void)scrub_control_comps(editor, host, ui_text(model::UiRow::StepType), control, [&](model::Comps& comps) {
         const document::EditableLayer found = control_layer(comps, control);
-        if (found.layer && template_text_at(*found.layer, playhead) == text) return Refusal::Done;
+        if (found.layer && layer_text_at(*found.layer, playhead) == text) return Refusal::Done;
         return document::set_text_at_time(comps, control.comp, control.layer, text, playhead);
     });
+    document::advance_tour(editor.documents, host, "text");
 }
 
 }  // namespace editor::commands

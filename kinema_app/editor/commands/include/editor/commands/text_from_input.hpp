@@ -1,5 +1,6 @@
 #pragma once
-// The text input of a template field: what it starts from and what typing into it sets.
+// The text inputs of text layers (the text inspector's, a template field's): what they
+// start from and what typing into them sets.
 
 #include <string>
 #include <string_view>
@@ -12,11 +13,12 @@
 namespace editor::commands {
 
 // The text a text layer shows at composition time `playhead`; empty for other layers.
-std::string template_text_at(const model::Layer& layer, double playhead);
+std::string layer_text_at(const model::Layer& layer, double playhead);
 
 // Sets the text layer's text at the playhead, as the step "Type": keystrokes that follow
 // each other closely make one undo step. Only while the control's document is current; a
-// text equal to the shown one (the input refilled) makes no step.
-void set_template_text(Editor& editor, EditorHost& host, const LayerControl& control, std::string_view text);
+// text equal to the shown one (the input refilled) makes no step. Tells the guided tour
+// "text" whatever happened.
+void set_text_from_input(Editor& editor, EditorHost& host, const LayerControl& control, std::string_view text);
 
 }  // namespace editor::commands
