@@ -80,7 +80,7 @@ gui::AnyElement render_editor_main(const Editor& editor, const controller::WeakE
                             .child(side_column(kRightWidth, palette)
                                        .border_l(1)
                                        .child(tour_anchor("inspector"))
-                                       .child(right_panel(editor, weak, app)));
+                                       .child(right_panel(editor, weak, window, app)));
 
     gui::Div timeline = gui::div()
                             .id("editor-timeline")

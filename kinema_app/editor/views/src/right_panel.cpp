@@ -2,11 +2,14 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
+#include <string>
 #include <utility>
 #include <variant>
 #include <vector>
 
 #include "document/sessions/session_view.hpp"
+#include "document/templates/template_fields.hpp"
 #include "editor/actions.hpp"
 #include "editor/commands/colour_fields.hpp"
 #include "editor/commands/layer_inspector_edits.hpp"
@@ -15,6 +18,7 @@
 #include "editor/controller/window_callbacks.hpp"
 #include "editor/views/comp_summary.hpp"
 #include "editor/views/right_tabs.hpp"
+#include "editor/views/template_fields.hpp"
 #include "gui/element/div.hpp"
 #include "model/ui_strings.hpp"
 #include "ui/color/custom_color.hpp"
@@ -105,16 +109,41 @@ gui::AnyElement comp_section(const model::Composition& comp, const controller::W
     return section;
 }
 
+bool is_template_layer(const model::Layer& layer) {
+    const auto mark = layer.extra.entries.find(std::string(document::template_fields::kKey));
+    return mark != layer.extra.entries.end() && mark->second.is_string();
+}
+
+// The forms of the composition's template layers, topmost first; none without any.
+std::optional<gui::AnyElement> template_section(const Editor& editor, const model::Composition& comp,
+                                                const controller::WeakEditor& weak, gui::Window& window,
+                                                gui::App& app) {
+    std::optional<ui::components::section::Section> section;
+    for (std::size_t i = comp.layers.size(); i-- > 0;) {
+        const model::Layer& layer = comp.layers[i];
+        if (!is_template_layer(layer)) continue;
+        if (!section) {
+            section.emplace("template", model::ui_string(UiRow::TemplateSection));
+            std::move(*section).hint(model::ui_string(UiRow::TemplateSectionAbout));
+        }
+        std::move(*section).row(render_template_fields(editor, layer, weak, window, app));
+    }
+    if (!section) return std::nullopt;
+    return gui::AnyElement(std::move(*section));
+}
+
 }  // namespace
 
-gui::AnyElement right_panel(const Editor& editor, const controller::WeakEditor& weak, gui::App& app) {
+gui::AnyElement right_panel(const Editor& editor, const controller::WeakEditor& weak, gui::Window& window,
+                            gui::App& app) {
     if (const model::Layer* layer = document::focused_layer(editor.documents))
         return layer_view(editor, *layer, weak, app);
     const model::Composition* comp = document::comp_in_view(editor.documents);
     if (!comp) return column().child(scroll_area().child(div()));
-    // The template fields of a template composition go above the composition section.
-    return column().child(
-        scroll_area().child(div().flex().flex_col().child(comp_section(*comp, weak, ui::current_palette(app)))));
+    gui::Div content = div().flex().flex_col();
+    if (std::optional<gui::AnyElement> fields = template_section(editor, *comp, weak, window, app))
+        content.child(std::move(*fields));
+    return column().child(scroll_area().child(content.child(comp_section(*comp, weak, ui::current_palette(app)))));
 }
 
 }  // namespace editor::views

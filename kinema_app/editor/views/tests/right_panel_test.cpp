@@ -16,6 +16,7 @@
 #include "document/history/document_session.hpp"
 #include "document/sessions/session_list.hpp"
 #include "document/sessions/session_view.hpp"
+#include "document/templates/template_fields.hpp"
 #include "editor/actions.hpp"
 #include "editor/commands/colour_fields.hpp"
 #include "editor/commands/layer_edits.hpp"
@@ -67,6 +68,12 @@ std::optional<std::string> panel_icon(std::string_view path) {
     return ui::testing::test_icon(path);
 }
 
+model::Layer words(std::uint64_t id, const char* text) {
+    model::TextLayer content;
+    content.text = text;
+    return editor::testing::layer_of(id, std::move(content));
+}
+
 class RightPanelTest : public gui::testing::GuiTest {
 protected:
     RightPanelTest() : editor(controller::testing::make_fake_host_editor(app)), weak(editor.downgrade()) {
@@ -107,14 +114,14 @@ protected:
     gui::Window& show_panel(gui::Size size = {300, 420}) {
         const auto note = [this](const gui::Action& a, gui::Window&, gui::App&) { sent.push_back(a.type()); };
         return open(
-            [this, note](gui::Window&, auto&) {
+            [this, note](gui::Window& w, auto&) {
                 return gui::div()
                     .size_full()
                     .bg(ui::current_palette(app).background)
                     .track_focus(focus_handle)
                     .on_action<kinema::CompSettings>(note)
                     .on_action<kinema::NewText>(note)
-                    .child(right_panel(app.read(editor), weak, app));
+                    .child(right_panel(app.read(editor), weak, w, app));
             },
             size);
     }
@@ -190,6 +197,28 @@ TEST_F(RightPanelTest, TheEmptyPlaceholderShowsOnceTheLastLayerIsDeleted) {
     ASSERT_TRUE(shown_comp().layers.empty());
     redraw(w);
     EXPECT_NE(w.find("comp-empty"), nullptr);
+}
+
+TEST_F(RightPanelTest, TemplateLayersGetTheirFormsTopmostFirstAboveTheComposition) {
+    model::Layer title = words(1, "Hello");
+    document::mark_template_field(title, "title");
+    model::Layer backdrop = editor::testing::solid_layer(2);
+    document::mark_template_field(backdrop, "background");
+    open_project(editor::testing::project_of({titles({title, backdrop, words(3, "Plain")})}));
+    gui::Window& w = show_panel({300, 520});
+    const gui::ElementRecord* section = w.find("template");
+    ASSERT_NE(section, nullptr);
+    const gui::ElementRecord* backdrop_colour = w.find("field-colour-2");
+    const gui::ElementRecord* title_colour = w.find("field-colour-1");
+    ASSERT_NE(backdrop_colour, nullptr);
+    ASSERT_NE(title_colour, nullptr);
+    EXPECT_LT(backdrop_colour->bounds.origin.y, title_colour->bounds.origin.y) << "the top layer's form first";
+    EXPECT_EQ(w.find("field-colour-3"), nullptr) << "an unmarked layer has no form";
+    EXPECT_LT(section->bounds.origin.y, w.find("comp")->bounds.origin.y);
+
+    open_project(editor::testing::project_of({titles({words(3, "Plain")})}));
+    redraw(w);
+    EXPECT_EQ(w.find("template"), nullptr) << "no marked layer, no section";
 }
 
 TEST_F(RightPanelTest, TheButtonsSendTheirActions) {

@@ -484,6 +484,8 @@ enum class UiRow : std::uint16_t {
     TaskSocialAbout = 1040,
     TaskVideoTitle = 1041,
     TaskVideoTitleAbout = 1042,
+    TemplateSection = 1044,
+    TemplateSectionAbout = 1045,
     MenuChangeTimeFreely = 1052,
     MenuPlayBackwards = 1053,
     NoLayersYet = 1054,  // the empty timeline's hint
