@@ -7,7 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <string>
 #include <utility>
@@ -82,11 +84,11 @@ protected:
         open_project();
     }
 
-    void open_project() {
-        change([](Editor& e, EditorHost& host) {
-            document::add_document(
-                e.documents, host,
-                document::new_document_session(std::make_shared<const model::Project>(shapes_project())), 255);
+    void open_project(const model::Project& project = shapes_project()) {
+        change([&project](Editor& e, EditorHost& host) {
+            document::add_document(e.documents, host,
+                                   document::new_document_session(std::make_shared<const model::Project>(project)),
+                                   255);
         });
     }
     void change(const EditorStep& step) { controller::update_editor(app, weak, step); }
@@ -245,6 +247,16 @@ TEST_F(ShapeInspectorTest, DashSliderShowsTheFirstDashAndSetsDashesAndGaps) {
 
     type_value(w, "dash-3", "0.4");
     EXPECT_TRUE(std::get<model::StrokeItem>(items(1)[3].v).dashes.empty()) << "under 0.5 is a solid line";
+}
+
+TEST_F(ShapeInspectorTest, ADashThatIsNoNumberShowsASolidLine) {
+    for (const double dash : {std::nan(""), std::numeric_limits<double>::infinity()}) {
+        SCOPED_TRACE(dash);
+        const model::ShapeItem dashed = stroke(model::SolidPaint{}, model::LineCap::Butt, {dash});
+        open_project(editor::testing::project_with({editor::testing::layer_of(1, model::content::Shape{{dashed}})}));
+        gui::Window& w = show(1);
+        EXPECT_EQ(w.find("dash-0/track")->numeric_value, std::optional<double>(0));
+    }
 }
 
 TEST_F(ShapeInspectorTest, EditPointsTurnsOffOnTheEditedPathAndMovesFromAnother) {
