@@ -40,7 +40,7 @@ AnyElement IconButton::build(Window& window, App& app) {
     d.role("button");
     if (tooltip_) d.label(*tooltip_);
     else if (tip_) d.label(tip_->title);
-    if (selected_) d.bg(strong.opacity(0.12f));
+    if (selected_) d.selected(true).bg(strong.opacity(0.12f));
     if (!disabled_) {
         d.cursor_pointer().hover(refine().bg(strong.opacity(0.07f))).active(refine().bg(strong.opacity(0.12f)));
     }

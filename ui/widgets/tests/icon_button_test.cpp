@@ -91,6 +91,7 @@ TEST_F(IconButtonTest, SelectedAndDisabledButtonsShowTheirIconColourTintAndCurso
             show([&] { return IconButton("more", "icons/ellipsis.svg").selected(c.selected).disabled(c.disabled); });
         const gui::Bounds b = bounds_of(w, "more");
         EXPECT_EQ(b.size, (gui::Size{28, 28})) << c.what;
+        EXPECT_EQ(w.find("more")->selected, c.selected) << c.what << ": a toggle reports its state";
         const auto icons = ui::testing::painted_in<gui::IconPrimitive>(w, b);
         ASSERT_EQ(icons.size(), 1u) << c.what;
         EXPECT_EQ(icons[0].bounds.size, (gui::Size{16, 16})) << c.what;

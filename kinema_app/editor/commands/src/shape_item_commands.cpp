@@ -1,6 +1,7 @@
 #include "editor/commands/shape_item_commands.hpp"
 
 #include "document/history/live_selection.hpp"
+#include "document/sessions/session_view.hpp"
 #include "document/shape_item_edits.hpp"
 #include "editor/commands/card_edits.hpp"
 
@@ -32,6 +33,20 @@ void duplicate_shape_item(Editor& editor, EditorHost& host, const LayerControl& 
 
 void delete_shape_item(Editor& editor, EditorHost& host, const LayerControl& layer, std::span<const std::size_t> path) {
     change_shape_item(editor, host, layer, path, false);
+}
+
+void toggle_point_editing(Editor& editor, EditorHost& host, const LayerControl& layer,
+                          std::span<const std::size_t> path, const std::optional<document::ShapeItemRef>& edited) {
+    const document::DocumentSession* live = current_session(editor);
+    if (!live || !in_view(*live, layer)) return;
+    const document::ShapeItemRef item{layer.layer, {path.begin(), path.end()}};
+    document::set_selection(editor.documents, host, document::edit_points_selection(&live->selection, item, edited));
+}
+
+void toggle_point_editing(Editor& editor, EditorHost& host, const LayerControl& layer,
+                          std::span<const std::size_t> path) {
+    const document::DocumentSession* live = current_session(editor);
+    if (live) toggle_point_editing(editor, host, layer, path, live->selection.shape_item);
 }
 
 }  // namespace editor::commands

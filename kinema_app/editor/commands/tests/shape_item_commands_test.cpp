@@ -142,5 +142,22 @@ TEST_F(ShapeItemCommandsTest, TheSelectedShapeItemFollowsItsItemOrGoesWithIt) {
     }
 }
 
+// The selection names layers of the composition in view only: a control drawn for another
+// one leaves it alone.
+TEST_F(ShapeItemCommandsTest, PointEditingTogglesOnlyInTheLayersCompositionInView) {
+    const model::ShapeItem path{model::shape::Path{}};
+    open(testing::project_with({shape_layer(1, {path, group("G", {path})})}));
+    const LayerControl control = control_in_view(editor, 1);
+    toggle_point_editing(editor, host, control, Path{1, 0});
+    EXPECT_EQ(session().selection.shape_item, (document::ShapeItemRef{1, {1, 0}}));
+    toggle_point_editing(editor, host, {control.session_number, control.comp + 1, 1}, Path{0});
+    EXPECT_EQ(session().selection.shape_item, (document::ShapeItemRef{1, {1, 0}}));
+    toggle_point_editing(editor, host, control, Path{0});
+    EXPECT_EQ(session().selection.shape_item, (document::ShapeItemRef{1, {0}})) << "moved to the other path";
+    toggle_point_editing(editor, host, control, Path{0});
+    EXPECT_FALSE(session().selection.shape_item.has_value());
+    EXPECT_EQ(steps(), 0u);
+}
+
 }  // namespace
 }  // namespace editor::commands

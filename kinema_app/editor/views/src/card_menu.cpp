@@ -8,9 +8,9 @@
 #include <variant>
 #include <vector>
 
-#include "document/history/live_selection.hpp"
+#include "document/history/selection.hpp"
 #include "document/ops/effect_stack_op.hpp"
-#include "document/sessions/session_view.hpp"
+#include "document/sessions/documents.hpp"
 #include "document/shape_item_path.hpp"
 #include "editor/commands/card_edits.hpp"
 #include "editor/commands/effect_commands.hpp"
@@ -160,15 +160,6 @@ Items animator_items(const model::TextLayer& text, const CardLayer& card, const 
     return items;
 }
 
-// "Edit points" on a path item: the item becomes the one whose points are edited, or stops
-// being it when it was that as the menu was drawn; only while its composition is in view.
-void edit_path_points(Editor& editor, EditorHost& host, const LayerControl& control, const document::ShapeItemRef& item,
-                      const std::optional<document::ShapeItemRef>& edited) {
-    const document::DocumentSession* live = current_session(editor);
-    if (!live || !commands::in_view(*live, control)) return;
-    document::set_selection(editor.documents, host, document::edit_points_selection(&live->selection, item, edited));
-}
-
 Items shape_items(const std::vector<model::ShapeItem>& list, const CardLayer& card, const controller::WeakEditor& weak,
                   const std::vector<std::size_t>& path) {
     const LayerControl control = card.control;
@@ -181,11 +172,10 @@ Items shape_items(const std::vector<model::ShapeItem>& list, const CardLayer& ca
     };
     Items items;
     if (std::holds_alternative<model::shape::Path>(list[index].v)) {
-        const document::ShapeItemRef item{control.layer, path};
         const std::optional<document::ShapeItemRef> edited = card.selection.shape_item;
         items.push_back(MenuItem::action("card-shape-points", model::ui_string(UiRow::MenuEditPoints),
-                                         card_item(weak, [control, item, edited](Editor& e, EditorHost& h) {
-                                             edit_path_points(e, h, control, item, edited);
+                                         card_item(weak, [control, path, edited](Editor& e, EditorHost& h) {
+                                             commands::toggle_point_editing(e, h, control, path, edited);
                                          })));
         items.push_back(MenuItem::separator());
     }

@@ -1,7 +1,7 @@
 #pragma once
-// The square borderless button that shows one icon: a toggle when selected, dimmed when
-// disabled, with a tooltip that hides from a press until the pointer leaves. A click calls
-// `on_click`, or else dispatches `action`.
+// The square borderless button that shows one icon: a toggle when selected (its record says
+// so too), dimmed when disabled, with a tooltip that hides from a press until the pointer
+// leaves. A click calls `on_click`, or else dispatches `action`.
 
 #include <functional>
 #include <memory>

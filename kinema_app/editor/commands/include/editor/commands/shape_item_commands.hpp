@@ -3,8 +3,10 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
 
+#include "document/history/selection.hpp"
 #include "editor/commands/layer_control.hpp"
 #include "editor/editor.hpp"
 #include "editor/editor_host.hpp"
@@ -21,5 +23,13 @@ void duplicate_shape_item(Editor& editor, EditorHost& host, const LayerControl& 
 
 // Removes the item from its list; a group keeps its place when its last item goes.
 void delete_shape_item(Editor& editor, EditorHost& host, const LayerControl& layer, std::span<const std::size_t> path);
+
+// "Edit points" on a path item: it becomes the item whose points are edited, or stops being
+// it when `edited` named it; only while the layer's composition is in view.
+void toggle_point_editing(Editor& editor, EditorHost& host, const LayerControl& layer,
+                          std::span<const std::size_t> path, const std::optional<document::ShapeItemRef>& edited);
+// The same, deciding by the item whose points are edited now.
+void toggle_point_editing(Editor& editor, EditorHost& host, const LayerControl& layer,
+                          std::span<const std::size_t> path);
 
 }  // namespace editor::commands
