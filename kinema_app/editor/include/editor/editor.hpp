@@ -41,6 +41,10 @@ namespace ui::components::tour {
 class Tour;
 }
 
+namespace gui_kit {
+class InputState;
+}
+
 namespace editor {
 
 // The window the editor lives in and the child views it shows or hands to it; none
@@ -51,6 +55,9 @@ struct EditorViews {
     std::optional<gui::Entity<ui::components::tour::Tour>> tour;  // the guided tour overlay
     // Held by the timeline area; typing on the canvas and the area's keys need it focused.
     std::optional<gui::FocusHandle> canvas_focus;
+    // The project panel's search text; made when the panel first shows, kept across tabs
+    // and documents.
+    std::optional<gui::Entity<gui_kit::InputState>> project_search;
 };
 
 // A composition shown by one open document: layer ids are unique only within it.

@@ -75,7 +75,7 @@ gui::AnyElement render_editor_main(const Editor& editor, const controller::WeakE
                             .child(side_column(kLeftWidth, palette)
                                        .border_r(1)
                                        .child(tour_anchor("presets"))
-                                       .child(left_panel(editor, weak, app)))
+                                       .child(left_panel(editor, weak, window, app)))
                             .child(std::move(centre))
                             .child(side_column(kRightWidth, palette)
                                        .border_l(1)

@@ -13,6 +13,7 @@
 #include "editor/controller/window_callbacks.hpp"
 #include "editor/views/preset_chips.hpp"
 #include "editor/views/preset_groups.hpp"
+#include "editor/views/project_panel.hpp"
 #include "gui/element/div.hpp"
 #include "model/ui_strings.hpp"
 #include "ui/components/segmented.hpp"
@@ -117,20 +118,32 @@ gui::AnyElement animations(const Editor& editor, const controller::WeakEditor& w
         gui::div().flex().flex_col().gap(12).child(std::move(hint)).child(card_grid(editor, weak, palette)));
 }
 
+gui::AnyElement tab_content(const Editor& editor, const controller::WeakEditor& weak, gui::Window& window,
+                            gui::App& app) {
+    switch (editor.left_tab) {
+        case commands::kAnimationsTab: return animations(editor, weak, ui::current_palette(app));
+        case commands::kProjectTab: return render_project_panel(editor, weak, window, app);
+        // The effect list fills its tab elsewhere; its slot stays empty here.
+        default: return gui::div();
+    }
+}
+
 }  // namespace
 
-gui::AnyElement left_panel(const Editor& editor, const controller::WeakEditor& weak, gui::App& app) {
-    const ui::Palette& palette = ui::current_palette(app);
-    // The project panel and the effect list fill their tabs elsewhere; their slots stay empty here.
-    gui::AnyElement content =
-        editor.left_tab == commands::kAnimationsTab ? animations(editor, weak, palette) : gui::AnyElement(gui::div());
+gui::AnyElement left_panel(const Editor& editor, const controller::WeakEditor& weak, gui::Window& window,
+                           gui::App& app) {
     return gui::div()
         .flex()
         .flex_col()
         .w_full()
         .h_full()
         .child(tab_strip(editor, weak))
-        .child(gui::div().id("left-scroll").flex_1().min_h(0).overflow_y_scroll().child(std::move(content)));
+        .child(gui::div()
+                   .id("left-scroll")
+                   .flex_1()
+                   .min_h(0)
+                   .overflow_y_scroll()
+                   .child(tab_content(editor, weak, window, app)));
 }
 
 }  // namespace editor::views

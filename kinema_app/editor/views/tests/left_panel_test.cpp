@@ -52,7 +52,7 @@ protected:
     // The panel in a left column as the window body lays it out.
     gui::Window& show_panel() {
         gui::Window& w = open(
-            [this](gui::Window&, auto&) {
+            [this](gui::Window& win, auto&) {
                 const ui::Palette& palette = ui::current_palette(app);
                 return gui::div()
                     .size_full()
@@ -60,7 +60,7 @@ protected:
                     .flex_col()
                     .bg(palette.background)
                     .text_color(palette.text)
-                    .child(left_panel(app.read(editor), weak, app));
+                    .child(left_panel(app.read(editor), weak, win, app));
             },
             {296, 640});
         settle(w);
@@ -111,6 +111,7 @@ TEST_F(LeftPanelTest, OnlyTheAnimationsTabHoldsTheGroupsAndCards) {
         EXPECT_NE(w.find("left-scroll"), nullptr);
         EXPECT_EQ(w.find("left-scroll/anim-group"), nullptr) << int(tab);
         EXPECT_EQ(w.find("left-scroll/anim-fade-in"), nullptr) << int(tab);
+        EXPECT_EQ(w.find("left-scroll/project-new-comp") != nullptr, tab == 0) << int(tab);
     }
 }
 

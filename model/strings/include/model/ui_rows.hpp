@@ -15,6 +15,7 @@ enum class UiRow : std::uint16_t {
     AddLayerAbout = 6,
     MenuAddMarker = 7,
     MenuAddToComposition = 8,
+    AddToCompositionAbout = 9,
     SetPropertyAt = 12,  // "Set {prop} of {name} at {at} s"
     AiStep = 15,  // "AI: {step}"
     AlignTitle = 16,
@@ -88,6 +89,7 @@ enum class UiRow : std::uint16_t {
     Composition1 = 132,
     MenuCompositionSettings = 133,
     CompositionTitle = 134,
+    CompositionsHeading = 135,
     MenuCopy = 136,
     CompositionCopy = 137,  // "{name} copy"
     CraftName = 138,  // "dizore graphics"
@@ -135,6 +137,7 @@ enum class UiRow : std::uint16_t {
     FieldJobTitle = 198,
     FieldSubtitle = 199,
     FieldTitle = 200,
+    FileMissing = 201,
     FilesNotFound = 202,
     MenuFillTheComposition = 204,
     HideProperties = 221,
@@ -144,6 +147,9 @@ enum class UiRow : std::uint16_t {
     FollowOtherView = 235,
     FollowsName = 236,
     PinNeedsLayerAbove = 239,
+    FilesHeading = 248,
+    NoFilesText = 249,
+    NoFilesTitle = 250,
     FrameNotDrawnTitle = 253,  // "A frame could not be drawn", without a full stop
     FrameNotSaved = 254,  // "The frame could not be saved ({reason})."
     FrameSaved = 256,
@@ -168,6 +174,7 @@ enum class UiRow : std::uint16_t {
     HintTextEditing = 598,
     HintZoomTool = 599,
     MenuImport = 602,
+    ImportAbout = 603,
     FilesAdded = 604,  // "{n} files added."
     KeyButtonAbout = 605,
     MenuKeyframes = 606,
@@ -197,6 +204,7 @@ enum class UiRow : std::uint16_t {
     EditStep = 664,
     MenuEdit = 664,
     MenuLayer = 665,
+    MoreTip = 666,
     MenuMoveDown = 667,
     MenuMoveUp = 668,
     Movement = 669,
@@ -209,6 +217,7 @@ enum class UiRow : std::uint16_t {
     MenuNewAdjustmentLayer = 680,
     MenuNewCamera = 681,
     MenuNewComposition = 682,
+    NewCompositionAbout = 684,
     MenuNewLight = 685,
     MenuNewMask = 686,
     MenuNewHelper = 688,
@@ -319,6 +328,7 @@ enum class UiRow : std::uint16_t {
     MenuFindMovedFiles = 803,
     FolderToLookIn = 804,
     NoMissingFilesFound = 805,
+    FindMovedFileAbout = 806,
     FilesFoundAgainN = 807,
     MenuRemoveEffect = 808,
     MenuRemoveFromProject = 809,
@@ -347,6 +357,7 @@ enum class UiRow : std::uint16_t {
     MenuSaveThisFrame = 851,
     SaveThisFrameAbout = 852,
     SavedAs = 853,  // "Saved as {name}."
+    ProjectSearchHint = 855,
     MenuSelectAll = 862,
     MenuSendToBack = 863,
     MenuSendBackward = 864,

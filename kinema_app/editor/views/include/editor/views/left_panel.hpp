@@ -6,11 +6,13 @@
 #include "editor/controller/editor_entity.hpp"
 #include "editor/editor.hpp"
 #include "gui/element/element.hpp"
+#include "gui/window/window.hpp"
 
 namespace editor::views {
 
 // The panel in the app's current theme; its tabs, groups and cards change the editor through
 // `weak`.
-gui::AnyElement left_panel(const Editor& editor, const controller::WeakEditor& weak, gui::App& app);
+gui::AnyElement left_panel(const Editor& editor, const controller::WeakEditor& weak, gui::Window& window,
+                           gui::App& app);
 
 }  // namespace editor::views

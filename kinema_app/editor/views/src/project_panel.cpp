@@ -1,0 +1,122 @@
+#include "editor/views/project_panel.hpp"
+
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "document/history/document_session.hpp"
+#include "document/history/edit_history.hpp"
+#include "document/sessions/documents.hpp"
+#include "document/sessions/session_view.hpp"
+#include "editor/actions.hpp"
+#include "editor/controller/action_clicks.hpp"
+#include "editor/views/bar_button.hpp"
+#include "gui-kit/text_input.hpp"
+#include "gui/element/div.hpp"
+#include "model/ui_strings.hpp"
+#include "platform/case/case_mapping.hpp"
+#include "project_rows.hpp"
+#include "shell/home/search_field.hpp"
+#include "ui/components/button.hpp"
+#include "ui/components/empty.hpp"
+#include "ui/palette.hpp"
+#include "ui/text_preset.hpp"
+
+namespace editor::views {
+
+namespace {
+
+using model::UiRow;
+
+// The editor's search input, made and kept on the editor the first time.
+gui::Entity<gui_kit::InputState> search_input(const Editor& editor, const controller::WeakEditor& weak,
+                                              gui::Window& window, gui::App& app) {
+    if (editor.views.project_search) return *editor.views.project_search;
+    const gui::Entity<gui_kit::InputState> input = app.new_entity<gui_kit::InputState>(
+        [&](gui::Context<gui_kit::InputState>& cx) { return gui_kit::InputState(window, cx); });
+    if (const std::optional<controller::EditorEntity> strong = weak.upgrade())
+        app.update(*strong, [&](Editor& e, gui::Context<Editor>&) { e.views.project_search = input; });
+    return input;
+}
+
+// Matching is on full Unicode lower case; an empty query keeps everything.
+bool matches(std::string_view name, const std::string& lower_query) {
+    return lower_query.empty() || platform::lower_case(name).find(lower_query) != std::string::npos;
+}
+
+gui::AnyElement small_button(const char* id, const char* icon, UiRow label, const TipRows& tip,
+                             const gui::Action& action) {
+    using namespace ui::components::button;
+    return Button(id, model::ui_string(label))
+        .icon(icon)
+        .size(ButtonSize::Small)
+        .variant(ButtonVariant::Secondary)
+        .tooltip(tip_of(tip))
+        .on_click(controller::dispatch_editor_action(action));
+}
+
+gui::AnyElement heading(UiRow text, const ui::Palette& palette) {
+    return ui::with_text_style(gui::div(), ui::preset::caption_strong)
+        .text_color(palette.text_muted)
+        .child(model::ui_string(text));
+}
+
+gui::AnyElement no_files() {
+    return ui::components::empty::EmptyState("footage-empty", "image", model::ui_string(UiRow::NoFilesTitle),
+                                             model::ui_string(UiRow::NoFilesText))
+        .action(model::ui_string(UiRow::MenuImport), controller::dispatch_editor_action(kinema::Import{}));
+}
+
+}  // namespace
+
+gui::AnyElement render_project_panel(const Editor& editor, const controller::WeakEditor& weak, gui::Window& window,
+                                     gui::App& app) {
+    const document::DocumentSession* session = document::current_session(editor.documents);
+    if (!session) return gui::div();
+    const model::Project& project = document::current_project(*session);
+    const ui::Palette& palette = ui::current_palette(app);
+
+    const gui::Entity<gui_kit::InputState> input = search_input(editor, weak, window, app);
+    const std::string& query = app.read(input).text();
+    const std::string lower_query = platform::lower_case(query);
+
+    gui::Div panel =
+        gui::div()
+            .flex()
+            .flex_col()
+            .pt(12)
+            .pb(12)
+            .px(16)
+            .gap(10)
+            .text_color(palette.text)
+            .child(shell::home::search_field(window, input, model::ui_string(UiRow::ProjectSearchHint), query.empty(),
+                                             gui::AnyElement(gui::div()), app))
+            .child(gui::div()
+                       .flex()
+                       .flex_row()
+                       .gap(8)
+                       .child(small_button("project-new-comp", "plus", UiRow::MenuNewComposition,
+                                           {UiRow::MenuNewComposition, UiRow::NewCompositionAbout, "secondary-n"},
+                                           kinema::NewComp{}))
+                       .child(small_button("project-import", "folder-open", UiRow::MenuImport,
+                                           {UiRow::MenuImport, UiRow::ImportAbout, "secondary-i"}, kinema::Import{})))
+            .child(heading(UiRow::CompositionsHeading, palette));
+
+    const ProjectRowFrame frame{weak, palette, session->session_number};
+    for (const model::Composition& comp : project.comps)
+        if (matches(comp.name, lower_query)) panel.child(comp_row(frame, comp, comp.id == session->comp_in_view));
+
+    panel.child(heading(UiRow::FilesHeading, palette));
+    const auto& missing = session->missing_assets;
+    bool any_file = false;
+    for (const model::Asset& asset : project.assets) {
+        if (!matches(asset.name, lower_query)) continue;
+        any_file = true;
+        panel.child(asset_row(frame, asset, std::find(missing.begin(), missing.end(), asset.id) != missing.end()));
+    }
+    if (!any_file) panel.child(no_files());
+    return panel;
+}
+
+}  // namespace editor::views
