@@ -14,6 +14,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -23,6 +24,7 @@
 #include "document/sessions/session_list.hpp"
 #include "document/sessions/session_time.hpp"
 #include "document/sessions/session_view.hpp"
+#include "document/templates/template_fields.hpp"
 #include "editor/commands/testing/editor_fixture.hpp"
 #include "editor/commands/timeline_rows.hpp"
 #include "editor/commands/value_graph_layout.hpp"
@@ -50,13 +52,15 @@ model::Layer small_solid() {
     return editor::testing::placed(editor::testing::solid_layer(kSolid, 800, 600), 300, 200, 0.5);
 }
 
-// Composition 1 (1920 x 1080, 30 fps, 10 s): `solid` under a text layer near the bottom right.
-model::Project small_project(model::Layer solid = small_solid()) {
+// Composition 1 (1920 x 1080, 30 fps, 10 s): `solid` under a text layer near the bottom right,
+// which is the template field `title_field` when one is named.
+model::Project small_project(model::Layer solid = small_solid(), std::string_view title_field = {}) {
     model::Composition comp = editor::testing::comp(1);
     comp.layers.push_back(std::move(solid));
     model::Layer title = document::new_text_layer(comp, "Kinema", "Helvetica Neue");
     title.id = kTitle;
     title.transform = model::transform_at(1300, 850);
+    if (!title_field.empty()) document::mark_template_field(title, title_field);
     comp.layers.push_back(std::move(title));
     return editor::testing::project_of({std::move(comp)});
 }
@@ -169,6 +173,25 @@ protected:
         const canvas::surface::ViewPoint v = canvas::surface::forward_view_point(app.read(canvas).view, p.x, p.y);
         const gui::Point origin = viewer ? viewer->bounds.origin : gui::Point{};
         return {origin.x + static_cast<float>(v.x), origin.y + static_cast<float>(v.y)};
+    }
+
+    // Clicks the middle of element `id`, then lets the window draw what follows.
+    void click_element(const std::string& id) {
+        const gui::ElementRecord* r = window->find(id);
+        ASSERT_NE(r, nullptr) << id;
+        drive::click(*window, r->bounds.center());
+        settle();
+    }
+
+    // Focuses the text input named `label` with its caret at the end of its text.
+    void click_end_of_input(const std::string& label) {
+        for (const gui::ElementRecord& r : window->records()) {
+            if (r.role != "textbox" || r.label != label) continue;
+            drive::click(*window, {r.bounds.origin.x + r.bounds.size.width - 2, r.bounds.center().y});
+            settle();
+            return;
+        }
+        ADD_FAILURE() << "no input named " << label;
     }
 
     // Clicks composition point `p` in the viewer, then lets the window draw what follows.
@@ -349,6 +372,48 @@ TEST_F(EditorPointerScreen, TheTextToolTypesANewLayerWhereItClicked) {
         raster_core::testing::expect_matches_golden(std::string(KINEMA_GOLDEN) + "/editor_pointer_text.png",
                                                     gui::testing::rgba_of(*screen), 2);
     }
+}
+
+// The small project as a template: the text is its title, the solid its background.
+model::Project template_project() {
+    model::Layer solid = small_solid();
+    document::mark_template_field(solid, "background");
+    return small_project(std::move(solid), "title");
+}
+
+// The inspectors take their edits from real clicks and keys: the template form with nothing
+// selected, the text inspector once the title is focused, and the project panel's search.
+TEST_F(EditorPointerScreen, TheInspectorsEditTheProjectThroughTheirControls) {
+    ASSERT_NO_FATAL_FAILURE(open_project(template_project(), {}));
+    ASSERT_NE(window->find("template"), nullptr);
+    shoot("inspector_template");
+    click_end_of_input("Title");
+    drive::type(*window, "!");
+    settle();
+    EXPECT_EQ(std::get<model::TextLayer>(layer(kTitle)->content).text, "Kinema!");
+    EXPECT_EQ(last_step(), "Type");
+
+    controller::update_editor(app, editor.downgrade(), [](Editor& e, EditorHost& host) {
+        document::Selection title;
+        title.layers = {kTitle};
+        document::set_selection(e.documents, host, std::move(title));
+    });
+    settle();
+    click_element("right-tabs/1");
+    ASSERT_NE(window->find("sw-caps"), nullptr) << "the Text tab shows the text inspector";
+    shoot("inspector_text");
+    click_element("sw-caps");
+    EXPECT_TRUE(std::get<model::TextLayer>(layer(kTitle)->content).style.all_caps);
+    EXPECT_EQ(last_step(), "Text style");
+
+    click_element("left-tabs/1");
+    ASSERT_NE(window->find("comp-row-1"), nullptr) << "the Project tab shows the project panel";
+    shoot("project_panel");
+    click_end_of_input("Search compositions and files");
+    drive::type(*window, "zz");
+    settle();
+    EXPECT_EQ(window->find("comp-row-1"), nullptr) << "no composition is called that";
+    shoot("project_panel_searched");
 }
 
 // The rows below the ruler: the text layer's, the solid's, then the solid's opacity row.
