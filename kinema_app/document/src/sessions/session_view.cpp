@@ -30,6 +30,7 @@ void set_selection(Documents& documents, DocumentHost& host, Selection selection
     if (session) {
         Selection pruned = prune_selection(std::move(selection), current_project(*session).comps, session->comp_in_view);
         set_live_selection(*session, std::move(pruned));
+        ++session->selection_replacements;
     }
     host.close_popups();
     if (const auto typed = host.text_editing_layer()) {

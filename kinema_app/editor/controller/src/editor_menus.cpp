@@ -14,6 +14,7 @@
 #include "model/ui_rows.hpp"
 #include "model/ui_strings.hpp"
 #include "ui/appearance.hpp"
+#include "ui/tooltip.hpp"
 
 namespace editor::controller {
 
@@ -118,12 +119,19 @@ gui_kit::Popover asset_row_menu(WeakEditor editor, ProjectItem asset, const gui:
 }
 
 gui::AnyElement shape_add_menu(WeakEditor editor, commands::LayerControl shape) {
-    return menu_popover("shape-add", "plus", model::ui_string(UiRow::ShapeAdd),
+    ui::components::button::Button trigger("shape-add-button", model::ui_string(UiRow::ShapeAdd));
+    trigger.icon("plus").size(ui::components::button::ButtonSize::Small);
+    return menu_popover("shape-add", std::move(trigger),
                         [editor = std::move(editor), shape] { return shape_add_items(editor, shape); });
 }
 
 gui::AnyElement animator_add_menu(WeakEditor editor, commands::LayerControl text) {
-    return menu_popover("animator-add", "plus", model::ui_string(UiRow::MenuAnimateText),
+    const std::string label = model::ui_string(UiRow::MenuAnimateText);
+    ui::components::button::Button trigger("animator-add-button", label);
+    trigger.icon("plus").tooltip(ui::components::tooltip::Tip(label)
+                                     .with_description(model::ui_string(UiRow::AnimateTextAbout))
+                                     .with_other_name("Animate Text"));
+    return menu_popover("animator-add", std::move(trigger),
                         [editor = std::move(editor), text] { return animator_add_items(editor, text); });
 }
 

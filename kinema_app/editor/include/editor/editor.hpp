@@ -37,6 +37,10 @@ namespace canvas::surface {
 struct GpuCanvas;
 }
 
+namespace gui_kit {
+class InputState;
+}
+
 namespace ui::components::tour {
 class Tour;
 }
@@ -145,6 +149,25 @@ struct PropertyInput {
     bool operator==(const PropertyInput&) const = default;
 };
 
+// A text input whose typed text sets a text layer's text, and the text it was last filled
+// with or set (filling it reports a change as typing does). Dropping it ends the subscription.
+struct TypedTextInput {
+    gui::Entity<gui_kit::InputState> input;
+    std::shared_ptr<std::string> filled;
+    gui::Subscription changes;
+};
+
+// The text inspector's input: made for one layer of one composition of one document, while
+// that document's selection stood as `selection` (its replacement count).
+struct InspectorTextInput {
+    CompView view;
+    std::uint64_t layer = 0;
+    std::uint64_t selection = 0;
+    double time = 0;  // the layer time whose text the input was last filled from or set
+    std::string shown;  // that text
+    TypedTextInput typed;
+};
+
 // The follow-movement set-up on the canvas: the marked square around the first point and
 // the further points the chosen mode follows, in the composition it was made in.
 struct TrackerSetup {
@@ -201,6 +224,10 @@ struct Editor {
     std::string_view inspector_property = "/transform/position";
     std::optional<PropertyInput> property_input;  // the expression being typed in the inspector
     std::optional<GraphProperty> graph_property;
+    // The system's font families, sorted by bytes; none until the text inspector starts listing
+    // them, empty until the names arrive.
+    std::optional<std::vector<std::string>> font_families;
+    std::optional<InspectorTextInput> text_input;
     bool refocus = false;  // the canvas takes the keyboard focus at the next render
 
     // The drawn layers of the frame in view, back to front, and the view they were drawn

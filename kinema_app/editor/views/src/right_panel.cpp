@@ -19,6 +19,7 @@
 #include "editor/views/comp_summary.hpp"
 #include "editor/views/right_tabs.hpp"
 #include "editor/views/template_fields.hpp"
+#include "editor/views/text_inspector.hpp"
 #include "gui/element/div.hpp"
 #include "model/ui_strings.hpp"
 #include "ui/color/custom_color.hpp"
@@ -51,7 +52,7 @@ gui::Div column() { return div().size_full().flex().flex_col(); }
 gui::Div scroll_area() { return div().id("right-scroll").flex_1().min_h(0).overflow_y_scroll(); }
 
 gui::AnyElement layer_view(const Editor& editor, const model::Layer& layer, const controller::WeakEditor& weak,
-                           gui::App& app) {
+                           gui::Window& window, gui::App& app) {
     const RightTabs tabs = right_tabs(std::holds_alternative<model::TextLayer>(layer.content), editor.inspector_tab);
     if (tabs.tab != editor.inspector_tab) {
         // Keeps the Text tab from staying chosen for a layer without text; this frame
@@ -65,8 +66,10 @@ gui::AnyElement layer_view(const Editor& editor, const model::Layer& layer, cons
             weak, [shown = tabs.shown](Editor& e, EditorHost& host, std::size_t i) {
                 commands::choose_inspector_tab(e, host, i, shown);
             }));
-    // The inspectors of the chosen tab go into the scroll area.
-    return column().child(std::move(strip)).child(scroll_area().child(div()));
+    // The layer and effects inspectors fill their tabs elsewhere; their slots stay empty here.
+    gui::AnyElement inspector = tabs.tab == commands::kTextTab ? render_text_inspector(editor, layer, weak, window, app)
+                                                               : gui::AnyElement(div());
+    return column().child(std::move(strip)).child(scroll_area().child(std::move(inspector)));
 }
 
 ui::ValueHandler<gui::Rgb8> background_handler(const controller::WeakEditor& weak) {
@@ -137,7 +140,7 @@ std::optional<gui::AnyElement> template_section(const Editor& editor, const mode
 gui::AnyElement right_panel(const Editor& editor, const controller::WeakEditor& weak, gui::Window& window,
                             gui::App& app) {
     if (const model::Layer* layer = document::focused_layer(editor.documents))
-        return layer_view(editor, *layer, weak, app);
+        return layer_view(editor, *layer, weak, window, app);
     const model::Composition* comp = document::comp_in_view(editor.documents);
     if (!comp) return column().child(scroll_area().child(div()));
     gui::Div content = div().flex().flex_col();

@@ -14,6 +14,7 @@
 #include "editor/controller/window_callbacks.hpp"
 #include "gui-kit/text_input.hpp"
 #include "gui/element/div.hpp"
+#include "layer_text_input.hpp"
 #include "model/ui_strings.hpp"
 #include "ui/color/custom_color.hpp"
 #include "ui/palette.hpp"
@@ -25,12 +26,10 @@ namespace {
 
 using gui::div;
 
-// The input of one text field and the layer text it was last filled from or set to.
+// The input of one text field and the layer text it was last filled from.
 struct TextField {
-    std::optional<gui::Entity<gui_kit::InputState>> input;
+    std::optional<TypedTextInput> typed;
     std::string shown;
-    std::string filled;  // what the input held when it was last filled or set the text
-    gui::Subscription changes;
 };
 
 std::string field_key(const commands::LayerControl& control) {
@@ -42,39 +41,15 @@ gui::Entity<gui_kit::InputState> text_field(const commands::LayerControl& contro
                                             const controller::WeakEditor& weak, gui::Window& window, gui::App& app) {
     const std::shared_ptr<TextField> field =
         window.element_state<TextField>(gui::ElementId(field_key(control)), [] { return TextField{}; });
-    if (!field->input) {
-        field->input = app.new_entity<gui_kit::InputState>([&](gui::Context<gui_kit::InputState>& cx) {
-            gui_kit::InputState state(window, cx);
-            state.set_text(shown, cx);
-            return state;
-        });
-        field->shown = shown;
-        field->filled = app.read(*field->input).text();
-        const gui::Entity<gui_kit::InputState> input = *field->input;
-        // Filling the input reports a change too (with line breaks made spaces): only what
-        // is typed sets the text.
-        field->changes = app.subscribe<gui_kit::InputEvent>(
-            input, [input, control, weak, filled_by = std::weak_ptr<TextField>(field)](const gui_kit::InputEvent& event,
-                                                                                       gui::App& a) {
-                if (event.kind != gui_kit::InputEvent::Kind::Change) return;
-                const std::string text = a.read(input).text();
-                if (const std::shared_ptr<TextField> f = filled_by.lock()) {
-                    if (text == f->filled) return;
-                    f->filled = text;
-                }
-                controller::update_editor(a, weak, [&](Editor& e, EditorHost& host) {
-                    commands::set_text_from_input(e, host, control, text);
-                });
-            });
+    if (!field->typed) {
+        field->typed = layer_text_input(control, shown, false, {}, weak, window, app);
+        field->shown = std::move(shown);
     } else if (field->shown != shown) {
         // The project changed under the input: it shows the layer's text again.
-        field->shown = shown;
-        app.update(*field->input, [&](gui_kit::InputState& state, gui::Context<gui_kit::InputState>& cx) {
-            if (state.text() != field->shown) state.set_text(field->shown, cx);
-            field->filled = state.text();
-        });
+        field->shown = std::move(shown);
+        refill_layer_text_input(*field->typed, field->shown, app);
     }
-    return *field->input;
+    return field->typed->input;
 }
 
 gui::AnyElement colour_row(const commands::LayerControl& control, const model::Color& colour,

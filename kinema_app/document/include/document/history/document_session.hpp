@@ -39,6 +39,7 @@ struct DocumentSession {
     History history;
     std::shared_ptr<const SessionPackageData> package_data;  // never null; shared with saves and journals
     Selection selection;  // the live selection
+    std::uint64_t selection_replacements = 0;  // raised by each `set_selection`
     std::string name;  // display name: the file name with its extension
     std::vector<std::uint64_t> missing_assets;  // linked files not found, in asset order
     std::optional<std::filesystem::path> path;  // opened from or last saved to
