@@ -402,6 +402,10 @@ TEST_F(EditorPointerScreen, TheInspectorsEditTheProjectThroughTheirControls) {
     click_element("right-tabs/1");
     ASSERT_NE(window->find("sw-caps"), nullptr) << "the Text tab shows the text inspector";
     shoot("inspector_text");
+    // The caps switch sits below the fold of the inspector column.
+    drive::scroll(*window, window->find("right-scroll")->bounds.center(), {0, -600});
+    settle();
+    shoot("inspector_text_scrolled");
     click_element("sw-caps");
     EXPECT_TRUE(std::get<model::TextLayer>(layer(kTitle)->content).style.all_caps);
     EXPECT_EQ(last_step(), "Text style");
