@@ -197,8 +197,9 @@ TEST_F(InspectorTest, TextTypedInQuickSuccessionIsOneStep) {
     open(project_with({keyed_title(), text_layer(2)}));
     session().template_origin = document::template_origin_of(document::TemplateKind::Logo);
     session().playhead = 3.5;
+    TextBasis keyed{3.5, "Second"};
     for (const char* typed : {"S", "Se", "Sec"}) {
-        set_text_from_input(editor, host, control(1), typed);
+        set_text_from_input(editor, host, control(1), typed, keyed);
         host.documents.clock += std::chrono::milliseconds(500);
     }
     EXPECT_EQ(text_of(layer(1)).keys, (std::vector<model::TextKey>{{0, "First"}, {2, "Second"}, {2.5, "Sec"}}))
@@ -208,18 +209,34 @@ TEST_F(InspectorTest, TextTypedInQuickSuccessionIsOneStep) {
     EXPECT_EQ(host.tour_steps().size(), 3u) << "every keystroke tells the tour";
     EXPECT_EQ(host.tour_steps().back().second, "text");
 
+    EXPECT_EQ(keyed.text, "Sec");
+
     host.documents.clock += std::chrono::seconds(1);
-    set_text_from_input(editor, host, control(2), "Hello");
+    TextBasis plain{3.5, "Hello"};
+    set_text_from_input(editor, host, control(2), "Hello", plain);
     EXPECT_EQ(steps(), 1u) << "the shown text again makes no step";
-    set_text_from_input(editor, host, control(2), "Hi");
+    set_text_from_input(editor, host, control(2), "Hi", plain);
     EXPECT_EQ(text_of(layer(2)).text, "Hi");
     EXPECT_EQ(steps(), 2u) << "a pause opens a new step";
 }
 
+// An input whose layer text changed under it (an undo before its view drew again) sets
+// nothing: the keystroke would bring back the text that was undone.
+TEST_F(InspectorTest, TypedTextIsDroppedWhenTheLayerChangedUnderTheInput) {
+    open(project_with({text_layer(1)}));
+    TextBasis stale{0, "Hello!"};
+    set_text_from_input(editor, host, control(1), "Hello!?", stale);
+    EXPECT_EQ(text_of(layer(1)).text, "Hello");
+    EXPECT_EQ(steps(), 0u);
+    EXPECT_EQ(stale.text, "Hello!") << "the basis waits for the view's refill";
+}
+
 TEST_F(InspectorTest, TypedTextIsRefusedForLockedAndOtherLayers) {
     open(project_with({locked(text_layer(1)), solid_layer(2)}));
-    set_text_from_input(editor, host, control(1), "New");
-    set_text_from_input(editor, host, control(2), "New");
+    TextBasis text_basis{0, "Hello"};
+    TextBasis solid_basis{0, ""};
+    set_text_from_input(editor, host, control(1), "New", text_basis);
+    set_text_from_input(editor, host, control(2), "New", solid_basis);
     EXPECT_EQ(text_of(layer(1)).text, "Hello");
     EXPECT_EQ(steps(), 0u);
     EXPECT_EQ(toasts().size(), 2u);

@@ -45,10 +45,6 @@ namespace ui::components::tour {
 class Tour;
 }
 
-namespace gui_kit {
-class InputState;
-}
-
 namespace editor {
 
 // The window the editor lives in and the child views it shows or hands to it; none
@@ -149,11 +145,20 @@ struct PropertyInput {
     bool operator==(const PropertyInput&) const = default;
 };
 
-// A text input whose typed text sets a text layer's text, and the text it was last filled
-// with or set (filling it reports a change as typing does). Dropping it ends the subscription.
+// What a text layer's input stands for: the layer's text it was last filled from or set,
+// and the composition time that text was at.
+struct TextBasis {
+    double time = 0;
+    std::string text;
+};
+
+// A text input whose typed text sets a text layer's text, the input's own text as it was
+// last filled or typed (filling it reports a change as typing does), and its basis.
+// Dropping it ends the subscription.
 struct TypedTextInput {
     gui::Entity<gui_kit::InputState> input;
     std::shared_ptr<std::string> filled;
+    std::shared_ptr<TextBasis> basis;
     gui::Subscription changes;
 };
 
@@ -163,8 +168,6 @@ struct InspectorTextInput {
     CompView view;
     std::uint64_t layer = 0;
     std::uint64_t selection = 0;
-    double time = 0;  // the layer time whose text the input was last filled from or set
-    std::string shown;  // that text
     TypedTextInput typed;
 };
 

@@ -26,30 +26,26 @@ namespace {
 
 using gui::div;
 
-// The input of one text field and the layer text it was last filled from.
-struct TextField {
-    std::optional<TypedTextInput> typed;
-    std::string shown;
-};
-
 std::string field_key(const commands::LayerControl& control) {
     return "field-text-" + std::to_string(control.session_number) + "-" + std::to_string(control.comp) + "-" +
            std::to_string(control.layer);
 }
 
-gui::Entity<gui_kit::InputState> text_field(const commands::LayerControl& control, std::string shown,
+gui::Entity<gui_kit::InputState> text_field(const commands::LayerControl& control, TextBasis shown,
                                             const controller::WeakEditor& weak, gui::Window& window, gui::App& app) {
-    const std::shared_ptr<TextField> field =
-        window.element_state<TextField>(gui::ElementId(field_key(control)), [] { return TextField{}; });
-    if (!field->typed) {
-        field->typed = layer_text_input(control, shown, false, {}, weak, window, app);
-        field->shown = std::move(shown);
-    } else if (field->shown != shown) {
+    const std::shared_ptr<std::optional<TypedTextInput>> field =
+        window.element_state<std::optional<TypedTextInput>>(gui::ElementId(field_key(control)),
+                                                             [] { return std::optional<TypedTextInput>(); });
+    // A text of several lines gets an input of several lines, or the input's own text would
+    // join them and the first keystroke would set that.
+    const bool lines = shown.text.find('\n') != std::string::npos;
+    if (!*field || app.read((*field)->input).is_multi_line() != lines) {
+        *field = layer_text_input(control, std::move(shown), lines, weak, window, app);
+    } else if ((*field)->basis->text != shown.text) {
         // The project changed under the input: it shows the layer's text again.
-        field->shown = std::move(shown);
-        refill_layer_text_input(*field->typed, field->shown, app);
+        refill_layer_text_input(**field, std::move(shown), app);
     }
-    return field->typed->input;
+    return (*field)->input;
 }
 
 gui::AnyElement colour_row(const commands::LayerControl& control, const model::Color& colour,
@@ -86,7 +82,8 @@ gui::AnyElement render_template_fields(const Editor& editor, const model::Layer&
     const commands::LayerControl control{session->session_number, session->comp_in_view, layer.id};
     if (std::holds_alternative<model::TextLayer>(layer.content))
         form.child(gui_kit::text_input(
-                       text_field(control, commands::layer_text_at(layer, session->playhead), weak, window, app))
+                       text_field(control, {session->playhead, commands::layer_text_at(layer, session->playhead)}, weak,
+                                  window, app))
                        .label(label));
     if (const std::optional<model::Color> colour = commands::field_colour(layer))
         form.child(colour_row(control, *colour, weak, palette));

@@ -11,6 +11,7 @@
 #include "gui-kit/text_input.hpp"
 #include "gui/element/div.hpp"
 #include "layer_text_input.hpp"
+#include "model/new_layer.hpp"
 #include "model/ui_strings.hpp"
 #include "platform/placeholders.hpp"
 #include "text_inspector_rows.hpp"
@@ -30,35 +31,21 @@ using model::UiRow;
 // it is filled again from the text at the playhead, so that typing never sets a stale text.
 gui::Entity<gui_kit::InputState> inspector_input(const TextInspectorFrame& frame, gui::Window& window, gui::App& app) {
     const CompView view{frame.session.session_number, frame.session.comp_in_view};
-    const double start = frame.layer.start;
-    const double time = frame.session.playhead - start;
-    const std::string at_playhead = commands::layer_text_at(frame.layer, frame.session.playhead);
+    const double playhead = frame.session.playhead;
     const std::optional<InspectorTextInput>& kept = frame.editor.text_input;
     if (kept && kept->view == view && kept->layer == frame.layer.id &&
         kept->selection == frame.session.selection_replacements) {
-        if (commands::layer_text_at(frame.layer, kept->time + start) != kept->shown) {
-            controller::update_editor(app, frame.weak, [&](Editor& e, EditorHost&) {
-                e.text_input->time = time;
-                e.text_input->shown = at_playhead;
-                refill_layer_text_input(e.text_input->typed, at_playhead, app);
-            });
-        }
+        const TextBasis& basis = *kept->typed.basis;
+        if (model::text_at_time(frame.text, basis.time - frame.layer.start) != basis.text)
+            refill_layer_text_input(kept->typed, {playhead, commands::layer_text_at(frame.layer, playhead)}, app);
         return kept->typed.input;
     }
-    const std::uint64_t id = frame.layer.id;
-    TypedTextInput typed = layer_text_input(
-        frame.control, at_playhead, true,
-        [view, id, start](Editor& e, const std::string& text) {
-            const document::DocumentSession* session = document::current_session(e.documents);
-            if (!session || !e.text_input || e.text_input->view != view || e.text_input->layer != id) return;
-            e.text_input->time = session->playhead - start;
-            e.text_input->shown = text;
-        },
-        frame.weak, window, app);
+    TypedTextInput typed =
+        layer_text_input(frame.control, {playhead, commands::layer_text_at(frame.layer, playhead)}, true, frame.weak,
+                         window, app);
     gui::Entity<gui_kit::InputState> input = typed.input;
     controller::update_editor(app, frame.weak, [&](Editor& e, EditorHost&) {
-        e.text_input =
-            InspectorTextInput{view, id, frame.session.selection_replacements, time, at_playhead, std::move(typed)};
+        e.text_input = InspectorTextInput{view, frame.layer.id, frame.session.selection_replacements, std::move(typed)};
     });
     return input;
 }

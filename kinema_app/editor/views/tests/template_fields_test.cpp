@@ -151,6 +151,19 @@ TEST_F(TemplateFieldsTest, AnUndoUnderTheInputRefillsIt) {
     EXPECT_EQ(shown_title(), "Goodbye?") << "typed onto the refilled text, not the undone one";
 }
 
+TEST_F(TemplateFieldsTest, TypingIntoATitleOfTwoLinesKeepsItsLineBreak) {
+    change([](Editor& e, EditorHost& host) {
+        const commands::LayerControl title{document::current_session(e.documents)->session_number, 1, 1};
+        TextBasis basis{0, "Hello"};
+        commands::set_text_from_input(e, host, title, "Two\nlines", basis);
+    });
+    gui::Window& w = show_fields({240, 240});
+    click_end_of(w, "Title");
+    drive::type(w, "!");
+    frame(w);
+    EXPECT_EQ(commands::layer_text_at(layer(1), 0), "Two\nlines!");
+}
+
 // Filling an input reports a change as typing does; a text the input cannot hold as it is (a
 // line break) or a layer that refuses it (locked) must not make a step or a toast from that.
 TEST_F(TemplateFieldsTest, ShowingAFieldCommitsNothing) {

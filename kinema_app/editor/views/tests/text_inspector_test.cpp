@@ -363,6 +363,24 @@ TEST_F(TextInspectorTest, TypingAfterAnUndoSetsNoStaleText) {
     EXPECT_EQ(commands::layer_text_at(layer(1), 3.5), "Goodbye?");
 }
 
+// A key that comes after an undo before the view drew again is dropped, and the input shows
+// the layer's text once it draws.
+TEST_F(TextInspectorTest, AKeyRightAfterAnUndoDoesNotBringTheUndoneTextBack) {
+    set_playhead(3.5);
+    gui::Window& w = show();
+    click_into_input(w);
+    drive::type(w, "!");
+    frame(w);
+    change([](Editor& e, EditorHost& host) { commands::undo_redo(e, host, true); });
+    drive::type(w, "?");
+    EXPECT_EQ(commands::layer_text_at(layer(1), 3.5), "Goodbye");
+    redraw(w);
+    EXPECT_EQ(input_text(), "Goodbye");
+    drive::type(w, "?");
+    frame(w);
+    EXPECT_EQ(commands::layer_text_at(layer(1), 3.5), "Goodbye?");
+}
+
 TEST_F(TextInspectorTest, ThePlayheadKeepsTheInputAndANewSelectionRefillsIt) {
     set_playhead(2.5);  // layer time 1.5: the key at 0 s
     gui::Window& w = show();
