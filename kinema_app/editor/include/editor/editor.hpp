@@ -228,8 +228,8 @@ struct Editor {
     std::optional<PropertyInput> property_input;  // the expression being typed in the inspector
     std::optional<GraphProperty> graph_property;
     // The system's font families, sorted by bytes; none until the text inspector starts listing
-    // them, empty until the names arrive.
-    std::optional<std::vector<std::string>> font_families;
+    // them, empty until the names arrive. Shared with the font menu's options.
+    std::shared_ptr<const std::vector<std::string>> font_families;
     std::optional<InspectorTextInput> text_input;
     bool refocus = false;  // the canvas takes the keyboard focus at the next render
 

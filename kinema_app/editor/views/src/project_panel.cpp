@@ -1,9 +1,11 @@
 #include "editor/views/project_panel.hpp"
 
 #include <algorithm>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "document/history/document_session.hpp"
 #include "document/history/edit_history.hpp"
@@ -15,6 +17,7 @@
 #include "gui-kit/text_input.hpp"
 #include "gui/element/div.hpp"
 #include "model/ui_strings.hpp"
+#include "platform/ascii.hpp"
 #include "platform/case/case_mapping.hpp"
 #include "project_rows.hpp"
 #include "shell/home/search_field.hpp"
@@ -40,9 +43,25 @@ gui::Entity<gui_kit::InputState> search_input(const Editor& editor, const contro
     return input;
 }
 
-// Matching is on full Unicode lower case; an empty query keeps everything.
-bool matches(std::string_view name, const std::string& lower_query) {
-    return lower_query.empty() || platform::lower_case(name).find(lower_query) != std::string::npos;
+// Full Unicode lower case, with the final sigma as the other one: lower-casing makes a
+// capital sigma final at the end of a word, so a query typed up to the middle of a name
+// would miss it.
+std::string search_form(std::string_view text) {
+    std::string lower = platform::lower_case(text);
+    constexpr std::string_view kFinalSigma = "\xCF\x82";
+    for (std::size_t at = lower.find(kFinalSigma); at != std::string::npos; at = lower.find(kFinalSigma, at + 2))
+        lower[at + 1] = '\x83';
+    return lower;
+}
+
+// Whether `name` contains the query in search form; an empty query keeps everything. An
+// ASCII name lower-cases byte by byte, without a copy.
+bool matches(std::string_view name, std::string_view query) {
+    if (query.empty()) return true;
+    const bool ascii = std::all_of(name.begin(), name.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    if (!ascii) return search_form(name).find(query) != std::string::npos;
+    return std::search(name.begin(), name.end(), query.begin(), query.end(),
+                       [](char a, char b) { return platform::ascii_lower(a) == b; }) != name.end();
 }
 
 gui::AnyElement small_button(const char* id, const char* icon, UiRow label, const TipRows& tip,
@@ -79,7 +98,7 @@ gui::AnyElement render_project_panel(const Editor& editor, const controller::Wea
 
     const gui::Entity<gui_kit::InputState> input = search_input(editor, weak, window, app);
     const std::string& query = app.read(input).text();
-    const std::string lower_query = platform::lower_case(query);
+    const std::string lower_query = search_form(query);
 
     gui::Div panel =
         gui::div()
@@ -108,12 +127,13 @@ gui::AnyElement render_project_panel(const Editor& editor, const controller::Wea
         if (matches(comp.name, lower_query)) panel.child(comp_row(frame, comp, comp.id == session->comp_in_view));
 
     panel.child(heading(UiRow::FilesHeading, palette));
-    const auto& missing = session->missing_assets;
+    std::vector<std::uint64_t> missing = session->missing_assets;
+    std::sort(missing.begin(), missing.end());
     bool any_file = false;
     for (const model::Asset& asset : project.assets) {
         if (!matches(asset.name, lower_query)) continue;
         any_file = true;
-        panel.child(asset_row(frame, asset, std::find(missing.begin(), missing.end(), asset.id) != missing.end()));
+        panel.child(asset_row(frame, asset, std::binary_search(missing.begin(), missing.end(), asset.id)));
     }
     if (!any_file) panel.child(no_files());
     return panel;

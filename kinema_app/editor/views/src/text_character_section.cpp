@@ -41,21 +41,23 @@ constexpr std::array<WeightChoice, 5> kWeights{{{300, UiRow::LightWeight},
 
 std::string id_of(const char* name, std::uint64_t layer) { return std::string(name) + std::to_string(layer); }
 
+// The menu of up to 400 families is made only when it opens.
 gui::AnyElement font_dropdown(const TextInspectorFrame& frame) {
-    std::vector<controller::DropdownOption> options;
-    if (frame.editor.font_families) {
-        const std::vector<std::string>& families = *frame.editor.font_families;
-        const std::size_t listed = std::min(families.size(), kFontMenuLength);
-        options.reserve(listed);
-        for (std::size_t i = 0; i < listed; ++i) {
-            options.push_back(
-                {families[i], controller::run_on_editor(frame.weak, [control = frame.control, family = families[i]](
-                                                                        Editor& e, EditorHost& host) {
-                     commands::set_text_family(e, host, control, family);
-                 })});
-        }
-    }
-    return controller::icon_button("font", frame.text.style.family, std::move(options));
+    return controller::icon_button_made_on_open(
+        "font", frame.text.style.family,
+        [families = frame.editor.font_families, control = frame.control, weak = frame.weak] {
+            std::vector<controller::DropdownOption> options;
+            if (!families) return options;
+            const std::size_t listed = std::min(families->size(), kFontMenuLength);
+            options.reserve(listed);
+            for (std::size_t i = 0; i < listed; ++i) {
+                options.push_back({(*families)[i], controller::run_on_editor(weak, [control, family = (*families)[i]](
+                                                                                      Editor& e, EditorHost& host) {
+                                       commands::set_text_family(e, host, control, family);
+                                   })});
+            }
+            return options;
+        });
 }
 
 gui::AnyElement weight_dropdown(const TextInspectorFrame& frame) {

@@ -32,12 +32,13 @@ gui::Div label_text(const TextInspectorFrame& frame, std::string label) {
 // empty until the names arrive, and stays empty when the system has none.
 void list_font_families(const controller::WeakEditor& weak, gui::App& app) {
     controller::update_editor(app, weak, [&](Editor& e, EditorHost&) {
-        e.font_families.emplace();
+        e.font_families = std::make_shared<const std::vector<std::string>>();
         e.tasks.push_back(app.background_spawn([] { return font_family_list(text_engine::system_family_names()); })
                               .then(
                                   [weak](std::vector<std::string>&& names, gui::App& a) {
                                       controller::update_editor(a, weak, [&](Editor& ed, EditorHost& host) {
-                                          ed.font_families = std::move(names);
+                                          ed.font_families =
+                                              std::make_shared<const std::vector<std::string>>(std::move(names));
                                           host.notify();
                                       });
                                   },

@@ -295,6 +295,17 @@ TEST_F(ProjectPanelTest, TheSearchKeepsItemsWhoseLowerCaseNameHoldsTheLowerCaseQ
     }
 }
 
+// A capital sigma lower-cases as final at the end of a word: typing a name's start in
+// capitals still finds it.
+TEST_F(ProjectPanelTest, TheSearchFindsAGreekNameFromAnyStartOfIt) {
+    open_document(editor::testing::project_of({composition(1, "ΚΟΣΜΟΣ", {25, 1}, 1)}), {});
+    gui::Window& w = show_panel();
+    for (const std::string query : {"ΚΟΣ", "κοσμ", "ΚΟΣΜΟΣ", "μος"}) {
+        search(w, query);
+        EXPECT_EQ(rows(w), std::vector<std::string>{"c1"}) << query;
+    }
+}
+
 TEST_F(ProjectPanelTest, TypedQueryFiltersAndSurvivesTabAndDocumentSwitches) {
     gui::Window& w = show_panel();
     EXPECT_NE(texts_in(w, "").find("Search compositions and files"), std::string::npos);

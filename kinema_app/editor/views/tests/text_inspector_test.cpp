@@ -62,7 +62,9 @@ protected:
         app.set_asset_source(ui::testing::test_icon);
         open_project(inspector_project());
         // The system's families are not read in tests.
-        change([](Editor& e, EditorHost&) { e.font_families = std::vector<std::string>{"Alpha", "Beta"}; });
+        change([](Editor& e, EditorHost&) {
+            e.font_families = std::make_shared<const std::vector<std::string>>(std::vector<std::string>{"Alpha", "Beta"});
+        });
     }
 
     void open_project(const model::Project& project) {
@@ -181,7 +183,7 @@ TEST_F(TextInspectorTest, ListsTheFontFamiliesOnceInTheBackground) {
     gui::Window& w = show();
     redraw(w);
     redraw(w);
-    EXPECT_TRUE(state().font_families.has_value());
+    EXPECT_NE(state().font_families, nullptr);
     EXPECT_EQ(state().tasks.size(), tasks + 1);
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The inspectors' dropdowns: a labelled button that opens a menu of the caller's options.
 
-#include <memory>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -17,10 +17,12 @@ struct DropdownOption {
     ui::Handler action;
 };
 
-using DropdownOptions = std::shared_ptr<const std::vector<DropdownOption>>;
-
 // The popover `id` opened by the button "{id}-button" (a chevron, then `label`) with the menu
 // of `options`, in their order; the options are fixed from here on.
 gui::AnyElement icon_button(const std::string& id, std::string label, std::vector<DropdownOption> options);
+
+// As above, with options that `make` gives each time the menu opens: for long menus.
+gui::AnyElement icon_button_made_on_open(const std::string& id, std::string label,
+                                        std::function<std::vector<DropdownOption>()> make);
 
 }  // namespace editor::controller
