@@ -29,8 +29,9 @@ gui::AnyElement icon_button(const std::string& id, std::string label, std::vecto
 }
 
 gui::AnyElement icon_button_made_on_open(const std::string& id, std::string label,
-                                        std::function<std::vector<DropdownOption>()> make) {
-    return menu_popover(id, "chevron-down", std::move(label), [make = std::move(make)] { return option_items(make()); });
+                                         std::function<std::vector<DropdownOption>()> make) {
+    return menu_popover(id, "chevron-down", std::move(label),
+                        [make = std::move(make)] { return option_items(make()); });
 }
 
 }  // namespace editor::controller

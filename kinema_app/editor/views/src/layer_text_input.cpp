@@ -30,8 +30,9 @@ TypedTextInput layer_text_input(const commands::LayerControl& control, TextBasis
             const std::shared_ptr<TextBasis> standing = stands_for.lock();
             if (!last || !standing || now == *last) return;
             *last = now;
-            controller::update_editor(
-                a, weak, [&](Editor& e, EditorHost& host) { commands::set_text_from_input(e, host, control, now, *standing); });
+            controller::update_editor(a, weak, [&](Editor& e, EditorHost& host) {
+                commands::set_text_from_input(e, host, control, now, *standing);
+            });
         });
     return TypedTextInput{std::move(input), std::move(filled), std::move(shared_basis), std::move(changes)};
 }

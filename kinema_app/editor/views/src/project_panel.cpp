@@ -58,7 +58,8 @@ std::string search_form(std::string_view text) {
 // ASCII name lower-cases byte by byte, without a copy.
 bool matches(std::string_view name, std::string_view query) {
     if (query.empty()) return true;
-    const bool ascii = std::all_of(name.begin(), name.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    const bool ascii =
+        std::all_of(name.begin(), name.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
     if (!ascii) return search_form(name).find(query) != std::string::npos;
     return std::search(name.begin(), name.end(), query.begin(), query.end(),
                        [](char a, char b) { return platform::ascii_lower(a) == b; }) != name.end();

@@ -33,9 +33,8 @@ std::string field_key(const commands::LayerControl& control) {
 
 gui::Entity<gui_kit::InputState> text_field(const commands::LayerControl& control, TextBasis shown,
                                             const controller::WeakEditor& weak, gui::Window& window, gui::App& app) {
-    const std::shared_ptr<std::optional<TypedTextInput>> field =
-        window.element_state<std::optional<TypedTextInput>>(gui::ElementId(field_key(control)),
-                                                             [] { return std::optional<TypedTextInput>(); });
+    const std::shared_ptr<std::optional<TypedTextInput>> field = window.element_state<std::optional<TypedTextInput>>(
+        gui::ElementId(field_key(control)), [] { return std::optional<TypedTextInput>(); });
     // A text of several lines gets an input of several lines, or the input's own text would
     // join them and the first keystroke would set that.
     const bool lines = shown.text.find('\n') != std::string::npos;

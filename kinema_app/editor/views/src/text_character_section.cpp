@@ -52,7 +52,7 @@ gui::AnyElement font_dropdown(const TextInspectorFrame& frame) {
             options.reserve(listed);
             for (std::size_t i = 0; i < listed; ++i) {
                 options.push_back({(*families)[i], controller::run_on_editor(weak, [control, family = (*families)[i]](
-                                                                                      Editor& e, EditorHost& host) {
+                                                                                       Editor& e, EditorHost& host) {
                                        commands::set_text_family(e, host, control, family);
                                    })});
             }

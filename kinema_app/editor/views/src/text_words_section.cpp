@@ -40,9 +40,8 @@ gui::Entity<gui_kit::InputState> inspector_input(const TextInspectorFrame& frame
             refill_layer_text_input(kept->typed, {playhead, commands::layer_text_at(frame.layer, playhead)}, app);
         return kept->typed.input;
     }
-    TypedTextInput typed =
-        layer_text_input(frame.control, {playhead, commands::layer_text_at(frame.layer, playhead)}, true, frame.weak,
-                         window, app);
+    TypedTextInput typed = layer_text_input(frame.control, {playhead, commands::layer_text_at(frame.layer, playhead)},
+                                            true, frame.weak, window, app);
     gui::Entity<gui_kit::InputState> input = typed.input;
     controller::update_editor(app, frame.weak, [&](Editor& e, EditorHost&) {
         e.text_input = InspectorTextInput{view, frame.layer.id, frame.session.selection_replacements, std::move(typed)};

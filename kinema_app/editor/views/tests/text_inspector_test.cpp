@@ -63,7 +63,8 @@ protected:
         open_project(inspector_project());
         // The system's families are not read in tests.
         change([](Editor& e, EditorHost&) {
-            e.font_families = std::make_shared<const std::vector<std::string>>(std::vector<std::string>{"Alpha", "Beta"});
+            e.font_families =
+                std::make_shared<const std::vector<std::string>>(std::vector<std::string>{"Alpha", "Beta"});
         });
     }
 

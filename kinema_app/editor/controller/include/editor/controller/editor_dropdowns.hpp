@@ -23,6 +23,6 @@ gui::AnyElement icon_button(const std::string& id, std::string label, std::vecto
 
 // As above, with options that `make` gives each time the menu opens: for long menus.
 gui::AnyElement icon_button_made_on_open(const std::string& id, std::string label,
-                                        std::function<std::vector<DropdownOption>()> make);
+                                         std::function<std::vector<DropdownOption>()> make);
 
 }  // namespace editor::controller
