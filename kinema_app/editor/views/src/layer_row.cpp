@@ -15,6 +15,7 @@
 #include "gui-kit/icon.hpp"
 #include "gui-kit/text_input.hpp"
 #include "gui/element/div.hpp"
+#include "layer_kind_name.hpp"
 #include "model/ui_strings.hpp"
 #include "timeline_row_frame.hpp"
 #include "ui/text_preset.hpp"
@@ -34,23 +35,6 @@ struct LayerSwitch {
     bool active;
     SwitchToggle toggle;
 };
-
-UiRow default_name_row(model::ContentKind kind) {
-    switch (kind) {
-        case model::ContentKind::Solid: return UiRow::SolidColourLayer;
-        case model::ContentKind::Image: return UiRow::PictureLayer;
-        case model::ContentKind::Video: return UiRow::VideoLayer;
-        case model::ContentKind::Audio: return UiRow::SoundLayer;
-        case model::ContentKind::Precomp: return UiRow::CompositionLayer;
-        case model::ContentKind::Shape: return UiRow::ShapeLayer;
-        case model::ContentKind::Text: return UiRow::TextLayer;
-        case model::ContentKind::Null: return UiRow::HelperLayer;
-        case model::ContentKind::Adjustment: return UiRow::AdjustmentLayer;
-        case model::ContentKind::Camera: return UiRow::CameraLayer;
-        case model::ContentKind::Light: break;
-    }
-    return UiRow::LightLayer;
-}
 
 gui::AnyElement switch_button(const RowFrame& frame, const commands::LayerControl& control, const LayerSwitch& s) {
     const std::string id = s.id + std::to_string(control.layer);
@@ -84,8 +68,7 @@ gui::AnyElement label_swatch(model::LabelColor label) {
 gui::AnyElement layer_name(const model::Layer& layer, bool selected) {
     gui::Div name = ui::with_text_style(gui::div(), selected ? ui::preset::body_strong : ui::preset::body);
     name.flex_1().min_w(0).truncate();
-    name.child(layer.name.empty() ? model::ui_string(default_name_row(model::content_kind(layer.content)))
-                                  : layer.name);
+    name.child(layer.name.empty() ? model::ui_string(layer_kind_name(model::content_kind(layer.content))) : layer.name);
     return name;
 }
 
