@@ -17,10 +17,7 @@ namespace document {
 namespace {
 
 bool is_template_field(const model::Layer& layer) {
-    if (!std::holds_alternative<model::TextLayer>(layer.content)) return false;
-    const auto& entries = layer.extra.entries;
-    const auto it = entries.find(template_fields::kKey);
-    return it != entries.end() && it->second.is_string();
+    return std::holds_alternative<model::TextLayer>(layer.content) && has_template_field(layer);
 }
 
 }  // namespace

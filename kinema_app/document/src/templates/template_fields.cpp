@@ -31,6 +31,11 @@ constexpr std::array<FieldLabel, 7> kLabels{{
 
 }  // namespace
 
+bool has_template_field(const model::Layer& layer) {
+    const auto mark = layer.extra.entries.find(fields::kKey);
+    return mark != layer.extra.entries.end() && mark->second.is_string();
+}
+
 void mark_template_field(model::Layer& layer, std::string_view field) {
     layer.extra.entries.insert_or_assign(std::string(fields::kKey), platform::json::Value(field));
 }

@@ -23,6 +23,9 @@ inline constexpr std::string_view kTitle = "title";
 
 }  // namespace template_fields
 
+// Whether the layer's field entry holds a field name, a JSON string.
+bool has_template_field(const model::Layer& layer);
+
 // Sets the layer's field entry to `field`, as a JSON string, replacing an earlier one.
 void mark_template_field(model::Layer& layer, std::string_view field);
 
