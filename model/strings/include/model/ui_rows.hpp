@@ -23,11 +23,13 @@ enum class UiRow : std::uint16_t {
     AlignBottomEdges = 17,
     CentreHorizontally = 18,
     CentreVertically = 19,
+    AlignAbout = 20,
     AlignLeftEdges = 21,
     AlignRightEdges = 22,
     AlignCentre = 23,
     AlignLeft = 24,
     AlignRight = 25,
+    AlignButtonAbout = 26,  // "Moves the selected layers at the playhead."
     AlignTopEdges = 27,
     AllCapitals = 28,
     PresetGroupAnything = 29,
@@ -203,6 +205,7 @@ enum class UiRow : std::uint16_t {
     ShapeLayer = 626,
     SolidColourLayer = 627,
     SoundLayer = 628,
+    LayerSpan = 629,  // "{kind}, {from} to {to}"
     TextLayer = 630,  // "Text", the name of a text layer without words
     VideoLayer = 631,
     LayerCount = 632,  // "{n} layers"
@@ -288,6 +291,7 @@ enum class UiRow : std::uint16_t {
     PaintGradientStart = 735,
     PaintNextColour = 736,
     RowGrowAmount = 737,
+    RowHeight = 738,
     RowInnerRadius = 739,
     RowBrightness = 740,
     RowLineWidth = 741,
@@ -326,6 +330,8 @@ enum class UiRow : std::uint16_t {
     RowWiggleSize = 776,
     RowWigglesPerSecond = 777,
     RowZoom = 778,
+    PropertiesTitle = 779,
+    PropertiesAbout = 780,
     PreviewQuality = 781,
     QualityAuto = 782,
     QualityFull = 783,
@@ -531,6 +537,7 @@ enum class UiRow : std::uint16_t {
     TaskSocialAbout = 1040,
     TaskVideoTitle = 1041,
     TaskVideoTitleAbout = 1042,
+    LayerTemplateSection = 1043,  // the layer inspector's; 1044 is the composition's
     TemplateSection = 1044,
     TemplateSectionAbout = 1045,
     WordsChangeOverTime = 1046,
