@@ -98,8 +98,9 @@ gui::AnyElement area_slider(const LayerInspectorFrame& frame, const char* id, Ui
         .unit("px")
         .step(1)
         .decimals(0)
-        .on_change(controller::run_on_editor_with<double>(
-            frame.weak, [field](Editor& e, EditorHost& host, double v) { commands::set_follow_area(e, host, field, v); }));
+        .on_change(controller::run_on_editor_with<double>(frame.weak, [field](Editor& e, EditorHost& host, double v) {
+            commands::set_follow_area(e, host, field, v);
+        }));
 }
 
 gui::AnyElement start_button(const LayerInspectorFrame& frame, const char* id, const TipRows& tip, FollowJobKind kind) {
@@ -158,8 +159,10 @@ std::optional<gui::AnyElement> layer_following_section(const LayerInspectorFrame
     ui::components::section::Section section("follow", model::ui_string(UiRow::FollowMovement));
     section.hint(model::ui_string(UiRow::FollowAbout));
     section.row(mode_control(frame, setup.mode));
-    section.row(area_slider(frame, "follow-x", UiRow::FollowPointAcross, setup.points[0].x, 0, width, FollowAreaField::X));
-    section.row(area_slider(frame, "follow-y", UiRow::FollowPointDown, setup.points[0].y, 0, height, FollowAreaField::Y));
+    section.row(
+        area_slider(frame, "follow-x", UiRow::FollowPointAcross, setup.points[0].x, 0, width, FollowAreaField::X));
+    section.row(
+        area_slider(frame, "follow-y", UiRow::FollowPointDown, setup.points[0].y, 0, height, FollowAreaField::Y));
     section.row(area_slider(frame, "follow-size", UiRow::FollowSquareSize, setup.size, 8, 256, FollowAreaField::Size));
     if (frame.editor.following) {
         section.row(progress_row(frame, *frame.editor.following));

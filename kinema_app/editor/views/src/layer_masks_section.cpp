@@ -112,7 +112,8 @@ gui::AnyElement card(const LayerInspectorFrame& frame, std::uint32_t mask) {
         .gap(4)
         .on_mouse_down(gui::MouseButton::Right,
                        controller::run_on_editor_for<gui::MouseDownEvent>(
-                           frame.weak, [target](Editor& e, EditorHost& h, const gui::MouseDownEvent& event) {
+                           frame.weak,
+                           [target](Editor& e, EditorHost& h, const gui::MouseDownEvent& event) {
                                commands::open_card_menu(e, h, event.position, target);
                            }))
         .child(header(frame, mask, editing))
@@ -124,10 +125,9 @@ gui::AnyElement card(const LayerInspectorFrame& frame, std::uint32_t mask) {
                                           model::ui_string(UiRow::RowSoftEdge), frame.layer, 0, 300,
                                           "/masks/" + index + "/feather", animation::Kind::Number, false,
                                           document::ValueUnit::Px, 0, frame.weak))
-        .child(render_animated_slider_row(frame.editor, "mask-exp-" + index + "-" + layer,
-                                          model::ui_string(UiRow::RowGrow), frame.layer, -200, 200,
-                                          "/masks/" + index + "/expansion", animation::Kind::Number, false,
-                                          document::ValueUnit::Px, 0, frame.weak));
+        .child(render_animated_slider_row(
+            frame.editor, "mask-exp-" + index + "-" + layer, model::ui_string(UiRow::RowGrow), frame.layer, -200, 200,
+            "/masks/" + index + "/expansion", animation::Kind::Number, false, document::ValueUnit::Px, 0, frame.weak));
 }
 
 gui::AnyElement new_mask_button() {

@@ -138,15 +138,27 @@ TEST_F(LayerMasksSectionTest, EachControlMakesOneStepOfItsChange) {
     };
     const auto number = [](const model::AnimNumber& v) { return animation::animated_value_at_number(v, 0); };
     const Case cases[] = {
-        {"mode", {"mask-mode-1-button", "opt-3"}, {}, "Change mask",
+        {"mode",
+         {"mask-mode-1-button", "opt-3"},
+         {},
+         "Change mask",
          [](const Masks& m) { return m[1].mode == MaskMode::Difference; }},
         {"invert", {"sw-mask-inv-0"}, {}, "Change mask", [](const Masks& m) { return m[0].inverted && m[1].inverted; }},
         {"stop_inverting", {"sw-mask-inv-1"}, {}, "Change mask", [](const Masks& m) { return !m[1].inverted; }},
-        {"delete", {"mask-del-1"}, {}, "Change mask",
+        {"delete",
+         {"mask-del-1"},
+         {},
+         "Change mask",
          [](const Masks& m) { return m.size() == 2 && m[0].mode == MaskMode::Add && m[1].mode == MaskMode::None; }},
-        {"soft_edge", {}, std::pair{std::string("mask-feather-2-1"), std::string("40")}, "Change",
+        {"soft_edge",
+         {},
+         std::pair{std::string("mask-feather-2-1"), std::string("40")},
+         "Change",
          [&](const Masks& m) { return number(m[2].feather) == 40 && number(m[0].feather) == 12; }},
-        {"grow", {}, std::pair{std::string("mask-exp-0-1"), std::string("-15")}, "Change",
+        {"grow",
+         {},
+         std::pair{std::string("mask-exp-0-1"), std::string("-15")},
+         "Change",
          [&](const Masks& m) { return number(m[0].expansion) == -15 && number(m[1].expansion) == -20; }},
     };
     for (const Case& c : cases) {
@@ -272,9 +284,17 @@ TEST_F(LayerMasksSectionTest, NewMaskSendsItsAction) {
     gui::Window& w = open(
         [this, note, focus](gui::Window& win, auto&) {
             const document::DocumentSession& s = session();
-            const LayerInspectorFrame frame{
-                state(), s, comp(), layer(2), {s.session_number, s.comp_in_view, 2}, weak, win, app,
-                ui::current_palette(app), true, 30};
+            const LayerInspectorFrame frame{state(),
+                                            s,
+                                            comp(),
+                                            layer(2),
+                                            {s.session_number, s.comp_in_view, 2},
+                                            weak,
+                                            win,
+                                            app,
+                                            ui::current_palette(app),
+                                            true,
+                                            30};
             return gui::div().size_full().track_focus(focus).on_action<kinema::NewMask>(note).child(
                 layer_masks_section(frame));
         },
