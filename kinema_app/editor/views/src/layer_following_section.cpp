@@ -88,6 +88,7 @@ gui::AnyElement mode_control(const LayerInspectorFrame& frame, std::uint8_t mode
         .segment(segment(UiRow::FollowTwoPoints, UiRow::FollowTwoPointsAbout, "Track Rotation and Scale"))
         .segment(segment(UiRow::FollowFourCorners, UiRow::FollowFourCornersAbout, "Planar Track, Corner Pin"))
         .selected(mode)
+        .compact(true)
         .full_width(true)
         .on_change(controller::run_on_editor_with<std::size_t>(frame.weak, commands::choose_follow_mode));
 }
