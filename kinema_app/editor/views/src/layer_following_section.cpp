@@ -33,7 +33,6 @@ using commands::FollowJobKind;
 using gui::div;
 using model::UiRow;
 
-constexpr std::uint8_t kOnePoint = 0;
 constexpr std::uint8_t kFourCorners = 2;
 
 bool followable(const model::Layer& layer) {
@@ -57,15 +56,16 @@ TrackerSetup default_setup(const LayerInspectorFrame& frame) {
     setup.size = s;
     setup.points = {centre, CompPoint{centre.x + 2 * s, centre.y}, CompPoint{centre.x + 2 * s, centre.y + 2 * s},
                     CompPoint{centre.x, centre.y + 2 * s}};
-    setup.mode = kOnePoint;
+    setup.mode = 0;  // one point
     setup.view = {frame.session.session_number, frame.session.comp_in_view};
     return setup;
 }
 
-// The set-up the section shows, written into the editor when it is not the shown layer's.
+// The set-up the section shows, written into the editor when it is not the shown layer's;
+// a mode byte naming no mode marks nothing.
 TrackerSetup shown_setup(const LayerInspectorFrame& frame) {
     const std::optional<TrackerSetup>& kept = frame.editor.tracker;
-    if (kept && kept->mode != 255 && kept->layer == frame.layer.id &&
+    if (kept && commands::followed_point_count(*kept) != 0 && kept->layer == frame.layer.id &&
         kept->view == CompView{frame.session.session_number, frame.session.comp_in_view})
         return *kept;
     TrackerSetup setup = default_setup(frame);

@@ -122,20 +122,30 @@ TEST_F(LayerFollowingSectionTest, TheSetUpStaysWithItsLayerAndMovesToAnotherOne)
     EXPECT_EQ(slider_value(other, "follow-x"), 960);
 }
 
-// Layer ids repeat across compositions: a set-up made in another composition is not kept.
-TEST_F(LayerFollowingSectionTest, ASetUpOfTheSameLayerIdInAnotherCompositionIsReplaced) {
-    change([this](Editor& e, EditorHost&) {
-        TrackerSetup elsewhere;
-        elsewhere.layer = 1;
-        elsewhere.mode = 2;
-        elsewhere.size = 40;
-        elsewhere.view = {view().session, 2};
-        e.tracker = elsewhere;
-    });
-    show_following();
-    EXPECT_EQ(state().tracker->view, view());
-    EXPECT_EQ(state().tracker->mode, 0);
-    EXPECT_EQ(state().tracker->size, 90);
+// Layer ids repeat across compositions: a set-up made in another composition is not kept;
+// nor is one whose mode byte names no mode.
+TEST_F(LayerFollowingSectionTest, ASetUpOfAnotherCompositionOrOfNoModeIsReplaced) {
+    struct Case {
+        const char* name;
+        std::uint64_t comp;
+        std::uint8_t mode;
+    };
+    const Case cases[] = {{"another composition", 2, 2}, {"no mode", 1, 7}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        change([this, &c](Editor& e, EditorHost&) {
+            TrackerSetup kept;
+            kept.layer = 1;
+            kept.mode = c.mode;
+            kept.size = 40;
+            kept.view = {view().session, c.comp};
+            e.tracker = kept;
+        });
+        show_following();
+        EXPECT_EQ(state().tracker->view, view());
+        EXPECT_EQ(state().tracker->mode, 0);
+        EXPECT_EQ(state().tracker->size, 90);
+    }
 }
 
 TEST_F(LayerFollowingSectionTest, TheControlsChangeTheSetUpAndAddNoStep) {
