@@ -9,7 +9,9 @@
 #include "editor/views/comp_summary.hpp"
 #include "gui/element/div.hpp"
 #include "layer_inspector_frame.hpp"
+#include "layer_following_section.hpp"
 #include "layer_inspector_sections.hpp"
+#include "layer_masks_section.hpp"
 #include "layer_kind_name.hpp"
 #include "model/ui_strings.hpp"
 #include "platform/placeholders.hpp"
@@ -64,6 +66,10 @@ gui::Div sections(const LayerInspectorFrame& frame) {
     Sections list;
     list.add(layer_template_section(frame));
     list.add(layer_properties_section(frame));
+    if (frame.advanced) {
+        list.add(layer_masks_section(frame));
+        list.add(layer_following_section(frame));
+    }
     list.add(layer_align_section(frame));
     return std::move(list).take();
 }

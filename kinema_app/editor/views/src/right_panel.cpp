@@ -17,6 +17,7 @@
 #include "editor/controller/action_clicks.hpp"
 #include "editor/controller/window_callbacks.hpp"
 #include "editor/views/comp_summary.hpp"
+#include "editor/views/layer_inspector.hpp"
 #include "editor/views/right_tabs.hpp"
 #include "editor/views/template_fields.hpp"
 #include "editor/views/text_inspector.hpp"
@@ -66,9 +67,8 @@ gui::AnyElement layer_view(const Editor& editor, const model::Layer& layer, cons
             weak, [shown = tabs.shown](Editor& e, EditorHost& host, std::size_t i) {
                 commands::choose_inspector_tab(e, host, i, shown);
             }));
-    // The layer and effects inspectors fill their tabs elsewhere; their slots stay empty here.
     gui::AnyElement inspector = tabs.tab == commands::kTextTab ? render_text_inspector(editor, layer, weak, window, app)
-                                                               : gui::AnyElement(div());
+                                                               : render_layer_inspector(editor, layer, weak, window, app);
     return column().child(std::move(strip)).child(scroll_area().child(std::move(inspector)));
 }
 
@@ -112,11 +112,6 @@ gui::AnyElement comp_section(const model::Composition& comp, const controller::W
     return section;
 }
 
-bool is_template_layer(const model::Layer& layer) {
-    const auto mark = layer.extra.entries.find(std::string(document::template_fields::kKey));
-    return mark != layer.extra.entries.end() && mark->second.is_string();
-}
-
 // The forms of the composition's template layers, topmost first; none without any.
 std::optional<gui::AnyElement> template_section(const Editor& editor, const model::Composition& comp,
                                                 const controller::WeakEditor& weak, gui::Window& window,
@@ -124,7 +119,7 @@ std::optional<gui::AnyElement> template_section(const Editor& editor, const mode
     std::optional<ui::components::section::Section> section;
     for (std::size_t i = comp.layers.size(); i-- > 0;) {
         const model::Layer& layer = comp.layers[i];
-        if (!is_template_layer(layer)) continue;
+        if (!document::has_template_field(layer)) continue;
         if (!section) {
             section.emplace("template", model::ui_string(UiRow::TemplateSection));
             std::move(*section).hint(model::ui_string(UiRow::TemplateSectionAbout));
