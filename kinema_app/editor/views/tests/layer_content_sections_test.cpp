@@ -330,7 +330,9 @@ TEST_F(LayerSectionsTest, RowsFollowDepthOfFieldAndTheSpotKind) {
     EXPECT_EQ(camera.find("aperture-4"), nullptr);
 
     gui::Window& light = show(5, content_or_nothing);
+    EXPECT_TRUE(light.find("light-kind/0")->selected);  // a point light is a bulb
     click(light, "light-kind/1");
+    EXPECT_TRUE(light.find("light-kind/1")->selected);
     EXPECT_NE(light.find("cone-5"), nullptr);
 }
 
