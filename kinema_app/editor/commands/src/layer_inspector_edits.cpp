@@ -67,6 +67,11 @@ void set_light_kind(Editor& editor, EditorHost& host, const LayerControl& light,
     edit_content<model::Light>(editor, host, UiRow::StepChangeLight, light, [&](model::Light& l) { l.kind = kind; });
 }
 
+std::uint8_t light_segment(model::LightKind kind) {
+    const auto* at = std::find(kLightSegments.begin(), kLightSegments.end(), kind);
+    return static_cast<std::uint8_t>(at - kLightSegments.begin());
+}
+
 void set_camera_aim(Editor& editor, EditorHost& host, const LayerControl& camera, bool on) {
     edit_content<model::Camera>(editor, host, UiRow::StepChangeCamera, camera,
                                 [&](model::Camera& c) { c.two_node = on; });

@@ -9,6 +9,7 @@
 #include "editor/commands/layer_control.hpp"
 #include "editor/editor.hpp"
 #include "editor/editor_host.hpp"
+#include "model/content.hpp"
 
 namespace editor::commands {
 
@@ -21,6 +22,8 @@ void set_solid_colour(Editor& editor, EditorHost& host, const LayerControl& soli
 void set_light_colour(Editor& editor, EditorHost& host, const LayerControl& light, std::uint8_t r, std::uint8_t g,
                       std::uint8_t b);
 void set_light_kind(Editor& editor, EditorHost& host, const LayerControl& light, std::uint8_t segment);
+// The segment that shows `kind`.
+std::uint8_t light_segment(model::LightKind kind);
 // "Change camera": aiming at its point of interest; depth of field, which gives an
 // unanimated aperture of exactly 0 the aperture 20.
 void set_camera_aim(Editor& editor, EditorHost& host, const LayerControl& camera, bool on);
