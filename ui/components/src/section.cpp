@@ -103,6 +103,12 @@ AnyElement Section::build(Window& window, App& app) {
                        .child(gui_kit::icon(open ? "icons/chevron-down.svg" : "icons/chevron-right.svg", 14)))
             .child(std::move(title_holder));
     if (hint_) header.tooltip(tooltip::tip_builder(tooltip::Tip(title_).with_description(*hint_)));
+    if (!header_items_.empty()) {
+        Div items = div().flex_shrink_0().flex().items_center().gap(4).on_click(
+            [](const ClickEvent&, Window&, App& a) { a.stop_propagation(); });
+        for (AnyElement& item : header_items_) items.child(std::move(item));
+        header.child(std::move(items));
+    }
     if (on_reset_) header.child(reset_button(on_reset_, group, palette));
 
     Div outer = div().id(id_).w_full().min_w(0).flex_col().border_b(1).border_color(palette.border);

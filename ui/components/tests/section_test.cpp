@@ -194,6 +194,26 @@ TEST_F(SectionWindow, TheResetButtonShowsOverTheHeaderAndDoesNotFold) {
     EXPECT_FALSE(w.find("shadow/header/reset")->visible);
 }
 
+TEST_F(SectionWindow, HeaderItemsFollowTheTitleAndAClickOnThemDoesNotFold) {
+    int clicks = 0;
+    gui::Window& w = open_section([&clicks] {
+        return Section("blur", "Blur")
+            .row(row("radius"))
+            .header_item(gui::div().id("on").w(20).h(20).on_click(
+                [&clicks](const gui::ClickEvent&, gui::Window&, gui::App&) { ++clicks; }))
+            .header_item(row("off"));
+    });
+    settle(w);
+    const gui::Bounds on = bounds_of(w, "blur/header/on");
+    EXPECT_FLOAT_EQ(bounds_of(w, "blur/header/off").left() - on.right(), 4);
+    EXPECT_FLOAT_EQ(bounds_of(w, "blur/header").right() - bounds_of(w, "blur/header/off").right(), 16);
+
+    click_on(w, "blur/header/on");
+    settle(w);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_NE(w.find("radius"), nullptr);  // still open
+}
+
 TEST_F(SectionWindow, WithAHintTheTitleIsCutAndTheTooltipShowsBoth) {
     gui::Window& w = open_section([] { return Section("plain", "Plain"); });
     settle(w);

@@ -25,15 +25,18 @@ void scrub_property_value(Editor& editor, EditorHost& host, const ValueRow& row,
         if (!found.layer) return found.refusal;
         // The control's document is the current one here.
         const double t = current_session(editor)->playhead - found.layer->start;
-        return document::edit_layer_property(*found.layer, row.path, row.kind, row.prop,
-                                             [&](animation::Param& param, std::optional<animation::Expression>&) {
-                                                 std::vector<double> numbers = animation::param_sample(param, t);
-                                                 if (row.component < numbers.size())
-                                                     numbers[row.component] = shown / document::display_scale(row.unit);
-                                                 return animation::param_key_ops(param)->set_from_parts(numbers, code,
-                                                                                                        t);
-                                             });
+        return set_row_value(*found.layer, row, shown, code, t);
     });
+}
+
+Refusal set_row_value(model::Layer& layer, const ValueRow& row, double shown, animation::Interp code, double t) {
+    return document::edit_layer_property(layer, row.path, row.kind, row.prop,
+                                         [&](animation::Param& param, std::optional<animation::Expression>&) {
+                                             std::vector<double> numbers = animation::param_sample(param, t);
+                                             if (row.component < numbers.size())
+                                                 numbers[row.component] = shown / document::display_scale(row.unit);
+                                             return animation::param_key_ops(param)->set_from_parts(numbers, code, t);
+                                         });
 }
 
 }  // namespace editor::commands

@@ -153,6 +153,8 @@ public:
     // Runs `step` once the cut-out model is on the machine: at once when it is, else after
     // the user agreed to fetch it and it arrived; dropped otherwise.
     virtual void with_people_model(EditorStep step) = 0;
+    // The same for the cut-out's subject model.
+    virtual void with_subject_model(EditorStep step) = 0;
 
     // The open prompt; `answered` runs inside an update of the editor, with no paths when the
     // prompt was cancelled or failed.

@@ -44,15 +44,21 @@ gui::AnyElement render_animated_slider_row(const Editor& editor, std::string id,
                            part,
                            unit};
     const double value = commands::shown_value(layer, row, session ? session->playhead : 0.0);
+    return unit_slider(
+        std::move(id), std::move(label), value, min, max, unit,
+        controller::run_on_editor_with<double>(weak, [row = std::move(row)](Editor& e, EditorHost& host, double shown) {
+            commands::scrub_property_value(e, host, row, shown);
+        }));
+}
+
+gui::AnyElement unit_slider(std::string id, std::string label, double value, double min, double max,
+                            document::ValueUnit unit, ui::ValueHandler<double> on_change) {
     const UnitLook look = unit_look(unit);
     return ui::components::slider::Slider(std::move(id), std::move(label), std::isfinite(value) ? value : 0.0, min, max)
         .unit(std::string(look.text))
         .step(1)
         .decimals(look.decimals)
-        .on_change(controller::run_on_editor_with<double>(
-            weak, [row = std::move(row)](Editor& e, EditorHost& host, double shown) {
-                commands::scrub_property_value(e, host, row, shown);
-            }));
+        .on_change(std::move(on_change));
 }
 
 }  // namespace editor::views

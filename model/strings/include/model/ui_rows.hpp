@@ -134,6 +134,11 @@ enum class UiRow : std::uint16_t {
     MenuCopy = 136,
     CompositionCopy = 137,  // "{name} copy"
     CraftName = 138,  // "dizore graphics"
+    CurveBlack = 140,
+    CurveHighlights = 141,
+    CurveMidtones = 142,
+    CurveShadows = 143,
+    CurveWhite = 144,
     MenuCurves = 145,
     CurvesAbout = 146,
     RowDashes = 147,
@@ -161,6 +166,8 @@ enum class UiRow : std::uint16_t {
     MenuSmoothStartAndStop = 170,
     MenuTurnOff = 171,
     MenuTurnOn = 172,
+    NoEffectsText = 173,
+    NoEffectsTitle = 174,
     RefusalInvalid = 176,
     ProjectTooNew = 178,
     ProjectNotOpened = 179,  // "The project could not be opened."
@@ -217,6 +224,7 @@ enum class UiRow : std::uint16_t {
     MenuHoldThisFrame = 257,
     HoldThisFrameAbout = 258,
     MenuFullScreen = 259,
+    ColourLook = 318,  // the effect kind the catalogue does not offer
     GoToTheEnd = 578,
     GoToTheStart = 579,
     MenuGrid = 581,
@@ -494,6 +502,7 @@ enum class UiRow : std::uint16_t {
     ShapeWobble = 905,
     MenuOnlyAnimated = 907,
     OnlyAnimatedAbout = 908,
+    ShowEffects = 909,
     MenuStartScreen = 910,
     FrameSizeAndRate = 913,  // "{w} x {h}, {fps} fps"
     PresetHdVideo = 914,

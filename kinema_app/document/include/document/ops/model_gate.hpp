@@ -99,6 +99,8 @@ public:
 
 // The model the cut-out effect needs.
 inline constexpr std::string_view kCutoutModel = "people";
+// The model the cut-out's "subject" option needs.
+inline constexpr std::string_view kSubjectModel = "subject";
 
 // Runs the action at once when the cut-out model is installed; drops it (released)
 // when the catalogue does not offer the model here; else queues it and, unless a prompt

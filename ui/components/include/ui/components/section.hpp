@@ -34,6 +34,12 @@ public:
         advanced_rows_.push_back(std::move(element));
         return std::move(*this);
     }
+    // Shown in the header after the title, 4 px apart; a click on one does not fold the
+    // section.
+    Section&& header_item(gui::AnyElement element) {
+        header_items_.push_back(std::move(element));
+        return std::move(*this);
+    }
     // Shows the section open or folded by this value instead of the kept fold state.
     Section&& open(bool on) {
         open_ = on;
@@ -57,6 +63,7 @@ private:
     gui::ElementId id_;
     std::string title_;
     std::optional<std::string> hint_;
+    std::vector<gui::AnyElement> header_items_;
     std::vector<gui::AnyElement> rows_;
     std::vector<gui::AnyElement> advanced_rows_;
     std::optional<bool> open_;

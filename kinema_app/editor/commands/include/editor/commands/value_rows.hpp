@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <string>
 
+#include "animation/key.hpp"
 #include "animation/values.hpp"
 #include "document/property_rows.hpp"
 #include "editor/commands/layer_control.hpp"
@@ -32,5 +33,10 @@ double shown_value(const model::Layer& layer, const ValueRow& row, double playhe
 // gesture edit "Change"; refusals are toasts only. Nothing unless the row's document is
 // the one on screen.
 void scrub_property_value(Editor& editor, EditorHost& host, const ValueRow& row, double shown);
+
+// The row's write on `layer` at layer time `t`: its component becomes `shown` (display-scaled),
+// the others keep their values there; a constant is replaced, an animated property keyed
+// there with `code`. `row.target` is not used.
+Refusal set_row_value(model::Layer& layer, const ValueRow& row, double shown, animation::Interp code, double t);
 
 }  // namespace editor::commands

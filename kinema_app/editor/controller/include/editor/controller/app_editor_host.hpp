@@ -119,6 +119,7 @@ public:
     bool model_installed(std::string_view model_id) const override;
     bool model_manager_ready() const override;
     void with_people_model(EditorStep step) override;
+    void with_subject_model(EditorStep step) override;
 
     // Panels, alerts and their background work.
     void ask_open_paths(OpenPrompt options, PathsAnswer answered) override;
@@ -130,6 +131,8 @@ public:
 private:
     // The editor while it lives: the host is called inside its updates.
     Editor* editor() const;
+    // Runs `step` once the model `id` is on the machine, as `with_people_model` says.
+    void with_model(std::string_view id, EditorStep step);
     std::optional<gui::WindowHandle> window_handle() const;
     gui::Window* window() const;
     std::optional<gui::Entity<canvas::surface::GpuCanvas>> canvas() const;

@@ -11,6 +11,7 @@
 #include "editor/editor.hpp"
 #include "gui/element/element.hpp"
 #include "model/layer.hpp"
+#include "ui/handler.hpp"
 
 namespace editor::views {
 
@@ -21,5 +22,10 @@ gui::AnyElement render_animated_slider_row(const Editor& editor, std::string id,
                                            const model::Layer& layer, double min, double max, std::string path,
                                            animation::Kind kind, bool prop, document::ValueUnit unit, std::size_t part,
                                            const controller::WeakEditor& weak);
+
+// The slider those rows draw: `value`, `min` and `max` as shown, with the unit's suffix and
+// decimals; a change reports the shown value.
+gui::AnyElement unit_slider(std::string id, std::string label, double value, double min, double max,
+                            document::ValueUnit unit, ui::ValueHandler<double> on_change);
 
 }  // namespace editor::views

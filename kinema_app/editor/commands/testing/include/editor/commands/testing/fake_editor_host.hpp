@@ -147,6 +147,7 @@ public:
     }
     bool model_manager_ready() const override { return manager_ready; }
     void with_people_model(EditorStep step) override { waiting_for_model.push_back(std::move(step)); }
+    void with_subject_model(EditorStep step) override { waiting_for_subject.push_back(std::move(step)); }
     void ask_open_paths(OpenPrompt options, PathsAnswer answered) override {
         open_prompts.push_back({std::move(options), std::move(answered)});
     }
@@ -222,6 +223,7 @@ public:
     bool people_installed = false;
     bool manager_ready = false;
     std::vector<EditorStep> waiting_for_model;
+    std::vector<EditorStep> waiting_for_subject;
     std::size_t playbacks_begun = 0;
     std::size_t exports_invoked = 0;
     std::vector<TourHint> tour_hints;
