@@ -295,5 +295,18 @@ TEST_F(ComposingTest, ACancelledCompositionLeavesTheTextAsItWas) {
     EXPECT_EQ(input->selected_range(), (gui::TextRange{1, 1}));
 }
 
+TEST_F(ComposingTest, TypingDropsTabsAndCarriageReturnsAndABurstIsOneTypeStep) {
+    make_editor("", 0, 0);
+    gui::Window& w = open_viewer();
+    gui::testing::key(w, "a", {}, "a");
+    gui::testing::ime_commit(w, "b\tc\r\nd");
+    gui::testing::ime_preedit(w, "\xE3\x81\x8B", 1);  // か, composed
+    gui::testing::ime_commit(w, "\xE6\xBC\xA2");  // 漢 in its place
+    EXPECT_EQ(text(), "abc\nd\xE6\xBC\xA2");
+    const document::DocumentSession& session = *document::current_session(app.read(*editor).documents);
+    ASSERT_EQ(session.history.steps.size(), 2u) << "the clock stands still: one step";
+    EXPECT_EQ(session.history.steps.back().label.text(), "Type");
+}
+
 }  // namespace
 }  // namespace editor::views
