@@ -41,6 +41,19 @@ void place_text_caret(Editor& editor, std::string_view text, std::size_t caret, 
     editor.text_edit->anchor = utf8_char_floor(text, anchor);
 }
 
+std::string typed_characters(std::string_view typed) {
+    if (!platform::is_utf8(typed)) return std::string(typed);
+    std::string kept;
+    kept.reserve(typed.size());
+    for (std::size_t at = 0; at < typed.size();) {
+        const platform::Utf8Char c = platform::decode_utf8(typed, at);
+        const bool control = c.value < 0x20 || (c.value >= 0x7F && c.value <= 0x9F);
+        if (!control || c.value == '\n') kept.append(typed.substr(at, c.length));
+        at += c.length;
+    }
+    return kept;
+}
+
 void begin_text_edit(Editor& editor, EditorHost& host, std::uint64_t layer) {
     const std::optional<std::string_view> text = text_at_playhead(editor, layer);
     if (!text) return;

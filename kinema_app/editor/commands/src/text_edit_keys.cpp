@@ -34,7 +34,7 @@ bool text_edit_key(Editor& editor, EditorHost& host, std::string_view key, const
         return true;
     }
     if (key == "backspace") {
-        set_text_at_playhead(editor, host, empty ? prev_char_boundary(text, caret) : first, last, "");
+        set_text_at_playhead(editor, host, empty ? prev_grapheme_boundary(text, caret) : first, last, "");
         return true;
     }
     if (key == "delete") {

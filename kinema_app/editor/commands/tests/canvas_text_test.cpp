@@ -217,6 +217,37 @@ TEST_F(CanvasTextTest, EditingKeys) {
         {"right over an emoji", emoji, 1, 1, "right", {}, emoji, 5, 5},
         {"backspace after an emoji", emoji, 5, 5, "backspace", {}, "ab", 1, 1},
         {"delete before an emoji", emoji, 1, 1, "delete", {}, "ab", 1, 1},
+        {"backspace takes e with its combining acute", "xe\xCC\x81", 4, 4, "backspace", {}, "x", 1, 1},
+        {"backspace takes both halves of a flag",
+         "x\xF0\x9F\x87\xAB\xF0\x9F\x87\xB7",
+         9,
+         9,
+         "backspace",
+         {},
+         "x",
+         1,
+         1},
+        // Man, ZWJ, woman, ZWJ, girl: one family.
+        {"backspace takes a whole family emoji",
+         "x\xF0\x9F\x91\xA8\xE2\x80\x8D\xF0\x9F\x91\xA9\xE2\x80\x8D\xF0\x9F\x91\xA7",
+         19,
+         19,
+         "backspace",
+         {},
+         "x",
+         1,
+         1},
+        {"backspace after a flag takes only what follows it",
+         "\xF0\x9F\x87\xAB\xF0\x9F\x87\xB7"
+         "ab",
+         10,
+         10,
+         "backspace",
+         {},
+         "\xF0\x9F\x87\xAB\xF0\x9F\x87\xB7"
+         "a",
+         9,
+         9},
     };
     for (const KeyCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -229,6 +260,30 @@ TEST_F(CanvasTextTest, EditingKeys) {
         EXPECT_EQ(caret(), (std::pair<std::size_t, std::size_t>{c.caret_after, c.anchor_after}));
         EXPECT_EQ(host.documents.notified, redraws + 1);
     }
+}
+
+TEST(TypedCharacters, KeepLineFeedsAndDropOtherControlCharacters) {
+    struct Case {
+        std::string typed;
+        std::string kept;
+    };
+    const Case cases[] = {
+        {"a\tb", "ab"},
+        {"a\r\nb", "a\nb"},
+        {std::string("a\0b\x1B", 4), "ab"},
+        {"\x7F"
+         "a",
+         "a"},
+        {"a\xC2\x85\xC2\x9F"
+         "b",
+         "ab"},  // U+0085 and U+009F
+        {"\xC2\xA0\xC3\xA9 \xF0\x9F\x98\x80", "\xC2\xA0\xC3\xA9 \xF0\x9F\x98\x80"},  // from U+00A0 on
+        {"\xFF"
+         "a",
+         "\xFF"
+         "a"},  // not UTF-8: left for the write to refuse
+    };
+    for (const Case& c : cases) EXPECT_EQ(typed_characters(c.typed), c.kept) << c.typed;
 }
 
 TEST_F(CanvasTextTest, KeysThatTravelOn) {

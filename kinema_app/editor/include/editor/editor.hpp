@@ -58,6 +58,8 @@ struct EditorViews {
     // The project panel's search text; made when the panel first shows, kept across tabs
     // and documents.
     std::optional<gui::Entity<gui_kit::InputState>> project_search;
+    // The effect list's search text; made when the list first shows, kept across tabs.
+    std::optional<gui::Entity<gui_kit::InputState>> effect_search;
 };
 
 // A composition shown by one open document: layer ids are unique only within it.
@@ -258,6 +260,7 @@ struct Editor {
     std::unique_ptr<render::PreviewWorker> preview_renderer;  // started by the host on the first plan
     // One preview picture per effect kind id, drawn once for the effect list.
     std::map<std::string, std::shared_ptr<const gui::BgraImage>, std::less<>> effect_previews;
+    bool effect_previews_started = false;  // the task drawing `effect_previews` was started
     std::unique_ptr<document::ExportJobs> export_queue;  // made by the window with its export routine
 
     EditorViews views;

@@ -10,6 +10,7 @@
 #include "editor/commands/comp_space_points.hpp"
 #include "editor/commands/drawn_boxes.hpp"
 #include "editor/commands/layer_lookup.hpp"
+#include "editor/commands/text_caret.hpp"
 #include "editor/commands/viewer_coords.hpp"
 #include "editor/commands/viewer_hit_tests.hpp"
 #include "platform/geometry/affine.hpp"
@@ -151,6 +152,7 @@ ViewerOverlay viewer_overlay(const Editor& editor) {
             add_layer(editor, *layer, selection, overlay);
     add_edited_paths(editor, selection, overlay);
     overlay.follow_squares = commands::track_point_boxes(editor);
+    overlay.caret = commands::text_caret_geometry(editor);
     overlay.grid = editor.show_grid;
     overlay.safe = editor.show_safe_areas;
     return overlay;

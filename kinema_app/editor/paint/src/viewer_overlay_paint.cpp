@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 #include <utility>
 
 #include "editor/commands/drawn_boxes.hpp"
 #include "editor/commands/viewer_drag.hpp"
 #include "editor/paint/stroke_polyline.hpp"
+#include "placed_text_input.hpp"
 #include "platform/geometry/affine.hpp"
 #include "pointer_listeners.hpp"
 #include "scene_paths.hpp"
@@ -127,20 +129,29 @@ void paint_follow_squares(gui::Window& window, const std::vector<OverlayRect>& s
     }
 }
 
-void bind_text_input(OverlayPainter& state, gui::Window& window) {
+// The caret's segment as a box in the window, at least one pixel wide.
+std::optional<gui::Bounds> caret_box(const ViewerOverlay& overlay, const Mapper& map, gui::Point origin) {
+    if (!overlay.caret) return std::nullopt;
+    const gui::Point a = on_screen(map(overlay.caret->first), origin);
+    const gui::Point b = on_screen(map(overlay.caret->second), origin);
+    return gui::Bounds{{std::min(a.x, b.x), std::min(a.y, b.y)},
+                       {std::max(1.0f, std::abs(a.x - b.x)), std::abs(a.y - b.y)}};
+}
+
+void bind_text_input(OverlayPainter& state, std::optional<gui::Bounds> caret, gui::Window& window) {
     if (!state.typing || !state.canvas_focus || !state.text_input || !state.editor.upgrade()) return;
     if (!window.is_focused(state.canvas_focus->id())) return;
-    window.handle_input(*state.canvas_focus, std::move(state.text_input));
+    window.handle_input(*state.canvas_focus, placed_text_input(std::move(state.text_input), caret));
 }
 
 }  // namespace
 
 void paint_viewer_overlay(OverlayPainter state, ViewerOverlay overlay, gui::Bounds bounds,
                           const canvas::surface::ViewTransform& view, gui::Window& window, gui::App&) {
-    bind_text_input(state, window);
     const gui::Point origin = bounds.origin;
     const gui::Hsla accent = state.accent;
     const Mapper map{view};
+    bind_text_input(state, caret_box(overlay, map, origin), window);
     if (overlay.frame) {
         if (overlay.grid) paint_grid(window, *overlay.frame, map, accent, origin);
         if (overlay.safe) paint_safe_margins(window, *overlay.frame, map, origin);

@@ -294,8 +294,30 @@ TEST_F(OverlayPaintTest, TextInputReachesTheEditorOnlyWhileTypingOnTheFocusedCan
         w.focus(c.canvas_focused ? canvas_focus : elsewhere);
         w.refresh();
         frame(w);
-        EXPECT_EQ(w.input_handler(), c.bound ? handler.get() : nullptr)
-            << c.typing << c.canvas_focused << c.editor_alive;
+        EXPECT_EQ(w.input_handler() != nullptr, c.bound) << c.typing << c.canvas_focused << c.editor_alive;
+    }
+}
+
+TEST_F(OverlayPaintTest, TheInputMethodIsToldWhereThePaintedCaretIs) {
+    std::optional<controller::EditorEntity> editor = make_editor();
+    OverlayPainter state{canvas_focus, editor->downgrade(), kAccent, true,
+                         std::make_shared<gui::testing::NoTextInput>()};
+    struct Case {
+        std::optional<std::pair<OverlayPoint, OverlayPoint>> caret;
+        std::optional<gui::Bounds> box;
+    };
+    // Twice the size, moved by (10, 20): the caret from (5, 5) to (5, 15) spans 20 pixels.
+    const ViewTransform zoomed{10, 20, 2, 0};
+    const Case cases[] = {{std::pair{OverlayPoint{5, 5}, OverlayPoint{5, 15}}, gui::Bounds{{20, 30}, {1, 20}}}, {}};
+    for (const Case& c : cases) {
+        ViewerOverlay overlay;
+        overlay.caret = c.caret;
+        gui::Window& w = paint(overlay, zoomed, state);
+        w.focus(canvas_focus);
+        w.refresh();
+        frame(w);
+        ASSERT_NE(w.input_handler(), nullptr);
+        EXPECT_EQ(w.input_handler()->bounds_for_range({}), c.box);
     }
 }
 

@@ -56,7 +56,7 @@ public:
         with_edit([&](Editor& e, EditorHost& host, std::string_view text) {
             const commands::TextRange at = target(e, text, range);
             e.text_edit->marked.reset();
-            commands::set_text_at_playhead(e, host, at.first, at.second, replacement);
+            commands::set_text_at_playhead(e, host, at.first, at.second, commands::typed_characters(replacement));
         });
     }
 
@@ -75,12 +75,11 @@ public:
             if (!put) return;
             e.text_edit->marked = *put;
             if (!selection) return;
-            // The caret within the composition, kept inside it.
-            const std::size_t length = put->second - put->first;
+            // The caret at the start of the selection within the composition, kept inside it.
             const std::optional<std::string_view> edited = commands::text_of_edit(e, host);
             if (!edited) return;
-            commands::place_text_caret(e, *edited, put->first + std::min(selection->end, length),
-                                       put->first + std::min(selection->start, length));
+            const std::size_t caret = put->first + std::min(selection->start, put->second - put->first);
+            commands::place_text_caret(e, *edited, caret, caret);
         });
     }
 

@@ -11,6 +11,7 @@
 #include "editor/commands/panel_tabs.hpp"
 #include "editor/commands/preset_commands.hpp"
 #include "editor/controller/window_callbacks.hpp"
+#include "editor/views/effect_list.hpp"
 #include "editor/views/preset_chips.hpp"
 #include "editor/views/preset_groups.hpp"
 #include "editor/views/project_panel.hpp"
@@ -123,8 +124,7 @@ gui::AnyElement tab_content(const Editor& editor, const controller::WeakEditor& 
     switch (editor.left_tab) {
         case commands::kAnimationsTab: return animations(editor, weak, ui::current_palette(app));
         case commands::kProjectTab: return render_project_panel(editor, weak, window, app);
-        // The effect list fills its tab elsewhere; its slot stays empty here.
-        default: return gui::div();
+        default: return render_effect_list(editor, weak, window, app);
     }
 }
 

@@ -14,6 +14,7 @@
 #include "editor/actions.hpp"
 #include "editor/controller/action_clicks.hpp"
 #include "editor/views/bar_button.hpp"
+#include "editor/views/kept_input.hpp"
 #include "gui-kit/text_input.hpp"
 #include "gui/element/div.hpp"
 #include "model/ui_strings.hpp"
@@ -31,17 +32,6 @@ namespace editor::views {
 namespace {
 
 using model::UiRow;
-
-// The editor's search input, made and kept on the editor the first time.
-gui::Entity<gui_kit::InputState> search_input(const Editor& editor, const controller::WeakEditor& weak,
-                                              gui::Window& window, gui::App& app) {
-    if (editor.views.project_search) return *editor.views.project_search;
-    const gui::Entity<gui_kit::InputState> input = app.new_entity<gui_kit::InputState>(
-        [&](gui::Context<gui_kit::InputState>& cx) { return gui_kit::InputState(window, cx); });
-    if (const std::optional<controller::EditorEntity> strong = weak.upgrade())
-        app.update(*strong, [&](Editor& e, gui::Context<Editor>&) { e.views.project_search = input; });
-    return input;
-}
 
 // Full Unicode lower case, with the final sigma as the other one: lower-casing makes a
 // capital sigma final at the end of a word, so a query typed up to the middle of a name
@@ -97,7 +87,7 @@ gui::AnyElement render_project_panel(const Editor& editor, const controller::Wea
     const model::Project& project = document::current_project(*session);
     const ui::Palette& palette = ui::current_palette(app);
 
-    const gui::Entity<gui_kit::InputState> input = search_input(editor, weak, window, app);
+    const gui::Entity<gui_kit::InputState> input = kept_input(editor, weak, &EditorViews::project_search, window, app);
     const std::string& query = app.read(input).text();
     const std::string lower_query = search_form(query);
 

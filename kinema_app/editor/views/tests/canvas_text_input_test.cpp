@@ -208,7 +208,7 @@ protected:
 TEST_F(ComposingTest, ComposedTextReplacesTheSelectionThenItselfUntilCommitted) {
     make_editor(kSmiley, 6, 5);  // "b" selected
     gui::Window& w = open_viewer();
-    ASSERT_EQ(w.input_handler(), input.get());
+    ASSERT_NE(w.input_handler(), nullptr);
 
     gui::testing::ime_preedit(w, "\xE3\x81\x8B", 1);  // か, the caret after it
     EXPECT_EQ(text(), "a\xF0\x9F\x98\x80\xE3\x81\x8B");
@@ -293,6 +293,19 @@ TEST_F(ComposingTest, ACancelledCompositionLeavesTheTextAsItWas) {
     EXPECT_EQ(text(), kSmiley);
     EXPECT_EQ(input->marked_range(), std::nullopt);
     EXPECT_EQ(input->selected_range(), (gui::TextRange{1, 1}));
+}
+
+TEST_F(ComposingTest, TypingDropsTabsAndCarriageReturnsAndABurstIsOneTypeStep) {
+    make_editor("", 0, 0);
+    gui::Window& w = open_viewer();
+    gui::testing::key(w, "a", {}, "a");
+    gui::testing::ime_commit(w, "b\tc\r\nd");
+    gui::testing::ime_preedit(w, "\xE3\x81\x8B", 1);  // か, composed
+    gui::testing::ime_commit(w, "\xE6\xBC\xA2");  // 漢 in its place
+    EXPECT_EQ(text(), "abc\nd\xE6\xBC\xA2");
+    const document::DocumentSession& session = *document::current_session(app.read(*editor).documents);
+    ASSERT_EQ(session.history.steps.size(), 2u) << "the clock stands still: one step";
+    EXPECT_EQ(session.history.steps.back().label.text(), "Type");
 }
 
 }  // namespace

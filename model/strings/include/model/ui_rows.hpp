@@ -168,6 +168,7 @@ enum class UiRow : std::uint16_t {
     MenuTurnOn = 172,
     NoEffectsText = 173,
     NoEffectsTitle = 174,
+    EffectListHint = 175,  // "Select a layer, then click an effect to add it."
     RefusalInvalid = 176,
     ProjectTooNew = 178,
     ProjectNotOpened = 179,  // "The project could not be opened."
@@ -468,6 +469,7 @@ enum class UiRow : std::uint16_t {
     MenuSaveThisFrame = 851,
     SaveThisFrameAbout = 852,
     SavedAs = 853,  // "Saved as {name}."
+    SearchEffects = 854,
     ProjectSearchHint = 855,
     ShapeFadesOut = 856,
     ShapeFadesIn = 857,

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <utility>
 
@@ -27,6 +28,11 @@ std::optional<std::string_view> text_of_edit(Editor& editor, EditorHost& host);
 
 // Puts the open edit's caret and anchor on character starts of `text`, within it.
 void place_text_caret(Editor& editor, std::string_view text, std::size_t caret, std::size_t anchor);
+
+// What of committed typed text goes into a layer's text: line feeds and the characters
+// from U+0020 up but U+007F to U+009F; tabs, carriage returns and the other control
+// characters are dropped. Bytes that are not UTF-8 are kept, for the write to refuse.
+std::string typed_characters(std::string_view typed);
 
 // Starts typing into a text layer of the composition in view with its whole text selected
 // (caret at the end); the next typing makes a new undo step, and the canvas takes the

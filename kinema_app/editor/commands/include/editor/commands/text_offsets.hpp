@@ -12,6 +12,11 @@ namespace editor::commands {
 std::size_t prev_char_boundary(std::string_view text, std::size_t at);
 std::size_t next_char_boundary(std::string_view text, std::size_t at);
 
+// The start of the user-perceived character (extended grapheme cluster) that ends at or
+// spans `at`: where Backspace deletes back to, so that an accent typed after its letter, a
+// flag or a family emoji goes in one press. 0 at the start.
+std::size_t prev_grapheme_boundary(std::string_view text, std::size_t at);
+
 // Just after the last line break before `at`, else 0.
 std::size_t line_start(std::string_view text, std::size_t at);
 

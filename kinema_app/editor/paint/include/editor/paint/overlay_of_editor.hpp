@@ -7,8 +7,7 @@
 namespace editor::paint {
 
 // Everything, the frame too, is empty without a current document whose composition in view
-// exists. The caret stays empty, even while text is typed on the canvas: the editor keeps
-// no layout of the typed text to place it by.
+// exists. While text is typed on the canvas the caret is placed as text_caret_geometry says.
 ViewerOverlay viewer_overlay(const Editor& editor);
 
 }  // namespace editor::paint
