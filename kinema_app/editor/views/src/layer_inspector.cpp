@@ -9,6 +9,7 @@
 #include "editor/views/comp_summary.hpp"
 #include "gui/element/div.hpp"
 #include "layer_inspector_frame.hpp"
+#include "layer_content_sections.hpp"
 #include "layer_following_section.hpp"
 #include "layer_inspector_sections.hpp"
 #include "layer_masks_section.hpp"
@@ -66,7 +67,10 @@ gui::Div sections(const LayerInspectorFrame& frame) {
     Sections list;
     list.add(layer_template_section(frame));
     list.add(layer_properties_section(frame));
+    list.add(layer_content_section(frame));
     if (frame.advanced) {
+        list.add(layer_relations_section(frame));
+        list.add(layer_time_section(frame));
         list.add(layer_masks_section(frame));
         list.add(layer_following_section(frame));
     }
