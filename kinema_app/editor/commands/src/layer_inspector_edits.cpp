@@ -9,6 +9,7 @@
 #include "document/expression_edit.hpp"
 #include "document/layer_attachment_edits.hpp"
 #include "editor/commands/colour_fields.hpp"
+#include "editor/commands/expression_channels.hpp"
 #include "model/content.hpp"
 
 namespace editor::commands {
@@ -22,10 +23,6 @@ constexpr double kDepthOfFieldAperture = 20.0;
 // The light kinds in segment order.
 constexpr std::array<model::LightKind, 4> kLightSegments{model::LightKind::Point, model::LightKind::Spot,
                                                          model::LightKind::Parallel, model::LightKind::Ambient};
-
-// The expression properties in segment order.
-constexpr std::array<std::string_view, 5> kExpressionChannels{
-    "/transform/position", "/transform/scale", "/transform/rotation", "/transform/opacity", "/transform/anchor"};
 
 // Runs `change` on the content of kind C of the control's layer; other layers stay as
 // they are.
@@ -128,8 +125,9 @@ void set_comp_background(Editor& editor, EditorHost& host, std::uint8_t r, std::
 }
 
 void choose_expression_channel(Editor& editor, EditorHost& host, std::uint8_t segment) {
-    editor.inspector_property = kExpressionChannels[std::min<std::size_t>(segment, kExpressionChannels.size() - 1)];
-    editor.property_input.reset();
+    editor.inspector_property =
+        kExpressionChannels[std::min<std::size_t>(segment, kExpressionChannels.size() - 1)].path;
+    editor.expression_input.reset();
     host.notify();
 }
 

@@ -508,10 +508,8 @@ TEST_F(InspectorTest, ExpressionSwitchFlipsOnlyAnExistingExpression) {
 
 TEST_F(InspectorTest, EditorSettingsMakeNoStep) {
     open(project_with({solid_layer(1)}));
-    editor.property_input = PropertyInput{"/transform/scale", "time *"};
     choose_expression_channel(editor, host, 9);
     EXPECT_EQ(editor.inspector_property, "/transform/anchor");
-    EXPECT_EQ(editor.property_input, std::nullopt);
     choose_preset_movement(editor, host, 7);
     choose_preset_group(editor, host, 0);
     set_preset_length(editor, host, 2.5);

@@ -76,7 +76,7 @@ void AppEditorHost::clear_view_state() {
     e->layer_boxes.clear();
     e->expression_problems.clear();
     e->rename.reset();
-    e->property_input.reset();
+    e->expression_input.reset();
 }
 
 void AppEditorHost::clear_region_of_interest() {

@@ -140,13 +140,6 @@ struct CardMenu {
     bool operator==(const CardMenu&) const = default;
 };
 
-// The inspector's text input for one property's expression, and what has been typed.
-struct PropertyInput {
-    std::string path;
-    std::string text;
-    bool operator==(const PropertyInput&) const = default;
-};
-
 // What a text layer's input stands for: the layer's text it was last filled from or set,
 // and the composition time that text was at.
 struct TextBasis {
@@ -171,6 +164,18 @@ struct InspectorTextInput {
     std::uint64_t layer = 0;
     std::uint64_t selection = 0;
     TypedTextInput typed;
+};
+
+// The layer inspector's input for the expression of the property at `path` of one layer of
+// one composition of one document. `source` is the expression source it stands for (empty
+// for none): the one it was last filled from or set. Dropping it ends the subscription.
+struct ExpressionInput {
+    CompView view;
+    std::uint64_t layer = 0;
+    std::string path;
+    std::string source;
+    gui::Entity<gui_kit::InputState> input;
+    gui::Subscription changes;
 };
 
 // The follow-movement set-up on the canvas: the marked square around the first point and
@@ -227,7 +232,7 @@ struct Editor {
     double preset_duration = 1.0;  // seconds
     // The transform property whose expression the layer inspector shows.
     std::string_view inspector_property = "/transform/position";
-    std::optional<PropertyInput> property_input;  // the expression being typed in the inspector
+    std::optional<ExpressionInput> expression_input;  // the inspector's, kept while it shows its property
     std::optional<GraphProperty> graph_property;
     // The system's font families, sorted by bytes; none until the text inspector starts listing
     // them, empty until the names arrive. Shared with the font menu's options.

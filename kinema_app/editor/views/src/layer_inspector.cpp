@@ -10,9 +10,11 @@
 #include "gui/element/div.hpp"
 #include "layer_inspector_frame.hpp"
 #include "layer_content_sections.hpp"
+#include "layer_expression_section.hpp"
 #include "layer_following_section.hpp"
 #include "layer_inspector_sections.hpp"
 #include "layer_masks_section.hpp"
+#include "simple_animation_section.hpp"
 #include "layer_kind_name.hpp"
 #include "model/ui_strings.hpp"
 #include "platform/placeholders.hpp"
@@ -66,6 +68,7 @@ gui::AnyElement header(const LayerInspectorFrame& frame) {
 gui::Div sections(const LayerInspectorFrame& frame) {
     Sections list;
     list.add(layer_template_section(frame));
+    if (!frame.advanced) list.add(simple_animation_section(frame));
     list.add(layer_properties_section(frame));
     list.add(layer_content_section(frame));
     if (frame.advanced) {
@@ -73,6 +76,7 @@ gui::Div sections(const LayerInspectorFrame& frame) {
         list.add(layer_time_section(frame));
         list.add(layer_masks_section(frame));
         list.add(layer_following_section(frame));
+        list.add(layer_expression_section(frame));
     }
     list.add(layer_align_section(frame));
     return std::move(list).take();

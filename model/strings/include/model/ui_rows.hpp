@@ -43,6 +43,7 @@ enum class UiRow : std::uint16_t {
     PresetFadeInAndOutAbout = 37,
     PresetFadeOut = 38,
     PresetFadeOutAbout = 39,
+    PresetLength = 40,  // the ready-made animations' length
     PresetLettersRise = 41,
     PresetLettersRiseAbout = 42,
     PresetRepeatKeys = 43,
@@ -78,6 +79,8 @@ enum class UiRow : std::uint16_t {
     PresetWordsOneByOneAbout = 73,
     StopwatchAnimate = 74,  // the timeline key button of a property without keys
     StopwatchAnimated = 75,
+    SimpleAnimTitle = 76,
+    SimpleAnimAbout = 77,
     AnimatorN = 78,  // "Animator {n}"
     AnimatorsTitle = 79,
     AnimatorsAbout = 80,
@@ -125,6 +128,7 @@ enum class UiRow : std::uint16_t {
     TransparencyGridAbout = 123,
     MenuClearPreviewMemory = 124,
     SaveBeforeClosing = 125,  // "Save changes to {name} before closing?"
+    ComesInWith = 129,
     EmptyCompText = 130,
     EmptyCompTitle = 131,
     Composition1 = 132,
@@ -158,6 +162,7 @@ enum class UiRow : std::uint16_t {
     MenuSelectNone = 161,
     DontSave = 162,
     MenuDuplicate = 163,
+    MenuBouncy = 164,
     MenuEven = 165,
     MenuSmoothArrival = 166,
     MenuJump = 167,
@@ -178,6 +183,10 @@ enum class UiRow : std::uint16_t {
     EditTooLarge = 183,  // "That change would make the project too large to save."
     CannotOpenHere = 184,
     MenuExport = 185,
+    ExpressionTitle = 189,
+    ExpressionExamples = 190,
+    ExpressionAbout = 191,
+    ExpressionOn = 192,
     FieldAccent = 193,
     FieldBackground = 194,
     Logo = 195,  // the field label and the logo template's shape layer
@@ -228,6 +237,7 @@ enum class UiRow : std::uint16_t {
     ColourLook = 318,  // the effect kind the catalogue does not offer
     GoToTheEnd = 578,
     GoToTheStart = 579,
+    GoesOutWith = 580,
     MenuGrid = 581,
     GridAbout = 582,
     TuckLayersAway = 586,
