@@ -27,12 +27,14 @@ void commit_expression_text(Editor& editor, EditorHost& host, const LayerControl
     const animation::Kind kind = kExpressionChannels[expression_channel_index(path)].kind;
     const bool blank = platform::trim_white_space(text).empty();
     const std::string source = blank ? std::string() : std::string(text);
+    // What the input stands for already: its own fill, even on a layer that refuses edits.
+    if (source == basis) return;
     bool set = false;
     (void)scrub_control_comps(editor, host, ui_text(model::UiRow::StepExpression), control, [&](model::Comps& comps) {
         const document::EditableLayer found = control_layer(comps, control);
         if (found.layer) {
             const std::string now = source_of(property_expression(*found.layer, path, kind));
-            if (now != basis || now == source) return Refusal::Done;
+            if (now != basis) return Refusal::Done;
         }
         const document::ExpressionChange change =
             blank ? document::ExpressionChange(document::RemoveExpression{}) : document::SetExpression{source};

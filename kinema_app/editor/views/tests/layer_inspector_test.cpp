@@ -115,7 +115,7 @@ protected:
     }
 
     // The inspector of layer `id`, drawn from the editor of each frame.
-    gui::Window& show(std::uint64_t id = 1, gui::Size size = {320, 1000}) {
+    gui::Window& show(std::uint64_t id = 1, gui::Size size = {320, 2400}) {
         return open(
             [this, id](gui::Window& w, auto&) {
                 return gui::div()
@@ -366,7 +366,7 @@ TEST_F(LayerInspectorTest, LabelsAndButtonsExplainThemselves) {
 
 TEST_F(LayerInspectorTest, SolidInTheAdvancedModeInTheLightAppearance) {
     ui::set_advanced_mode(true, app);
-    gui::Window& w = show(1, {320, 740});
+    gui::Window& w = show(1, {320, 2000});
     gui::testing::expect_window_matches_golden(w, std::string(KINEMA_GOLDEN) + "/layer_inspector.png", 2);
 }
 
