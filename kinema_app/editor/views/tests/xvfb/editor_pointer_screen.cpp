@@ -420,6 +420,23 @@ TEST_F(EditorPointerScreen, TheInspectorsEditTheProjectThroughTheirControls) {
     shoot("project_panel_searched");
 }
 
+// An effect clicked in the effect list goes onto the selected solid; its block then shows in
+// the Effects tab, whose switch turns it off.
+TEST_F(EditorPointerScreen, TheEffectListAndTheEffectsInspectorWorkTheSelectedLayer) {
+    ASSERT_NO_FATAL_FAILURE(open_project(small_project(), {kSolid}));
+    shoot("layer_inspector");
+    click_element("left-tabs/2");
+    ASSERT_NE(window->find("fx-blur"), nullptr) << "the Effects tab shows the effect list";
+    click_element("fx-blur");
+    ASSERT_EQ(layer(kSolid)->effects.size(), 1u);
+    shoot("effect_list");
+    click_element("right-tabs/1");
+    ASSERT_NE(window->find("fx-on-0"), nullptr) << "the Effects tab shows the effects inspector";
+    shoot("effects_inspector");
+    click_element("fx-on-0");
+    EXPECT_FALSE(layer(kSolid)->effects[0].enabled);
+}
+
 // The rows below the ruler: the text layer's, the solid's, then the solid's opacity row.
 constexpr double kOpacityRowMiddle =
     commands::kTimelineRulerHeight + 2 * commands::kLayerRowHeight + commands::kPropertyRowHeight / 2;
