@@ -21,8 +21,8 @@ bool apply(std::optional<animation::Expression>& expr, const ExpressionChange& c
         expr = animation::Expression{set->source, enabled};
     } else if (std::holds_alternative<RemoveExpression>(change)) {
         expr.reset();
-    } else if (expr) {
-        expr->enabled = !expr->enabled;
+    } else if (const auto* enable = std::get_if<EnableExpression>(&change); enable && expr) {
+        expr->enabled = enable->on;
     }
     return true;
 }

@@ -18,8 +18,10 @@ struct SetExpression {
     std::string source;  // keeps an existing expression's enabled flag; new ones are enabled
 };
 struct RemoveExpression {};
-struct SwitchExpression {};  // flips `enabled`; nothing without an expression
-using ExpressionChange = std::variant<SetExpression, RemoveExpression, SwitchExpression>;
+struct EnableExpression {
+    bool on = true;  // the `enabled` to set; nothing without an expression
+};
+using ExpressionChange = std::variant<SetExpression, RemoveExpression, EnableExpression>;
 
 // `path` is a JSON Pointer into the layer's JSON form ("/transform/opacity"), naming a
 // property of `kind`. After the composition, layer and lock checks: Nothing when the path

@@ -44,6 +44,7 @@ Refusal key_pin(model::AnimVec2& to, double t) {
 std::optional<std::size_t> effect_position(const model::Layer& layer, const EffectControl& effect) {
     const std::vector<model::EffectNode>& effects = layer.effects;
     if (effect.index < effects.size() && effects[effect.index] == effect.drawn) return effect.index;
+    if (!effect.unique) return std::nullopt;
     std::optional<std::size_t> found;
     for (std::size_t i = 0; i < effects.size(); ++i) {
         if (!(effects[i] == effect.drawn)) continue;

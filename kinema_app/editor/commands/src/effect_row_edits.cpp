@@ -52,7 +52,7 @@ void scrub_effect(Editor& editor, EditorHost& host, UiRow label, EffectControl& 
         scrub_control_comps(editor, host, ui_text(label), effect.layer, [&](model::Comps& comps) {
             return on_drawn_effect(comps, effect, [&](model::Layer& layer, std::size_t at) {
                 const Refusal done = change(layer, at);
-                if (done == Refusal::Done) changed = EffectControl{effect.layer, at, layer.effects[at]};
+                if (done == Refusal::Done) changed = EffectControl{effect.layer, at, layer.effects[at], effect.unique};
                 return done;
             });
         });
@@ -126,13 +126,17 @@ void set_drawn_effect_option(Editor& editor, EditorHost& host, const EffectContr
     host.with_subject_model([effect, change](Editor& e, EditorHost& h) { edit_drawn_effect(e, h, effect, change); });
 }
 
+std::string effect_param_path(std::size_t index, std::string_view key) {
+    return fmt::format("/effects/{}/{}", index, key);
+}
+
 void scrub_effect_value(Editor& editor, EditorHost& host, EffectControl& effect, const std::string& key,
                         animation::Kind kind, document::ValueUnit unit, std::size_t component, double shown) {
     const animation::Interp code = new_key_interp(host.default_ease());
     scrub_effect(editor, host, UiRow::StepChange, effect, [&](model::Layer& layer, std::size_t at) {
         // The effect's document is the current one here.
         const double t = current_session(editor)->playhead - layer.start;
-        const ValueRow row{effect.layer, fmt::format("/effects/{}/{}", at, key), kind, false, component, unit};
+        const ValueRow row{effect.layer, effect_param_path(at, key), kind, false, component, unit};
         return set_row_value(layer, row, shown, code, t);
     });
 }

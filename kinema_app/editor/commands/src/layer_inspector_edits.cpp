@@ -105,11 +105,11 @@ void set_layer_parent(Editor& editor, EditorHost& host, const LayerControl& laye
     });
 }
 
-void toggle_channel_expression(Editor& editor, EditorHost& host, const LayerControl& layer, animation::Kind kind) {
-    const std::string_view path = editor.inspector_property;
+void set_expression_enabled(Editor& editor, EditorHost& host, const LayerControl& layer, std::string_view path,
+                            animation::Kind kind, bool on) {
     (void)change_control_comps(editor, host, ui_text(UiRow::StepExpression), layer, [&](model::Comps& comps) {
         return document::set_property_expression(comps, layer.comp, layer.layer, path, kind,
-                                                 document::SwitchExpression{});
+                                                 document::EnableExpression{on});
     });
 }
 

@@ -493,14 +493,15 @@ TEST_F(InspectorTest, ParentChainsEndAt64LinksCountingTheNewOne) {
     EXPECT_EQ(toasts(), std::vector<std::string>{"That would put a composition inside itself."});
 }
 
-TEST_F(InspectorTest, ExpressionSwitchFlipsOnlyAnExistingExpression) {
+TEST_F(InspectorTest, ExpressionSwitchSetsOnlyAnExistingExpression) {
     model::Layer l = solid_layer(1);
     l.transform.opacity.expr = animation::Expression{"1", true};
     open(project_with({l}));
-    toggle_channel_expression(editor, host, control(1), animation::Kind::Vec3);  // position has none
-    EXPECT_EQ(steps(), 0u);
-    choose_expression_channel(editor, host, 3);
-    toggle_channel_expression(editor, host, control(1), animation::Kind::Number);
+    set_expression_enabled(editor, host, control(1), "/transform/position", animation::Kind::Vec3, false);
+    EXPECT_EQ(steps(), 0u) << "position has none";
+    set_expression_enabled(editor, host, control(1), "/transform/opacity", animation::Kind::Number, true);
+    EXPECT_EQ(steps(), 0u) << "already on";
+    set_expression_enabled(editor, host, control(1), "/transform/opacity", animation::Kind::Number, false);
     EXPECT_FALSE(layer(1).transform.opacity.expr->enabled);
     EXPECT_EQ(steps(), 1u);
     EXPECT_EQ(last_label(), "Expression");
@@ -593,6 +594,22 @@ TEST_F(InspectorTest, EffectControlsFollowTheirEffectOrFindNone) {
     EXPECT_EQ(track->keys()[0].time, 5);
     EXPECT_EQ(track->keys()[0].value, (animation::Vec2{5, 10}));
     EXPECT_EQ(last_label(), "Animate the pins");
+}
+
+// Of two equal effects drawn side by side, a late call for the first finds neither once the
+// first has changed: the one left equal is its twin.
+TEST_F(InspectorTest, ALateCallForOneOfTwinEffectsEditsNeither) {
+    model::Layer l = solid_layer(1);
+    l.effects = {puppet_with_pin(), puppet_with_pin()};
+    open(project_with({l}));
+    const EffectControl first{control(1), 0, l.effects[0], false};
+    set_pins_animated(editor, host, {control(1), 0, l.effects[0], false}, 5, true);
+    ASSERT_NE(layer(1).effects[0], l.effects[1]);
+    const std::size_t before = steps();
+    set_pins_animated(editor, host, first, 6, true);
+    EXPECT_EQ(steps(), before);
+    EXPECT_EQ(layer(1).effects[1], l.effects[1]) << "the twin is left alone";
+    EXPECT_EQ(toasts().back(), "There is nothing to do here.");
 }
 
 }  // namespace

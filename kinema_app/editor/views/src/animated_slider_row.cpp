@@ -56,7 +56,7 @@ gui::AnyElement unit_slider(std::string id, std::string label, double value, dou
     const UnitLook look = unit_look(unit);
     return ui::components::slider::Slider(std::move(id), std::move(label), std::isfinite(value) ? value : 0.0, min, max)
         .unit(std::string(look.text))
-        .step(1)
+        .step(look.decimals == 0 ? 1.0 : 0.01)  // a step no finer than what is shown
         .decimals(look.decimals)
         .on_change(std::move(on_change));
 }

@@ -27,14 +27,12 @@ namespace {
 
 using model::UiRow;
 
-std::string param_path(std::size_t index, std::string_view key) { return fmt::format("/effects/{}/{}", index, key); }
-
 // One slider of parameter `spec`, `part` of its value, shown over `min`..`max`.
 gui::AnyElement param_slider(const LayerInspectorFrame& frame, const model::ParamSpec& spec,
                              const SharedEffectControl& effect, std::string id, std::string label, double min,
                              double max, std::size_t part) {
     const auto kind = static_cast<animation::Kind>(spec.kind);
-    const commands::ValueRow row{frame.control, param_path(effect->index, spec.key), kind, false, part, spec.unit};
+    const commands::ValueRow row{frame.control, commands::effect_param_path(effect->index, spec.key), kind, false, part, spec.unit};
     return unit_slider(
         std::move(id), std::move(label), commands::shown_value(frame.layer, row, frame.session.playhead), min, max,
         spec.unit,
@@ -60,7 +58,7 @@ gui::AnyElement colour_row(const LayerInspectorFrame& frame, const model::ParamS
     return inspector_colour_row(
         frame, std::string(spec.label()),
         ui::color::CustomColor(
-            fmt::format("fxc-{}-{}", i, spec.key), shown_colour(frame.layer, param_path(i, spec.key)),
+            fmt::format("fxc-{}-{}", i, spec.key), shown_colour(frame.layer, commands::effect_param_path(i, spec.key)),
             controller::run_on_editor_with<gui::Rgb8>(
                 frame.weak, [effect, key = std::string(spec.key)](Editor& e, EditorHost& host, gui::Rgb8 c) {
                     commands::set_effect_colour(e, host, *effect, key, c.r, c.g, c.b);

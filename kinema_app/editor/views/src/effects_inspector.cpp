@@ -1,5 +1,6 @@
 #include "editor/views/effects_inspector.hpp"
 
+#include <algorithm>
 #include <cstddef>
 #include <memory>
 #include <string>
@@ -80,7 +81,9 @@ void add_header_controls(ui::components::section::Section& section, const LayerI
 
 gui::AnyElement effect_block(const LayerInspectorFrame& frame, std::size_t i, LayerBox box) {
     const model::EffectNode& node = frame.layer.effects[i];
-    const auto effect = std::make_shared<commands::EffectControl>(commands::EffectControl{frame.control, i, node});
+    const bool unique = std::count(frame.layer.effects.begin(), frame.layer.effects.end(), node) == 1;
+    const auto effect =
+        std::make_shared<commands::EffectControl>(commands::EffectControl{frame.control, i, node, unique});
     const model::EffectEntry* entry = model::find_effect_entry(node.effect);
     ui::components::section::Section section(fmt::format("stack-{}", i),
                                              entry ? std::string(entry->name()) : model::ui_string(UiRow::ColourLook));
@@ -105,25 +108,12 @@ gui::AnyElement no_effects() {
 
 gui::AnyElement render_effects_inspector(const Editor& editor, const model::Layer& layer,
                                          const controller::WeakEditor& weak, gui::Window& window, gui::App& app) {
-    const document::DocumentSession* session = document::current_session(editor.documents);
-    const model::Composition* comp = document::comp_in_view(editor.documents);
-    if (!session || !comp) return gui::div();
-    const LayerBox box = commands::layer_box_size(editor, layer.id);
+    const std::optional<LayerInspectorFrame> frame = layer_inspector_frame(editor, layer, weak, window, app);
+    if (!frame) return gui::div();
     if (layer.effects.empty()) return no_effects();
-    const double fps = comp->rate.den == 0 ? 0.0 : static_cast<double>(comp->rate.num) / comp->rate.den;
-    const LayerInspectorFrame frame{editor,
-                                    *session,
-                                    *comp,
-                                    layer,
-                                    {session->session_number, session->comp_in_view, layer.id},
-                                    weak,
-                                    window,
-                                    app,
-                                    ui::current_palette(app),
-                                    ui::is_advanced_mode(app),
-                                    fps};
+    const LayerBox box = commands::layer_box_size(editor, layer.id);
     gui::Div column = gui::div().flex().flex_col();
-    for (std::size_t i = 0; i < layer.effects.size(); ++i) column.child(effect_block(frame, i, box));
+    for (std::size_t i = 0; i < layer.effects.size(); ++i) column.child(effect_block(*frame, i, box));
     return column;
 }
 

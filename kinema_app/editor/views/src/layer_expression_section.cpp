@@ -139,8 +139,9 @@ gui::AnyElement layer_expression_section(const LayerInspectorFrame& frame) {
     if (expr) {
         section.row(
             inspector_switch_row(frame, "expr-on", model::ui_string(UiRow::ExpressionOn), expr->enabled,
-                                 [control = frame.control, kind = shown.kind](Editor& e, EditorHost& host, bool) {
-                                     commands::toggle_channel_expression(e, host, control, kind);
+                                 [control = frame.control, path = std::string(shown.path),
+                                  kind = shown.kind](Editor& e, EditorHost& host, bool on) {
+                                     commands::set_expression_enabled(e, host, control, path, kind, on);
                                  }));
     }
     section.row(ui::with_text_style(div(), ui::preset::caption)

@@ -86,21 +86,9 @@ gui::Div sections(const LayerInspectorFrame& frame) {
 
 gui::AnyElement render_layer_inspector(const Editor& editor, const model::Layer& layer,
                                        const controller::WeakEditor& weak, gui::Window& window, gui::App& app) {
-    const document::DocumentSession* session = document::current_session(editor.documents);
-    const model::Composition* comp = document::comp_in_view(editor.documents);
-    if (!session || !comp) return div();
-    const LayerInspectorFrame frame{editor,
-                                    *session,
-                                    *comp,
-                                    layer,
-                                    {session->session_number, session->comp_in_view, layer.id},
-                                    weak,
-                                    window,
-                                    app,
-                                    ui::current_palette(app),
-                                    ui::is_advanced_mode(app),
-                                    comp->rate.den == 0 ? 0.0 : double(comp->rate.num) / comp->rate.den};
-    return div().flex().flex_col().child(header(frame)).child(sections(frame));
+    const std::optional<LayerInspectorFrame> frame = layer_inspector_frame(editor, layer, weak, window, app);
+    if (!frame) return div();
+    return div().flex().flex_col().child(header(*frame)).child(sections(*frame));
 }
 
 }  // namespace editor::views

@@ -2,13 +2,33 @@
 
 #include <utility>
 
+#include "document/sessions/session_view.hpp"
 #include "gui-kit/switch.hpp"
 #include "gui/element/div.hpp"
+#include "ui/appearance.hpp"
 #include "ui/text_preset.hpp"
 
 namespace editor::views {
 
 using gui::div;
+
+std::optional<LayerInspectorFrame> layer_inspector_frame(const Editor& editor, const model::Layer& layer,
+                                                         const controller::WeakEditor& weak, gui::Window& window,
+                                                         gui::App& app) {
+    const document::DocumentSession* session = document::current_session(editor.documents);
+    const model::Composition* comp = document::comp_in_view(editor.documents);
+    if (!session || !comp) return std::nullopt;
+    return LayerInspectorFrame{editor,
+                               *session,
+                               *comp,
+                               layer,
+                               {session->session_number, session->comp_in_view, layer.id},
+                               weak,
+                               window,
+                               app,
+                               ui::current_palette(app),
+                               ui::is_advanced_mode(app)};
+}
 
 double layer_time(const LayerInspectorFrame& frame) { return frame.session.playhead - frame.layer.start; }
 

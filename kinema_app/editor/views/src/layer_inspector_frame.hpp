@@ -3,6 +3,7 @@
 // where it stands, and the row layouts the sections have in common.
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "document/history/document_session.hpp"
@@ -30,8 +31,12 @@ struct LayerInspectorFrame {
     gui::App& app;
     const ui::Palette& palette;
     bool advanced;  // the application's advanced mode
-    double fps;  // the composition's rate; 0 when its denominator is 0
 };
+
+// The frame of `layer` in the current document's composition in view; none without one.
+std::optional<LayerInspectorFrame> layer_inspector_frame(const Editor& editor, const model::Layer& layer,
+                                                         const controller::WeakEditor& weak, gui::Window& window,
+                                                         gui::App& app);
 
 // The layer-local time at the playhead.
 double layer_time(const LayerInspectorFrame& frame);

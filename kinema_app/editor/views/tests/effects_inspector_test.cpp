@@ -428,6 +428,17 @@ TEST_F(EffectsInspectorTest, PointRowsSpanTheLayerBoxAndPercentRowsAHundredTimes
     EXPECT_DOUBLE_EQ(animation::animated_value_at_number(effect_at<model::effects::RadialBlur>(0).amount, 0), 0.5);
 }
 
+// Plain numbers are shown with two decimals and take fractions: typing the neutral midtones
+// back stores 1, not the nearest whole step from the slider's minimum.
+TEST_F(EffectsInspectorTest, PlainNumbersTakeFractions) {
+    open_effects({node(model::effects::ColorCorrect::defaults(1920, 1080))});
+    gui::Window& w = show();
+    type_value(w, "fxp-0-gamma", "1.5");
+    EXPECT_DOUBLE_EQ(animation::animated_value_at_number(effect_at<model::effects::ColorCorrect>(0).gamma, 0), 1.5);
+    type_value(w, "fxp-0-gamma", "1");
+    EXPECT_DOUBLE_EQ(animation::animated_value_at_number(effect_at<model::effects::ColorCorrect>(0).gamma, 0), 1);
+}
+
 TEST_F(EffectsInspectorTest, TheSubjectOptionWaitsForItsModel) {
     open_effects({node(model::effects::Cutout::defaults(1920, 1080))});
     editor::testing::FakeEditorHost* fake = nullptr;

@@ -105,8 +105,7 @@ protected:
                                                 w,
                                                 app,
                                                 palette,
-                                                true,
-                                                c.rate.den == 0 ? 0.0 : double(c.rate.num) / c.rate.den};
+                                                true};
                 return gui::div().size_full().px(16).bg(palette.background).child(section(frame));
             },
             size);

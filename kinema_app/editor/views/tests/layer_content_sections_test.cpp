@@ -140,7 +140,7 @@ public:
                 if (at == c.layers.size()) return gui::AnyElement(gui::div());
                 const model::Layer& l = c.layers[at];
                 const LayerInspectorFrame frame{
-                    state(), s, c, l, {s.session_number, c.id, l.id}, weak, w, app, ui::current_palette(app), true, 30};
+                    state(), s, c, l, {s.session_number, c.id, l.id}, weak, w, app, ui::current_palette(app), true};
                 gui::Div root = gui::div()
                                     .size_full()
                                     .px(16)

@@ -293,8 +293,7 @@ TEST_F(LayerMasksSectionTest, NewMaskSendsItsAction) {
                                             win,
                                             app,
                                             ui::current_palette(app),
-                                            true,
-                                            30};
+                                            true};
             return gui::div().size_full().track_focus(focus).on_action<kinema::NewMask>(note).child(
                 layer_masks_section(frame));
         },

@@ -68,8 +68,7 @@ protected:
                                                 w,
                                                 app,
                                                 ui::current_palette(app),
-                                                advanced,
-                                                30};
+                                                advanced};
                 std::optional<gui::AnyElement> section = build(frame);
                 gui::Div root = gui::div().size_full().px(16).bg(ui::current_palette(app).background);
                 if (section) root.child(std::move(*section));

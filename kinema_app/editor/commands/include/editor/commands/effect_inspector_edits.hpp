@@ -19,10 +19,12 @@ struct EffectControl {
     LayerControl layer;
     std::size_t index = 0;
     model::EffectNode drawn;
+    bool unique = true;  // no other effect of the stack it was drawn in equalled it
 };
 
 // The effect's place in `layer` now: the drawn place when the effect still stands there,
-// else the one place it moved to; none when it is gone or cannot be told apart.
+// else the one place it moved to; none when it is gone or cannot be told apart (a twin
+// drawn beside it may be the one left).
 std::optional<std::size_t> effect_position(const model::Layer& layer, const EffectControl& effect);
 
 // "Colour": the effect's colour parameter `param` (its key) at the playhead in layer time,

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 
 #include "animation/values.hpp"
 #include "document/ops/effect_stack_op.hpp"
@@ -14,6 +15,9 @@
 #include "editor/editor_host.hpp"
 
 namespace editor::commands {
+
+// The property path of parameter `key` of the effect at `index` of a layer's stack.
+std::string effect_param_path(std::size_t index, std::string_view key);
 
 // "Change effect": the stack edit (switch, moves, duplicate, remove, an option) on the effect.
 void edit_drawn_effect(Editor& editor, EditorHost& host, const EffectControl& effect,

@@ -37,9 +37,10 @@ void film_with_camera(Editor& editor, EditorHost& host, const LayerControl& came
 void clear_layer_parent(Editor& editor, EditorHost& host, const LayerControl& layer);
 void set_layer_parent(Editor& editor, EditorHost& host, const LayerControl& layer, std::uint64_t target);
 
-// "Expression": switches on or off the expression of the property the inspector shows
-// (`Editor::inspector_property`), read as `kind`; a property without one is left alone.
-void toggle_channel_expression(Editor& editor, EditorHost& host, const LayerControl& layer, animation::Kind kind);
+// "Expression": switches the expression of the property at `path`, read as `kind`, on or off;
+// a property without one is left alone.
+void set_expression_enabled(Editor& editor, EditorHost& host, const LayerControl& layer, std::string_view path,
+                            animation::Kind kind, bool on);
 
 // "Composition settings": the background of the composition in view.
 void set_comp_background(Editor& editor, EditorHost& host, std::uint8_t r, std::uint8_t g, std::uint8_t b);
