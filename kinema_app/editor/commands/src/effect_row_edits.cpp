@@ -142,6 +142,7 @@ void scrub_effect_value(Editor& editor, EditorHost& host, EffectControl& effect,
 }
 
 double curve_level_offset(const animation::PointList& curve, std::size_t level) {
+    if (level >= std::size(kCurveLevels)) return 0.0;
     const double x = kCurveLevels[level];
     for (const animation::Vec2& p : curve.points)
         if (std::abs(p.x - x) <= 1e-6) return p.y - x;
@@ -151,7 +152,8 @@ double curve_level_offset(const animation::PointList& curve, std::size_t level) 
 void set_curve_level(Editor& editor, EditorHost& host, EffectControl& effect, std::size_t level, double offset) {
     scrub_effect(editor, host, UiRow::StepChangeEffect, effect, [&](model::Layer& layer, std::size_t at) {
         auto* curves = std::get_if<model::effects::Curves>(&layer.effects[at].effect);
-        if (!curves) return Refusal::Nothing;
+        if (!curves || level >= std::size(kCurveLevels)) return Refusal::Nothing;
+        if (!std::isfinite(offset)) return Refusal::Invalid;
         return lift_curve(curves->master, level, offset);
     });
 }

@@ -86,7 +86,8 @@ void film_with_camera(Editor& editor, EditorHost& host, const LayerControl& came
     edit_control_comp(editor, host, UiRow::StepChangeCamera, camera, [&](model::Comps&, model::Composition& comp) {
         const std::size_t at = model::position_of(comp.layers, camera.layer);
         if (at == comp.layers.size()) return Refusal::NoLayer;
-        if (!std::holds_alternative<model::Camera>(comp.layers[at].content)) return Refusal::Nothing;
+        // Not a camera: nothing changes, so no step is made.
+        if (!std::holds_alternative<model::Camera>(comp.layers[at].content)) return Refusal::Done;
         comp.active_camera = camera.layer;
         return Refusal::Done;
     });

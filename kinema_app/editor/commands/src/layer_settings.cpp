@@ -107,7 +107,7 @@ void scrub_solid_size(Editor& editor, EditorHost& host, const LayerControl& laye
 void fit_solid_to_composition(Editor& editor, EditorHost& host, const LayerControl& layer) {
     (void)change_control_comps(editor, host, ui_text(UiRow::StepSolidSize), layer, [&](model::Comps& comps) {
         const std::size_t c = model::position_of(comps, layer.comp);
-        if (c == comps.size()) return Refusal::Nothing;
+        if (c == comps.size()) return Refusal::NoComp;
         const std::uint32_t w = comps[c].width;
         const std::uint32_t h = comps[c].height;
         return document::set_solid_size(comps, layer.comp, layer.layer, true, w, true, h);

@@ -451,7 +451,7 @@ TEST_F(InspectorTest, FilmingWithALockedCameraWorksAndOnlyWithACamera) {
     open(project_with({locked(layer_of(1, model::Camera{})), solid_layer(2)}));
     film_with_camera(editor, host, control(2));
     film_with_camera(editor, host, control(9));
-    EXPECT_EQ(toasts(), (std::vector<std::string>{"There is nothing to do here.", "Select a layer first."}));
+    EXPECT_EQ(toasts(), std::vector<std::string>{"Select a layer first."}) << "not a camera changes nothing quietly";
     EXPECT_EQ(steps(), 0u);
     film_with_camera(editor, host, control(1));
     EXPECT_EQ(comp_in_view().active_camera, 1u);

@@ -322,7 +322,7 @@ INSTANTIATE_TEST_SUITE_P(
                                   [](Editor& e, EditorHost& h, std::uint64_t id) {
                                       fit_solid_to_composition(e, h, control_in_view(e, id));
                                   },
-                                  frame_refusal(kNothingText)},
+                                  frame_refusal("That composition is gone.")},
                       RefusedCase{"SizeOfANonSolid", nullptr,
                                   [](Editor& e, EditorHost& h, std::uint64_t id) {
                                       scrub_solid_size(e, h, control_in_view(e, id), SolidSide::Height, 5);

@@ -134,6 +134,8 @@ std::optional<gui::Bounds> caret_box(const ViewerOverlay& overlay, const Mapper&
     if (!overlay.caret) return std::nullopt;
     const gui::Point a = on_screen(map(overlay.caret->first), origin);
     const gui::Point b = on_screen(map(overlay.caret->second), origin);
+    // A degenerate drawn box maps to no place the input method could use.
+    if (!std::isfinite(a.x) || !std::isfinite(a.y) || !std::isfinite(b.x) || !std::isfinite(b.y)) return std::nullopt;
     return gui::Bounds{{std::min(a.x, b.x), std::min(a.y, b.y)},
                        {std::max(1.0f, std::abs(a.x - b.x)), std::abs(a.y - b.y)}};
 }

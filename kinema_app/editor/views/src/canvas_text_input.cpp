@@ -65,7 +65,7 @@ public:
         with_edit([&](Editor& e, EditorHost& host, std::string_view text) {
             const commands::TextRange at = target(e, text, range);
             const std::optional<commands::TextRange> put =
-                commands::set_text_at_playhead(e, host, at.first, at.second, composing);
+                commands::set_text_at_playhead(e, host, at.first, at.second, commands::typed_characters(composing));
             if (!e.text_edit) return;
             if (composing.empty()) {
                 e.text_edit->marked.reset();

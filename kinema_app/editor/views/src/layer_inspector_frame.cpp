@@ -35,6 +35,7 @@ double layer_time(const LayerInspectorFrame& frame) { return frame.session.playh
 gui::AnyElement inspector_switch_row(const LayerInspectorFrame& frame, const std::string& key, std::string label,
                                      bool on, InspectorSwitchStep step) {
     return div()
+        .id(key)
         .flex()
         .flex_row()
         .gap(8)

@@ -1,5 +1,6 @@
 // The layer inspector's sections of cameras and lights.
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -46,7 +47,7 @@ gui::AnyElement light_kind_control(const LayerInspectorFrame& frame, model::Ligh
         .full_width(true)
         .on_change(controller::run_on_editor_with<std::size_t>(
             frame.weak, [light = frame.control](Editor& e, EditorHost& host, std::size_t segment) {
-                commands::set_light_kind(e, host, light, static_cast<std::uint8_t>(segment));
+                commands::set_light_kind(e, host, light, static_cast<std::uint8_t>(std::min<std::size_t>(segment, 255)));
             }));
 }
 
