@@ -237,15 +237,17 @@ const std::optional<model::Expression>& opacity_expr(model::Comps& comps) {
 TEST(SetPropertyExpression, SetKeepsEnabledFlagAndEnableAndRemoveAct) {
     auto comps = fixture();
     const auto before = comps;
-    EXPECT_EQ(set_property_expression(comps, 1, 1, "/transform/opacity", animation::Kind::Number, EnableExpression{false}),
-              Refusal::Done);
+    EXPECT_EQ(
+        set_property_expression(comps, 1, 1, "/transform/opacity", animation::Kind::Number, EnableExpression{false}),
+        Refusal::Done);
     EXPECT_EQ(comps, before);
     EXPECT_EQ(set_property_expression(comps, 1, 1, "/transform/opacity", animation::Kind::Number,
                                       SetExpression{"wiggle(2, 10)"}),
               Refusal::Done);
     EXPECT_EQ(opacity_expr(comps), (model::Expression{"wiggle(2, 10)", true}));
-    EXPECT_EQ(set_property_expression(comps, 1, 1, "/transform/opacity", animation::Kind::Number, EnableExpression{false}),
-              Refusal::Done);
+    EXPECT_EQ(
+        set_property_expression(comps, 1, 1, "/transform/opacity", animation::Kind::Number, EnableExpression{false}),
+        Refusal::Done);
     EXPECT_EQ(
         set_property_expression(comps, 1, 1, "/transform/opacity", animation::Kind::Number, SetExpression{"time"}),
         Refusal::Done);

@@ -32,7 +32,8 @@ gui::AnyElement param_slider(const LayerInspectorFrame& frame, const model::Para
                              const SharedEffectControl& effect, std::string id, std::string label, double min,
                              double max, std::size_t part) {
     const auto kind = static_cast<animation::Kind>(spec.kind);
-    const commands::ValueRow row{frame.control, commands::effect_param_path(effect->index, spec.key), kind, false, part, spec.unit};
+    const commands::ValueRow row{frame.control, commands::effect_param_path(effect->index, spec.key), kind, false, part,
+                                 spec.unit};
     return unit_slider(
         std::move(id), std::move(label), commands::shown_value(frame.layer, row, frame.session.playhead), min, max,
         spec.unit,

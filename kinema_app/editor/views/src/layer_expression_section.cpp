@@ -137,12 +137,11 @@ gui::AnyElement layer_expression_section(const LayerInspectorFrame& frame) {
     if (std::optional<std::string> problem = channel_problem(frame, shown.path))
         section.row(problem_row(frame, std::move(*problem)));
     if (expr) {
-        section.row(
-            inspector_switch_row(frame, "expr-on", model::ui_string(UiRow::ExpressionOn), expr->enabled,
-                                 [control = frame.control, path = std::string(shown.path),
-                                  kind = shown.kind](Editor& e, EditorHost& host, bool on) {
-                                     commands::set_expression_enabled(e, host, control, path, kind, on);
-                                 }));
+        section.row(inspector_switch_row(frame, "expr-on", model::ui_string(UiRow::ExpressionOn), expr->enabled,
+                                         [control = frame.control, path = std::string(shown.path), kind = shown.kind](
+                                             Editor& e, EditorHost& host, bool on) {
+                                             commands::set_expression_enabled(e, host, control, path, kind, on);
+                                         }));
     }
     section.row(ui::with_text_style(div(), ui::preset::caption)
                     .text_color(frame.palette.text_secondary)

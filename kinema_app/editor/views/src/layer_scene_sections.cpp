@@ -47,7 +47,8 @@ gui::AnyElement light_kind_control(const LayerInspectorFrame& frame, model::Ligh
         .full_width(true)
         .on_change(controller::run_on_editor_with<std::size_t>(
             frame.weak, [light = frame.control](Editor& e, EditorHost& host, std::size_t segment) {
-                commands::set_light_kind(e, host, light, static_cast<std::uint8_t>(std::min<std::size_t>(segment, 255)));
+                commands::set_light_kind(e, host, light,
+                                         static_cast<std::uint8_t>(std::min<std::size_t>(segment, 255)));
             }));
 }
 

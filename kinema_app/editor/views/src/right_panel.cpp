@@ -68,9 +68,10 @@ gui::AnyElement layer_view(const Editor& editor, const model::Layer& layer, cons
             weak, [shown = tabs.shown](Editor& e, EditorHost& host, std::size_t i) {
                 commands::choose_inspector_tab(e, host, i, shown);
             }));
-    gui::AnyElement inspector = tabs.tab == commands::kTextTab      ? render_text_inspector(editor, layer, weak, window, app)
-                                : tabs.tab == commands::kEffectsTab ? render_effects_inspector(editor, layer, weak, window, app)
-                                                                    : render_layer_inspector(editor, layer, weak, window, app);
+    gui::AnyElement inspector = tabs.tab == commands::kTextTab ? render_text_inspector(editor, layer, weak, window, app)
+                                : tabs.tab == commands::kEffectsTab
+                                    ? render_effects_inspector(editor, layer, weak, window, app)
+                                    : render_layer_inspector(editor, layer, weak, window, app);
     return column().child(std::move(strip)).child(scroll_area().child(std::move(inspector)));
 }
 

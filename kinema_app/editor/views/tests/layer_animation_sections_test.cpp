@@ -96,16 +96,8 @@ protected:
                 const model::Composition& c = *document::comp_in_view(e.documents);
                 const model::Layer& l = c.layers[model::position_of(c.layers, 1)];
                 const ui::Palette& palette = ui::current_palette(app);
-                const LayerInspectorFrame frame{e,
-                                                s,
-                                                c,
-                                                l,
-                                                {s.session_number, c.id, l.id},
-                                                weak,
-                                                w,
-                                                app,
-                                                palette,
-                                                true};
+                const LayerInspectorFrame frame{e,    s, c,   l,       {s.session_number, c.id, l.id},
+                                                weak, w, app, palette, true};
                 return gui::div().size_full().px(16).bg(palette.background).child(section(frame));
             },
             size);
