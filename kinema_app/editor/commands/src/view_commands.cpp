@@ -130,7 +130,8 @@ void open_viewer_layer_menu(Editor& editor, EditorHost& host, gui::Point at) {
 void open_card_menu(Editor& editor, EditorHost& host, gui::Point at, CardTarget target) {
     editor.layer_menu.reset();
     if (const std::optional<CompView> view = current_view(editor)) target.view = *view;
-    editor.card_menu = CardMenu{at.x, at.y, std::move(target)};
+    const document::DocumentSession* session = current_session(editor);
+    editor.card_menu = CardMenu{at.x, at.y, std::move(target), session ? session->content_revision : 0};
     host.notify();
 }
 

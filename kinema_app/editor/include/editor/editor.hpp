@@ -137,6 +137,9 @@ struct CardTarget {
 struct CardMenu {
     float x = 0, y = 0;
     CardTarget target;
+    // The document's content revision when it opened: the indexes of its target name items
+    // of that content only, so after any change it names none.
+    std::uint64_t revision = 0;
     bool operator==(const CardMenu&) const = default;
 };
 

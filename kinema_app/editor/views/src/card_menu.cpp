@@ -43,11 +43,15 @@ struct CardLayer {
     LayerControl control;
 };
 
-// A click closes the menu first, then runs `step`.
+// A click closes the menu first, then runs `step` unless the document changed since the
+// menu opened (the click came before the menu was drawn again).
 ui::Handler card_item(const controller::WeakEditor& weak, EditorStep step) {
     return controller::run_on_editor(weak, [step = std::move(step)](Editor& editor, EditorHost& host) {
+        const document::DocumentSession* session = current_session(editor);
+        const bool current =
+            editor.card_menu && session && session->content_revision == editor.card_menu->revision;
         commands::close_card_menu(editor, host);
-        step(editor, host);
+        if (current) step(editor, host);
     });
 }
 
@@ -246,7 +250,8 @@ std::optional<Items> card_menu_items(const Editor& editor, const controller::Wea
     if (!editor.card_menu) return std::nullopt;
     const CardTarget& target = editor.card_menu->target;
     const document::DocumentSession* session = document::current_session(editor.documents);
-    if (!session || current_view(editor) != target.view) return std::nullopt;
+    if (!session || current_view(editor) != target.view || session->content_revision != editor.card_menu->revision)
+        return std::nullopt;
     const model::Layer* layer = commands::layer_in_view(editor, target.layer);
     if (!layer) return std::nullopt;
     const CardLayer card{*layer, session->selection, {target.view.session, target.view.comp, target.layer}};

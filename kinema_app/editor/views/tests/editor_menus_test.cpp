@@ -264,6 +264,21 @@ TEST_F(EditorMenusTest, AMenuForAnotherViewOrAGoneItemIsNotDrawnAndThenextPressC
     EXPECT_FALSE(state().layer_menu.has_value());
 }
 
+// Its indexes name the items of the content it opened on: after an undo or any other change
+// the menu shows nothing, and an entry picked before it was drawn again does nothing.
+TEST_F(EditorMenusTest, ACardMenuActsOnlyOnTheContentItOpenedOn) {
+    open_card(Kind::Effect, 1, {0});
+    const std::vector<MenuItem> items = card_items();
+    const ui::Handler remove = entry(items, "card-fx-remove").on_select();
+    const std::vector<model::EffectNode> before = layer(1).effects;
+    change([](Editor& e, EditorHost&) { document::current_session(e.documents)->content_revision += 1; });
+    EXPECT_FALSE(card_menu_items(state(), weak).has_value());
+    gui::Window& w = show();
+    (*remove)(w, app);
+    EXPECT_EQ(layer(1).effects, before) << "nothing removed";
+    EXPECT_FALSE(state().card_menu.has_value());
+}
+
 TEST_F(EditorMenusTest, TheCardMenuIsNamedAfterItsTarget) {
     open_card(Kind::ShapeItem, 3, {0, 2});
     gui::Window& w = show();

@@ -198,6 +198,33 @@ TEST_F(LayerInspectorTest, HeaderNamesTheLayerItsKindAndWhenItPlays) {
     }
 }
 
+// Every kind of layer gets the whole inspector in either mode, named by its kind when it
+// has no name of its own.
+TEST_F(LayerInspectorTest, EveryKindDrawsInBothModes) {
+    using namespace model::content;
+    const std::pair<model::Content, const char*> kinds[] = {
+        {Solid{}, "Solid colour"}, {Image{}, "Picture"},          {Video{}, "Video"},
+        {Audio{}, "Sound"},        {Precomp{}, "Composition"},    {Shape{}, "Shape"},
+        {model::TextLayer{}, "Text"}, {Null{}, "Helper"},         {Adjustment{}, "Adjustment layer"},
+        {model::Camera{}, "Camera"},  {model::Light{}, "Light"},
+    };
+    for (const bool advanced : {false, true}) {
+        ui::set_advanced_mode(advanced, app);
+        for (const auto& [content, name] : kinds) {
+            SCOPED_TRACE(std::string(name) + (advanced ? " advanced" : " simple"));
+            model::Layer layer = editor::testing::layer_of(1, content);
+            layer.name.clear();
+            open_layer(std::move(layer));
+            gui::Window& w = show();
+            EXPECT_EQ(painted_in(w, "layer-title"), name);
+            EXPECT_NE(w.find("props"), nullptr);
+            EXPECT_NE(w.find("align"), nullptr);
+            EXPECT_EQ(w.find("simple-anim") != nullptr, !advanced);
+            EXPECT_EQ(w.find("expression") != nullptr, advanced);
+        }
+    }
+}
+
 TEST_F(LayerInspectorTest, EachKindAndModeShowsItsTransformRows) {
     struct Case {
         const char* name;

@@ -335,7 +335,8 @@ TEST_F(ShapeInspectorTest, SecondaryPressOpensTheRowsCardMenuAtThePointer) {
     redraw(w);
     ASSERT_TRUE(state().card_menu.has_value());
     EXPECT_EQ(*state().card_menu,
-              (CardMenu{at.x, at.y, {CardTarget::Kind::ShapeItem, 1, {2, 1}, *current_view(state())}}));
+              (CardMenu{at.x, at.y, {CardTarget::Kind::ShapeItem, 1, {2, 1}, *current_view(state())},
+                       document::current_session(state().documents)->content_revision}));
 }
 
 TEST_F(ShapeInspectorTest, Drawn) {
