@@ -318,7 +318,8 @@ TEST_F(ViewCommandsTest, LayerAndCardMenus) {
     const CardTarget target{CardTarget::Kind::ShapeItem, 3, {0, 2}, {}};
     open_card_menu(editor, host, {4, 5}, target);
     EXPECT_FALSE(editor.layer_menu);
-    EXPECT_EQ(editor.card_menu, (CardMenu{4, 5, {CardTarget::Kind::ShapeItem, 3, {0, 2}, view}, session().content_revision}));
+    EXPECT_EQ(editor.card_menu,
+              (CardMenu{4, 5, {CardTarget::Kind::ShapeItem, 3, {0, 2}, view}, session().content_revision}));
     close_card_menu(editor, host);
     EXPECT_FALSE(editor.card_menu);
 }

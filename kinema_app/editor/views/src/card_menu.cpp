@@ -48,8 +48,7 @@ struct CardLayer {
 ui::Handler card_item(const controller::WeakEditor& weak, EditorStep step) {
     return controller::run_on_editor(weak, [step = std::move(step)](Editor& editor, EditorHost& host) {
         const document::DocumentSession* session = current_session(editor);
-        const bool current =
-            editor.card_menu && session && session->content_revision == editor.card_menu->revision;
+        const bool current = editor.card_menu && session && session->content_revision == editor.card_menu->revision;
         commands::close_card_menu(editor, host);
         if (current) step(editor, host);
     });

@@ -467,8 +467,10 @@ TEST_F(EffectsInspectorTest, SecondaryPressOpensTheEffectsCardMenuAtThePointer) 
     drive::mouse_down(w, at, gui::MouseButton::Right);
     drive::mouse_up(w, at, gui::MouseButton::Right);
     ASSERT_TRUE(state().card_menu.has_value());
-    EXPECT_EQ(*state().card_menu, (CardMenu{at.x, at.y, {CardTarget::Kind::Effect, 1, {0}, *current_view(state())},
-                       document::current_session(state().documents)->content_revision}));
+    EXPECT_EQ(*state().card_menu, (CardMenu{at.x,
+                                            at.y,
+                                            {CardTarget::Kind::Effect, 1, {0}, *current_view(state())},
+                                            document::current_session(state().documents)->content_revision}));
 }
 
 TEST_F(EffectsInspectorTest, Drawn) {

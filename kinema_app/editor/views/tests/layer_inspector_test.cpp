@@ -203,8 +203,8 @@ TEST_F(LayerInspectorTest, HeaderNamesTheLayerItsKindAndWhenItPlays) {
 TEST_F(LayerInspectorTest, EveryKindDrawsInBothModes) {
     using namespace model::content;
     const std::pair<model::Content, const char*> kinds[] = {
-        {Solid{}, "Solid colour"}, {Image{}, "Picture"},          {Video{}, "Video"},
-        {Audio{}, "Sound"},        {Precomp{}, "Composition"},    {Shape{}, "Shape"},
+        {Solid{}, "Solid colour"},    {Image{}, "Picture"},       {Video{}, "Video"},
+        {Audio{}, "Sound"},           {Precomp{}, "Composition"}, {Shape{}, "Shape"},
         {model::TextLayer{}, "Text"}, {Null{}, "Helper"},         {Adjustment{}, "Adjustment layer"},
         {model::Camera{}, "Camera"},  {model::Light{}, "Light"},
     };

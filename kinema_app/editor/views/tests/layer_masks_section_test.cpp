@@ -273,8 +273,10 @@ TEST_F(LayerMasksSectionTest, ARightPressOpensTheCardMenuOfItsMaskAtThePointer) 
     gui::testing::mouse_up(w, at, gui::MouseButton::Right);
     redraw(w);
     ASSERT_TRUE(state().card_menu.has_value());
-    EXPECT_EQ(*state().card_menu, (CardMenu{at.x, at.y, {CardTarget::Kind::Mask, 1, {1}, *current_view(state())},
-                       document::current_session(state().documents)->content_revision}));
+    EXPECT_EQ(*state().card_menu, (CardMenu{at.x,
+                                            at.y,
+                                            {CardTarget::Kind::Mask, 1, {1}, *current_view(state())},
+                                            document::current_session(state().documents)->content_revision}));
     EXPECT_EQ(masks()[1], three_masks()[1]) << "the press does not reach the switch";
 }
 

@@ -334,9 +334,10 @@ TEST_F(ShapeInspectorTest, SecondaryPressOpensTheRowsCardMenuAtThePointer) {
     drive::mouse_up(w, at, gui::MouseButton::Right);
     redraw(w);
     ASSERT_TRUE(state().card_menu.has_value());
-    EXPECT_EQ(*state().card_menu,
-              (CardMenu{at.x, at.y, {CardTarget::Kind::ShapeItem, 1, {2, 1}, *current_view(state())},
-                       document::current_session(state().documents)->content_revision}));
+    EXPECT_EQ(*state().card_menu, (CardMenu{at.x,
+                                            at.y,
+                                            {CardTarget::Kind::ShapeItem, 1, {2, 1}, *current_view(state())},
+                                            document::current_session(state().documents)->content_revision}));
 }
 
 TEST_F(ShapeInspectorTest, Drawn) {
