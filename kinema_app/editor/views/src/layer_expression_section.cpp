@@ -9,6 +9,7 @@
 #include <string_view>
 #include <utility>
 
+#include "catalogue_segments.hpp"
 #include "editor/commands/expression_channels.hpp"
 #include "editor/commands/expression_property_name.hpp"
 #include "editor/commands/expression_text.hpp"
@@ -88,10 +89,7 @@ gui::Entity<gui_kit::InputState> expression_input(const LayerInspectorFrame& fra
 }
 
 gui::AnyElement channel_choice(const LayerInspectorFrame& frame, std::size_t selected) {
-    ui::components::segmented::SegmentedControl control("expr-channel");
-    for (const UiRow label : kChannelLabels)
-        control.segment(ui::components::segmented::Segment{}.label(model::ui_string(label)));
-    return std::move(control).selected(selected).compact(true).wrap(true).on_change(
+    return catalogue_segments("expr-channel", kChannelLabels).selected(selected).compact(true).wrap(true).on_change(
         controller::run_on_editor_with<std::size_t>(frame.weak, [](Editor& e, EditorHost& host, std::size_t segment) {
             commands::choose_expression_channel(e, host,
                                                 static_cast<std::uint8_t>(std::min<std::size_t>(segment, 255)));

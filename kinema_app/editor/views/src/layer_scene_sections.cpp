@@ -7,6 +7,7 @@
 #include <string>
 #include <utility>
 
+#include "catalogue_segments.hpp"
 #include "animation/kind_functions.hpp"
 #include "editor/commands/colour_fields.hpp"
 #include "editor/commands/layer_inspector_edits.hpp"
@@ -39,10 +40,7 @@ gui::AnyElement content_slider(const LayerInspectorFrame& frame, const char* nam
 }
 
 gui::AnyElement light_kind_control(const LayerInspectorFrame& frame, model::LightKind kind) {
-    ui::components::segmented::SegmentedControl control("light-kind");
-    for (const UiRow label : kLightKindLabels)
-        control.segment(ui::components::segmented::Segment{}.label(model::ui_string(label)));
-    return std::move(control)
+    return catalogue_segments("light-kind", kLightKindLabels)
         .selected(commands::light_segment(kind))
         .full_width(true)
         .on_change(controller::run_on_editor_with<std::size_t>(

@@ -8,6 +8,7 @@
 #include <string>
 #include <utility>
 
+#include "catalogue_segments.hpp"
 #include "document/presets/animation_preset.hpp"
 #include "editor/commands/layer_inspector_edits.hpp"
 #include "editor/controller/window_callbacks.hpp"
@@ -64,9 +65,7 @@ gui::AnyElement length_slider(const LayerInspectorFrame& frame) {
 
 gui::AnyElement movement_choice(const LayerInspectorFrame& frame) {
     const std::string title = model::ui_string(UiRow::Movement);
-    ui::components::segmented::SegmentedControl control("movement");
-    for (const UiRow label : kMovements)
-        control.segment(ui::components::segmented::Segment{}.label(model::ui_string(label)));
+    ui::components::segmented::SegmentedControl control = catalogue_segments("movement", kMovements);
     return div()
         .flex()
         .flex_col()

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "catalogue_segments.hpp"
 #include "editor/commands/text_inspector_edits.hpp"
 #include "editor/controller/editor_dropdowns.hpp"
 #include "editor/controller/window_callbacks.hpp"
@@ -31,11 +32,8 @@ std::string mask_label(std::uint64_t index) {
 }
 
 gui::AnyElement alignment(const TextInspectorFrame& frame) {
-    using ui::components::segmented::Segment;
-    ui::components::segmented::SegmentedControl align("align");
-    for (const UiRow label : {UiRow::AlignLeft, UiRow::AlignCentre, UiRow::AlignRight})
-        align.segment(Segment{}.label(model::ui_string(label)));
-    return std::move(align)
+    constexpr UiRow kAlignments[] = {UiRow::AlignLeft, UiRow::AlignCentre, UiRow::AlignRight};
+    return catalogue_segments("align", kAlignments)
         .selected(static_cast<std::size_t>(frame.text.style.align))
         .on_change(controller::run_on_editor_with<std::size_t>(
             frame.weak, [control = frame.control](Editor& e, EditorHost& host, std::size_t k) {
