@@ -11,6 +11,7 @@
 #include "editor/commands/mask_edits.hpp"
 #include "editor/commands/view_commands.hpp"
 #include "editor/controller/action_clicks.hpp"
+#include "inspector_choices.hpp"
 #include "editor/controller/editor_dropdowns.hpp"
 #include "editor/controller/window_callbacks.hpp"
 #include "editor/views/animated_slider_row.hpp"
@@ -30,39 +31,23 @@ using gui::div;
 using model::MaskMode;
 using model::UiRow;
 
-struct ModeName {
-    MaskMode mode;
-    UiRow label;
-};
-
 // In the order the mode menu lists them.
-constexpr std::array<ModeName, 5> kModes{{{MaskMode::Add, UiRow::MaskModeAdd},
-                                          {MaskMode::Subtract, UiRow::MaskModeSubtract},
-                                          {MaskMode::Intersect, UiRow::MaskModeOverlap},
-                                          {MaskMode::Difference, UiRow::MaskModeDifference},
-                                          {MaskMode::None, UiRow::MaskModeOff}}};
-
-UiRow mode_label(MaskMode mode) {
-    for (const ModeName& m : kModes)
-        if (m.mode == mode) return m.label;
-    return UiRow::MaskModeOff;
-}
+constexpr std::array<Choice<MaskMode>, 5> kModes{{{MaskMode::Add, UiRow::MaskModeAdd},
+                                                  {MaskMode::Subtract, UiRow::MaskModeSubtract},
+                                                  {MaskMode::Intersect, UiRow::MaskModeOverlap},
+                                                  {MaskMode::Difference, UiRow::MaskModeDifference},
+                                                  {MaskMode::None, UiRow::MaskModeOff}}};
 
 ui::Handler on_editor(const LayerInspectorFrame& frame, EditorStep step) {
     return controller::run_on_editor(frame.weak, std::move(step));
 }
 
 gui::AnyElement mode_dropdown(const LayerInspectorFrame& frame, std::uint32_t mask, MaskMode current) {
-    std::vector<controller::DropdownOption> options;
-    options.reserve(kModes.size());
-    for (const ModeName& m : kModes) {
-        options.push_back({model::ui_string(m.label),
-                           on_editor(frame, [control = frame.control, mask, mode = m.mode](Editor& e, EditorHost& h) {
-                               commands::choose_mask_mode(e, h, control, mask, mode);
-                           })});
-    }
-    return controller::icon_button("mask-mode-" + std::to_string(mask), model::ui_string(mode_label(current)),
-                                   std::move(options));
+    return choice_dropdown<MaskMode>(frame, "mask-mode-" + std::to_string(mask), kModes,
+                                     shown_choice(kModes, current, UiRow::MaskModeOff),
+                                     [control = frame.control, mask](Editor& e, EditorHost& h, const MaskMode& mode) {
+                                         commands::choose_mask_mode(e, h, control, mask, mode);
+                                     });
 }
 
 gui::AnyElement header(const LayerInspectorFrame& frame, std::uint32_t mask, bool editing) {

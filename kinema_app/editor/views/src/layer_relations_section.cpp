@@ -12,6 +12,7 @@
 #include "editor/controller/editor_dropdowns.hpp"
 #include "editor/controller/window_callbacks.hpp"
 #include "editor/views/term_row.hpp"
+#include "inspector_choices.hpp"
 #include "layer_content_sections.hpp"
 #include "model/edit_access.hpp"
 #include "model/ui_strings.hpp"
@@ -22,12 +23,6 @@ namespace editor::views {
 namespace {
 
 using model::UiRow;
-
-template <class V>
-struct Choice {
-    V value;
-    UiRow label;
-};
 
 using MatteChoice = Choice<std::optional<model::MatteMode>>;
 
@@ -68,14 +63,6 @@ constexpr std::array<Choice<model::LabelColor>, 9> kLabels{{{model::LabelColor::
                                                             {model::LabelColor::Orange, UiRow::LabelOrange},
                                                             {model::LabelColor::Gray, UiRow::LabelGrey}}};
 
-// The label of `value` among `choices`, else `otherwise`.
-template <class V, std::size_t N>
-UiRow shown_choice(const std::array<Choice<V>, N>& choices, const V& value, UiRow otherwise) {
-    for (const Choice<V>& c : choices)
-        if (c.value == value) return c.label;
-    return otherwise;
-}
-
 // The stencil menu's entry that the layer's stencil shows as.
 UiRow matte_label(const std::optional<model::Matte>& matte) {
     for (const MatteChoice& c : kMattes)
@@ -83,26 +70,11 @@ UiRow matte_label(const std::optional<model::Matte>& matte) {
     return UiRow::StencilNo;
 }
 
+// `step` on the frame's layer.
 template <class V>
-using ChooseStep = void (*)(Editor&, EditorHost&, const commands::LayerControl&, V);
-
-// The dropdown "{key}-button" showing `shown`, whose menu offers `choices` in their order.
-template <class V, std::size_t N>
-gui::AnyElement choice_dropdown(const LayerInspectorFrame& frame, const std::string& key,
-                                const std::array<Choice<V>, N>& choices, UiRow shown, ChooseStep<V> choose) {
-    return controller::icon_button_made_on_open(
-        key, model::ui_string(shown), [&choices, control = frame.control, weak = frame.weak, choose] {
-            std::vector<controller::DropdownOption> options;
-            options.reserve(N);
-            for (const Choice<V>& c : choices) {
-                options.push_back(
-                    {model::ui_string(c.label),
-                     controller::run_on_editor(weak, [control, value = c.value, choose](Editor& e, EditorHost& host) {
-                         choose(e, host, control, value);
-                     })});
-            }
-            return options;
-        });
+ChooseStep<V> on_layer(const LayerInspectorFrame& frame,
+                       void (*step)(Editor&, EditorHost&, const commands::LayerControl&, V)) {
+    return [control = frame.control, step](Editor& e, EditorHost& host, const V& value) { step(e, host, control, value); };
 }
 
 // "None", then every other layer of the composition from the top one down. Made from the
@@ -156,13 +128,13 @@ gui::AnyElement layer_relations_section(const LayerInspectorFrame& frame) {
     return ui::components::section::Section("relations", model::ui_string(UiRow::RelationsTitle))
         .row(menu_row(frame, UiRow::RowFollowMovement, UiRow::FollowMovementAbout, "Parent", parent_dropdown(frame)))
         .row(menu_row(frame, UiRow::RowStencil, UiRow::StencilAbout, "Track Matte, TrkMat",
-                      choice_dropdown(frame, "matte", kMattes, matte_label(layer.matte), &commands::choose_matte)))
+                      choice_dropdown(frame, "matte", kMattes, matte_label(layer.matte), on_layer(frame, &commands::choose_matte))))
         .row(menu_row(frame, UiRow::RowBlend, UiRow::BlendAbout, "Blending Mode",
                       choice_dropdown(frame, "blend", kBlends, shown_choice(kBlends, layer.blend, UiRow::BlendNormal),
-                                      &commands::choose_blend_mode)))
+                                      on_layer(frame, &commands::choose_blend_mode))))
         .row(menu_row(frame, UiRow::RowColourLabel, UiRow::ColourLabelAbout, "Label",
                       choice_dropdown(frame, "label", kLabels, shown_choice(kLabels, layer.label, UiRow::LabelNone),
-                                      &commands::choose_label_colour)));
+                                      on_layer(frame, &commands::choose_label_colour))));
 }
 
 }  // namespace editor::views
