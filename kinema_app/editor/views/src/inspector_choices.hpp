@@ -44,10 +44,10 @@ gui::AnyElement choice_dropdown(const LayerInspectorFrame& frame, const std::str
             std::vector<controller::DropdownOption> options;
             options.reserve(N);
             for (const Choice<V>& c : choices) {
-                options.push_back({model::ui_string(c.label),
-                                   controller::run_on_editor(weak, [value = c.value, choose](Editor& e, EditorHost& host) {
-                                       choose(e, host, value);
-                                   })});
+                options.push_back(
+                    {model::ui_string(c.label),
+                     controller::run_on_editor(
+                         weak, [value = c.value, choose](Editor& e, EditorHost& host) { choose(e, host, value); })});
             }
             return options;
         });

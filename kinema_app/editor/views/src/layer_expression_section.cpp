@@ -89,8 +89,12 @@ gui::Entity<gui_kit::InputState> expression_input(const LayerInspectorFrame& fra
 }
 
 gui::AnyElement channel_choice(const LayerInspectorFrame& frame, std::size_t selected) {
-    return catalogue_segments("expr-channel", kChannelLabels).selected(selected).compact(true).wrap(true).on_change(
-        controller::run_on_editor_with<std::size_t>(frame.weak, [](Editor& e, EditorHost& host, std::size_t segment) {
+    return catalogue_segments("expr-channel", kChannelLabels)
+        .selected(selected)
+        .compact(true)
+        .wrap(true)
+        .on_change(controller::run_on_editor_with<std::size_t>(frame.weak, [](Editor& e, EditorHost& host,
+                                                                              std::size_t segment) {
             commands::choose_expression_channel(e, host,
                                                 static_cast<std::uint8_t>(std::min<std::size_t>(segment, 255)));
         }));

@@ -74,7 +74,8 @@ UiRow matte_label(const std::optional<model::Matte>& matte) {
 template <class V>
 ChooseStep<V> on_layer(const LayerInspectorFrame& frame,
                        void (*step)(Editor&, EditorHost&, const commands::LayerControl&, V)) {
-    return [control = frame.control, step](Editor& e, EditorHost& host, const V& value) { step(e, host, control, value); };
+    return
+        [control = frame.control, step](Editor& e, EditorHost& host, const V& value) { step(e, host, control, value); };
 }
 
 // "None", then every other layer of the composition from the top one down. Made from the
@@ -128,7 +129,8 @@ gui::AnyElement layer_relations_section(const LayerInspectorFrame& frame) {
     return ui::components::section::Section("relations", model::ui_string(UiRow::RelationsTitle))
         .row(menu_row(frame, UiRow::RowFollowMovement, UiRow::FollowMovementAbout, "Parent", parent_dropdown(frame)))
         .row(menu_row(frame, UiRow::RowStencil, UiRow::StencilAbout, "Track Matte, TrkMat",
-                      choice_dropdown(frame, "matte", kMattes, matte_label(layer.matte), on_layer(frame, &commands::choose_matte))))
+                      choice_dropdown(frame, "matte", kMattes, matte_label(layer.matte),
+                                      on_layer(frame, &commands::choose_matte))))
         .row(menu_row(frame, UiRow::RowBlend, UiRow::BlendAbout, "Blending Mode",
                       choice_dropdown(frame, "blend", kBlends, shown_choice(kBlends, layer.blend, UiRow::BlendNormal),
                                       on_layer(frame, &commands::choose_blend_mode))))

@@ -7,8 +7,8 @@
 #include <string>
 #include <utility>
 
-#include "catalogue_segments.hpp"
 #include "animation/kind_functions.hpp"
+#include "catalogue_segments.hpp"
 #include "editor/commands/colour_fields.hpp"
 #include "editor/commands/layer_inspector_edits.hpp"
 #include "editor/controller/window_callbacks.hpp"
