@@ -40,8 +40,6 @@ namespace {
 
 namespace drive = gui::testing;
 
-constexpr const char* kPosition = "/transform/position";
-
 model::Project two_solids() {
     model::Layer first = editor::testing::solid_layer(1);
     first.transform.opacity.expr = animation::Expression{"0.5", true};
