@@ -23,7 +23,8 @@ const EffectPreview& thumbnail_of(const std::vector<EffectPreview>& all, std::st
 
 // The sample picture's pixel (x, y) as 8-bit straight RGBA.
 std::vector<std::uint8_t> sample_rgba(std::size_t x, std::size_t y) {
-    const pictures::FloatImage& sample = *compositor::sample_picture().buffer;
+    const model::scene::Pixels picture = compositor::sample_picture();
+    const pictures::FloatImage& sample = *picture.buffer;
     pictures::FloatImage one;
     one.width = one.height = 1;
     one.channels = 4;
