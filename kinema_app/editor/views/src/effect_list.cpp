@@ -16,7 +16,6 @@
 #include "gui/element/media.hpp"
 #include "model/catalogue.hpp"
 #include "model/ui_strings.hpp"
-#include "shell/home/search_field.hpp"
 #include "ui/appearance.hpp"
 #include "ui/palette.hpp"
 #include "ui/text_preset.hpp"
@@ -91,19 +90,10 @@ gui::AnyElement render_effect_list(const Editor& editor, const controller::WeakE
                                    gui::App& app) {
     if (!editor.effect_previews_started) start_thumbnails(weak, app);
     const ui::Palette& palette = ui::current_palette(app);
-    const gui::Entity<gui_kit::InputState> input = kept_input(editor, weak, &EditorViews::effect_search, window, app);
-    const std::string& query = app.read(input).text();
-
-    gui::Div list = gui::div()
-                        .flex()
-                        .flex_col()
-                        .pt(12)
-                        .pb(12)
-                        .px(16)
-                        .gap(10)
-                        .text_color(palette.text)
-                        .child(shell::home::search_field(window, input, model::ui_string(UiRow::SearchEffects),
-                                                         query.empty(), gui::AnyElement(gui::div()), app));
+    SearchPanel searched =
+        search_panel(editor, weak, &EditorViews::effect_search, model::ui_string(UiRow::SearchEffects), window, app);
+    const std::string& query = searched.query;
+    gui::Div list = std::move(searched.column);
     if (!has_selected_layer(editor))
         list.child(secondary_text(ui::preset::caption, model::ui_string(UiRow::EffectListHint), palette));
 

@@ -15,13 +15,11 @@
 #include "editor/controller/action_clicks.hpp"
 #include "editor/views/bar_button.hpp"
 #include "editor/views/kept_input.hpp"
-#include "gui-kit/text_input.hpp"
 #include "gui/element/div.hpp"
 #include "model/ui_strings.hpp"
 #include "platform/ascii.hpp"
 #include "platform/case/case_mapping.hpp"
 #include "project_rows.hpp"
-#include "shell/home/search_field.hpp"
 #include "ui/components/button.hpp"
 #include "ui/components/empty.hpp"
 #include "ui/palette.hpp"
@@ -87,21 +85,12 @@ gui::AnyElement render_project_panel(const Editor& editor, const controller::Wea
     const model::Project& project = document::current_project(*session);
     const ui::Palette& palette = ui::current_palette(app);
 
-    const gui::Entity<gui_kit::InputState> input = kept_input(editor, weak, &EditorViews::project_search, window, app);
-    const std::string& query = app.read(input).text();
-    const std::string lower_query = search_form(query);
+    SearchPanel searched = search_panel(editor, weak, &EditorViews::project_search,
+                                        model::ui_string(UiRow::ProjectSearchHint), window, app);
+    const std::string lower_query = search_form(searched.query);
 
     gui::Div panel =
-        gui::div()
-            .flex()
-            .flex_col()
-            .pt(12)
-            .pb(12)
-            .px(16)
-            .gap(10)
-            .text_color(palette.text)
-            .child(shell::home::search_field(window, input, model::ui_string(UiRow::ProjectSearchHint), query.empty(),
-                                             gui::AnyElement(gui::div()), app))
+        std::move(searched.column)
             .child(gui::div()
                        .flex()
                        .flex_row()
