@@ -21,17 +21,16 @@ SearchPanel search_panel(const Editor& editor, const controller::WeakEditor& wea
                          gui::Window& window, gui::App& app) {
     const gui::Entity<gui_kit::InputState> input = kept_input(editor, weak, slot, window, app);
     std::string query = app.read(input).text();
-    gui::Div column =
-        gui::div()
-            .flex()
-            .flex_col()
-            .pt(12)
-            .pb(12)
-            .px(16)
-            .gap(10)
-            .text_color(ui::current_palette(app).text)
-            .child(shell::home::search_field(window, input, std::move(hint), query.empty(), gui::AnyElement(gui::div()),
-                                             app));
+    gui::Div column = gui::div()
+                          .flex()
+                          .flex_col()
+                          .pt(12)
+                          .pb(12)
+                          .px(16)
+                          .gap(10)
+                          .text_color(ui::current_palette(app).text)
+                          .child(shell::home::search_field(window, input, std::move(hint), query.empty(),
+                                                           gui::AnyElement(gui::div()), app));
     return {std::move(column), std::move(query)};
 }
 

@@ -8,8 +8,8 @@
 #include "editor/controller/editor_entity.hpp"
 #include "editor/editor.hpp"
 #include "gui-kit/text_input.hpp"
-#include "gui/element/div.hpp"
 #include "gui/app/app.hpp"
+#include "gui/element/div.hpp"
 #include "gui/window/window.hpp"
 
 namespace editor::views {
