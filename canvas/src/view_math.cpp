@@ -25,10 +25,15 @@ ViewPoint forward_view_point(const ViewTransform& view, double x, double y) {
 }
 
 ViewPoint invert_view_point(const ViewTransform& view, double x, double y) {
-    const double determinant = view.zoom * view.zoom;
+    // Through the inverse of zoom · R(rotation), so that a rotation that is not finite
+    // makes the determinant NaN as well.
+    const double c = std::cos(view.rotation), s = std::sin(view.rotation);
+    const double m00 = view.zoom * c, m01 = -view.zoom * s, m10 = view.zoom * s, m11 = view.zoom * c;
+    const double determinant = m00 * m11 - m01 * m10;
     if (!std::isfinite(determinant) || std::abs(determinant) < 1e-300) return {x, y};
-    const ViewPoint r = rotate(-view.rotation, x - view.pan_x, y - view.pan_y);
-    return {r.x / view.zoom, r.y / view.zoom};
+    const double inverse = 1 / determinant;
+    const double dx = x - view.pan_x, dy = y - view.pan_y;
+    return {(m11 * dx - m01 * dy) * inverse, (m00 * dy - m10 * dx) * inverse};
 }
 
 ViewTransform viewer_transform(const ViewTransform& view, const ZoomLimits& limits, double z, ViewPoint anchor) {

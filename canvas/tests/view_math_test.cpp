@@ -44,10 +44,16 @@ TEST(ViewMath, ForwardTurnsThenScalesThenMoves) {
 
 TEST(ViewMath, AViewThatCannotBeInvertedGivesThePointBack) {
     const double nan = std::numeric_limits<double>::quiet_NaN();
-    for (const double zoom : {0.0, 1e-160, nan, std::numeric_limits<double>::infinity()}) {
-        const ViewPoint p = invert_view_point({10, 20, zoom, 0.5}, 7, -3);
-        EXPECT_EQ(p.x, 7);
-        EXPECT_EQ(p.y, -3);
+    const double inf = std::numeric_limits<double>::infinity();
+    const ViewTransform views[] = {
+        {10, 20, 0, 0.5}, {10, 20, 1e-160, 0.5}, {10, 20, nan, 0.5}, {10, 20, inf, 0.5},
+        // A turn that is not finite leaves no matrix to invert, whatever the zoom.
+        {10, 20, 2, nan}, {10, 20, 2, inf},
+    };
+    for (const ViewTransform& view : views) {
+        const ViewPoint p = invert_view_point(view, 7, -3);
+        EXPECT_EQ(p.x, 7) << view.zoom << " " << view.rotation;
+        EXPECT_EQ(p.y, -3) << view.zoom << " " << view.rotation;
     }
 }
 

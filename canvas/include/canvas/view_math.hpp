@@ -23,7 +23,7 @@ struct ZoomLimits {
 ViewPoint forward_view_point(const ViewTransform& view, double x, double y);
 
 // Viewport point → composition point; the point itself when the view cannot be inverted
-// (zoom² below 1e-300 in magnitude, or not finite).
+// (the determinant of zoom · R(rotation) below 1e-300 in magnitude, or not finite).
 ViewPoint invert_view_point(const ViewTransform& view, double x, double y);
 
 // The view zoomed to `z` (clamped to the limits; the current zoom when `z` is not finite)
