@@ -164,6 +164,39 @@ TEST_F(Tick, AFrameDrawnForAnEarlierRevisionOrAnotherDocumentNeverPushesGoodFram
     EXPECT_EQ(editor.preview_cache.total, 8u);
 }
 
+TEST_F(Tick, EveryRequestCarriesTheRegionFolderRevisionAndCompositionOfTheDocument) {
+    struct Case {
+        const char* what;
+        std::optional<std::filesystem::path> path;
+        std::optional<render::FrameRect> region;
+        std::optional<std::filesystem::path> folder;
+    };
+    const Case cases[] = {
+        {"never saved, no region", std::nullopt, std::nullopt, std::nullopt},
+        {"saved, with a region", "/work/films/scene.bkinema", render::FrameRect{10.25, 4, 320.5, 99},
+         "/work/films"},
+        // Relative media are then looked for in the private folder, never in the working one.
+        {"a bare file name", "scene.bkinema", std::nullopt, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        editor.preview_requested.clear();
+        open_comp(30, 3);
+        session().path = c.path;
+        editor.region = c.region;
+        editor_tick(editor, host, false);
+        ASSERT_FALSE(posts().empty());
+        EXPECT_THAT(posted_frames(), ElementsAreArray({0, 1, 2}));
+        for (const render::RenderRequest& r : posts().back()) {
+            EXPECT_EQ(r.region, c.region);
+            EXPECT_EQ(r.folder, c.folder);
+            EXPECT_EQ(r.revision, session().content_revision);
+            EXPECT_EQ(r.composition, session().comp_in_view);
+            EXPECT_EQ(r.project, document::current_state(session()));
+        }
+    }
+}
+
 TEST_F(Tick, WithoutADocumentTheRequestsAreCalledOffOnce) {
     open_comp(30, 5);
     editor_tick(editor, host, false);
