@@ -17,7 +17,8 @@ platform::json::Value schema_document(std::span<const ArgField> fields);
 
 template <class Args>
 platform::json::Value tool_input_schema() {
-    return schema_document(Args::fields);
+    static constexpr auto fields = arg_fields<Args>();
+    return schema_document(fields);
 }
 
 }  // namespace ai
