@@ -207,6 +207,15 @@ TEST_F(Tick, WithoutADocumentTheRequestsAreCalledOffOnce) {
     EXPECT_TRUE(posts()[1].empty());
 }
 
+TEST_F(Tick, AnIndexPastTheOpenDocumentsIsNoDocument) {
+    open_comp(30, 5);
+    editor_tick(editor, host, false);
+    editor.documents.current = editor.documents.sessions.size();
+    editor_tick(editor, host, false);
+    ASSERT_EQ(posts().size(), 2u);
+    EXPECT_TRUE(posts()[1].empty());
+}
+
 TEST_F(Tick, ResultsFillTheCacheAndTheViewerShowsTheFrameAtThePlayhead) {
     open_comp(30, 10);
     editor.preview_cache.budget = 1 << 20;
