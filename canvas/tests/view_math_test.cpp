@@ -46,9 +46,13 @@ TEST(ViewMath, AViewThatCannotBeInvertedGivesThePointBack) {
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const double inf = std::numeric_limits<double>::infinity();
     const ViewTransform views[] = {
-        {10, 20, 0, 0.5}, {10, 20, 1e-160, 0.5}, {10, 20, nan, 0.5}, {10, 20, inf, 0.5},
+        {10, 20, 0, 0.5},
+        {10, 20, 1e-160, 0.5},
+        {10, 20, nan, 0.5},
+        {10, 20, inf, 0.5},
         // A turn that is not finite leaves no matrix to invert, whatever the zoom.
-        {10, 20, 2, nan}, {10, 20, 2, inf},
+        {10, 20, 2, nan},
+        {10, 20, 2, inf},
     };
     for (const ViewTransform& view : views) {
         const ViewPoint p = invert_view_point(view, 7, -3);

@@ -173,8 +173,7 @@ TEST_F(Tick, EveryRequestCarriesTheRegionFolderRevisionAndCompositionOfTheDocume
     };
     const Case cases[] = {
         {"never saved, no region", std::nullopt, std::nullopt, std::nullopt},
-        {"saved, with a region", "/work/films/scene.bkinema", render::FrameRect{10.25, 4, 320.5, 99},
-         "/work/films"},
+        {"saved, with a region", "/work/films/scene.bkinema", render::FrameRect{10.25, 4, 320.5, 99}, "/work/films"},
         // Relative media are then looked for in the private folder, never in the working one.
         {"a bare file name", "scene.bkinema", std::nullopt, std::nullopt},
     };
