@@ -90,6 +90,22 @@ function(kinema_embed_text target input name namespace)
   target_sources(${target} PRIVATE ${output})
 endfunction()
 
+# kinema_embed_files(<target> <header> <namespace> <symbol> <file>...)
+# Compiles the files' names and bytes into the target as the span <symbol> of `EmbeddedFile`
+# records that <header> (an include path of the target) declares; made again when a file
+# changes.
+function(kinema_embed_files target header namespace name)
+  set(output ${CMAKE_CURRENT_BINARY_DIR}/embedded/${name}.cpp)
+  string(REPLACE ";" "|" inputs "${ARGN}")
+  add_custom_command(OUTPUT ${output}
+    COMMAND ${CMAKE_COMMAND} -DINPUTS=${inputs} -DOUTPUT=${output} -DHEADER=${header} -DNAMESPACE=${namespace}
+            -DNAME=${name} -P ${PROJECT_SOURCE_DIR}/cmake/embed_files.cmake
+    DEPENDS ${ARGN} ${PROJECT_SOURCE_DIR}/cmake/embed_files.cmake
+    COMMENT "Embedding the files of ${name}"
+    VERBATIM)
+  target_sources(${target} PRIVATE ${output})
+endfunction()
+
 # kinema_text_table(<target> <data file> <header> <namespace> <enum> <function>)
 # Checks a shell text table's data file at build time and adds its generated header
 # (include path <header>) and records to <target>.

@@ -70,8 +70,7 @@ FileResult<void> put_entries(zip::ZipWriter& archive, const PackageContents& con
 }
 
 tl::expected<void, PackageError> write_whole(const std::filesystem::path& target, const PackageContents& contents,
-                                             bool keep_backup) {
-    const std::int64_t now = save_time(std::chrono::system_clock::now());
+                                             bool keep_backup, std::int64_t now) {
     auto file = platform::AtomicFile::create(target);
     if (!file) return io_failure(std::move(file.error()));
 
@@ -92,14 +91,25 @@ tl::expected<void, PackageError> write_whole(const std::filesystem::path& target
     return {};
 }
 
+tl::expected<void, PackageError> write_stamped(const std::filesystem::path& target, const PackageContents& contents,
+                                               bool keep_backup, std::int64_t now) {
+    // A refused allocation drops the temporary file with the writer's other state.
+    return platform::unless_refused(
+               [&] { return write_whole(target, contents, keep_backup, now); },
+               PackageError(PackageError::Io{FileError::other("the package does not fit in memory")}))
+        .and_then([](tl::expected<void, PackageError> written) { return written; });
+}
+
 }  // namespace
 
 tl::expected<void, PackageError> write_project(const std::filesystem::path& target, const PackageContents& contents,
                                                bool keep_backup) {
-    // A refused allocation drops the temporary file with the writer's other state.
-    return platform::unless_refused([&] { return write_whole(target, contents, keep_backup); },
-                                    PackageError(PackageError::Io{FileError::other("the package does not fit in memory")}))
-        .and_then([](tl::expected<void, PackageError> written) { return written; });
+    return write_stamped(target, contents, keep_backup, save_time(std::chrono::system_clock::now()));
+}
+
+tl::expected<void, PackageError> write_project_at(const std::filesystem::path& target, const PackageContents& contents,
+                                                  std::int64_t time) {
+    return write_stamped(target, contents, false, time);
 }
 
 }  // namespace document

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <utility>
 #include <vector>
@@ -140,6 +142,26 @@ TEST_F(PackageWriter, TwoSavesOfTheSameContentsDifferOnlyInTheTimeOfTheSave) {
         }
         EXPECT_EQ(*first_manifest, *second_manifest);
     }
+}
+
+TEST_F(PackageWriter, AStampedSaveWritesItsTimeAndTheSameBytesEachTime) {
+    PackageContents contents = sample_contents();
+    contents.created.reset();
+    const fs::path second = folder_ / "Second.bkinema";
+    ASSERT_THAT(write_project_at(target_, contents, 1700000000), Succeeded());
+    ASSERT_THAT(write_project_at(second, contents, 1700000000), Succeeded());
+
+    auto whole_file = [](const fs::path& path) {
+        std::ifstream in(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    EXPECT_EQ(whole_file(target_), whole_file(second));
+    const std::vector<EntrySpec> entries = archive_entries(target_);
+    ASSERT_GE(entries.size(), 2u);
+    auto manifest = platform::json::parse(text_of(entries[1].bytes));
+    ASSERT_THAT(manifest, Succeeded());
+    EXPECT_EQ((*manifest)["created"].get<std::int64_t>(), 1700000000);
+    EXPECT_EQ((*manifest)["modified"].get<std::int64_t>(), 1700000000);
 }
 
 TEST_F(PackageWriter, ABadPartNameFailsTheSaveAndLeavesTheTargetAlone) {

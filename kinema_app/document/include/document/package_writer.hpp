@@ -12,6 +12,7 @@
 // written from their shared buffers without a copy. Nothing here checks the reader's
 // limits: keeping a document openable is the edit fit check's job.
 
+#include <cstdint>
 #include <filesystem>
 
 #include "document/package_contents.hpp"
@@ -26,5 +27,11 @@ namespace document {
 // writer's texts, and "damaged: bad part name {}" or "damaged: not writable as JSON: {}".
 [[nodiscard]] tl::expected<void, PackageError> write_project(const std::filesystem::path& target,
                                                              const PackageContents& contents, bool keep_backup);
+
+// The same save, without a backup, stamped `time` (whole seconds since the epoch) in place
+// of the clock: "modified", and "created" when the contents carry none. Two writes of the
+// same contents and time give the same bytes, as built-in files need.
+[[nodiscard]] tl::expected<void, PackageError> write_project_at(const std::filesystem::path& target,
+                                                                const PackageContents& contents, std::int64_t time);
 
 }  // namespace document
