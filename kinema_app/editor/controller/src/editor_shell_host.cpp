@@ -97,7 +97,9 @@ std::vector<shell::SettingsSection> EditorShellHost::settings_sections() const {
             {"Playback", row_label(model::UiRow::PlaybackPage), "icons/monitor-play.svg"}};
 }
 
-std::vector<gui::AnyElement> EditorShellHost::settings_section_rows(const std::string&, gui::App&) { return {}; }
+std::vector<gui::AnyElement> EditorShellHost::settings_section_rows(const shell::SettingsPage&, gui::App&) {
+    return {};
+}
 
 bool editor_has_unsaved_work(gui::App& app) {
     const std::optional<EditorEntity> editor = find_editor(app);
