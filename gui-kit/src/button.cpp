@@ -93,7 +93,7 @@ Div Button::body(Window& window, App& app, bool open) {
 
 AnyElement Button::build(Window& window, App& app) {
     if (!dropdown_ || disabled_) return body(window, app, false);
-    const ElementId popover_id = dropdown_id(id_);
+    const ElementId popover_id = dropdown_popover_.value_or(dropdown_id(id_));
     const Entity<PopoverState> popover = Popover::state(window, popover_id);
     const auto dropdown = window.element_state<DropdownState>(popover_id, [] { return DropdownState{}; });
     const bool open = popover.value().open;

@@ -58,6 +58,11 @@ public:
         dropdown_ = std::move(fill);
         return std::move(*this);
     }
+    // The dropdown's popover under an id of the caller's in place of `dropdown_id`.
+    Button&& dropdown_popover_id(gui::ElementId id) {
+        dropdown_popover_ = std::move(id);
+        return std::move(*this);
+    }
     // Keys that the open dropdown menu leaves alone (a menu bar moves between its menus).
     Button&& dropdown_keys(gui::Listener<gui::KeyDownEvent> f) {
         dropdown_keys_ = std::move(f);
@@ -84,6 +89,7 @@ private:
     bool selected_ = false;
     gui::Listener<gui::ClickEvent> on_click_;
     PopupMenu::Builder dropdown_;
+    std::optional<gui::ElementId> dropdown_popover_;
     gui::Listener<gui::KeyDownEvent> dropdown_keys_;
     std::vector<std::function<void(gui::Div&)>> styles_;
 };

@@ -32,7 +32,7 @@ public:
     void clear_recent_files(App&) override {}
     std::vector<shell::SettingsSection> settings_sections() const override { return {}; }
     shell::AppContent* content() override { return nullptr; }
-    std::vector<AnyElement> settings_section_rows(const std::string&, App&) override { return {}; }
+    std::vector<AnyElement> settings_section_rows(const shell::SettingsPage&, App&) override { return {}; }
 
 private:
     std::vector<std::string>& log_;

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <string>
@@ -33,7 +35,14 @@ TEST_F(HostTest, DefaultHostAnswersLikeAProgramWithoutAnEditor) {
          }},
         {"no Settings pages", [&] { return h.settings_sections().empty(); }},
         {"no content", [&] { return h.content() == nullptr; }},
-        {"no rows for any page", [&] { return h.settings_section_rows("general", app).empty(); }},
+        {"no rows for any page",
+         [&] {
+             using Kind = SettingsPage::Kind;
+             const SettingsPage pages[] = {{Kind::General},   {Kind::Appearance}, SettingsPage::app("Animation"),
+                                           {Kind::AiConnect}, {Kind::Models},     {Kind::About}};
+             return std::all_of(std::begin(pages), std::end(pages),
+                                [&](const SettingsPage& p) { return h.settings_section_rows(p, app).empty(); });
+         }},
         {"runs the continuation at once in its window",
          [&] {
              std::optional<gui::WindowHandle> ran_in;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <string>
 #include <utility>
 
 #include "document/history/document_session.hpp"
@@ -13,6 +14,7 @@
 #include "gui/window/window.hpp"
 #include "model/ui_rows.hpp"
 #include "model/ui_strings.hpp"
+#include "preferences_rows/editor_rows.hpp"
 #include "shell/main_window.hpp"
 #include "shell/quit_guard.hpp"
 
@@ -93,11 +95,15 @@ void EditorShellHost::clear_recent_files(gui::App& app) {
 }
 
 std::vector<shell::SettingsSection> EditorShellHost::settings_sections() const {
-    return {{"Animation", row_label(model::UiRow::AnimationPage), "icons/diamond.svg"},
-            {"Playback", row_label(model::UiRow::PlaybackPage), "icons/monitor-play.svg"}};
+    return {
+        {std::string(preferences_rows::kAnimationPage), row_label(model::UiRow::AnimationPage), "icons/diamond.svg"},
+        {std::string(preferences_rows::kPlaybackPage), row_label(model::UiRow::PlaybackPage),
+         "icons/monitor-play.svg"}};
 }
 
-std::vector<gui::AnyElement> EditorShellHost::settings_section_rows(const std::string&, gui::App&) { return {}; }
+std::vector<gui::AnyElement> EditorShellHost::settings_section_rows(const shell::SettingsPage& page, gui::App& app) {
+    return preferences_rows::editor_rows(page, app);
+}
 
 bool editor_has_unsaved_work(gui::App& app) {
     const std::optional<EditorEntity> editor = find_editor(app);

@@ -318,5 +318,13 @@ TEST_F(EditorShellHostTest, TheSettingsPagesAreAnimationThenPlaybackInTheUiLangu
     EXPECT_EQ(sections[1].label(), "Wiedergabe");
 }
 
+// Each of the editor's pages, and the shell's General page, gets the editor's rows.
+TEST_F(EditorShellHostTest, TheSettingsPagesGetTheEditorsRows) {
+    for (const shell::SettingsSection& section : shell_host.settings_sections())
+        EXPECT_FALSE(shell_host.settings_section_rows(shell::SettingsPage::app(section.id), app).empty()) << section.id;
+    EXPECT_EQ(shell_host.settings_section_rows({shell::SettingsPage::Kind::General}, app).size(), 1u);
+    EXPECT_TRUE(shell_host.settings_section_rows({shell::SettingsPage::Kind::About}, app).empty());
+}
+
 }  // namespace
 }  // namespace editor::controller

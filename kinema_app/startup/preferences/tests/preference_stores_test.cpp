@@ -111,14 +111,62 @@ TEST_F(PreferenceStores, ViewsReadTheEditorStoreOnly) {
 
 TEST_F(PreferenceStores, ANewShellPartKeepsTheEditorKeys) {
     Preferences p;
+    p.comp_preset = 3;
+    p.comp_seconds = 42.5;
+    p.default_ease = 0;
+    p.preview_mb = 4096;
     p.gpu = false;
+    p.backup_on_save = true;
     shell::ShellPrefs shell_part;
     shell_part.welcomed = true;
+    shell_part.language = shell::UiLanguage::De;
     const auto next = EditorPreferenceStore(p).with_shell_prefs(shell_part);
     const EditorPreferenceStore* editor = shell::store_as<EditorPreferenceStore>(*next);
     ASSERT_NE(editor, nullptr);
-    EXPECT_FALSE(editor->preferences().gpu);
-    EXPECT_TRUE(editor->preferences().welcomed);
+    Preferences expected = p;
+    static_cast<shell::ShellPrefs&>(expected) = shell_part;
+    EXPECT_EQ(editor->preferences(), expected);
+}
+
+// Each of the sixteen fields, changed alone, makes another store.
+TEST_F(PreferenceStores, EveryFieldCountsForTheSameStore) {
+    struct Case {
+        const char* field;
+        void (*change)(Preferences&);
+    };
+    const Case cases[] = {
+        {"appearance", [](Preferences& p) { p.appearance = shell::AppearanceMode::Dark; }},
+        {"language none against English", [](Preferences& p) { p.language = shell::UiLanguage::En; }},
+        {"on_launch", [](Preferences& p) { p.on_launch = shell::OnLaunch::LastDocument; }},
+        {"recent_limit", [](Preferences& p) { p.recent_limit = 11; }},
+        {"check_updates", [](Preferences& p) { p.check_updates = false; }},
+        {"recent_colors",
+         [](Preferences& p) {
+             p.recent_colors[5] = shell::Rgb8{0, 0, 0};
+         }},
+        {"advanced", [](Preferences& p) { p.advanced = true; }},
+        {"welcomed", [](Preferences& p) { p.welcomed = true; }},
+        {"reduce_dizore", [](Preferences& p) { p.reduce_dizore = true; }},
+        {"show_guides", [](Preferences& p) { p.show_guides = false; }},
+        {"comp_preset", [](Preferences& p) { p.comp_preset = 1; }},
+        {"comp_seconds", [](Preferences& p) { p.comp_seconds = 10.000001; }},
+        {"default_ease", [](Preferences& p) { p.default_ease = 2; }},
+        {"preview_mb", [](Preferences& p) { p.preview_mb = 2047; }},
+        {"gpu", [](Preferences& p) { p.gpu = false; }},
+        {"backup_on_save", [](Preferences& p) { p.backup_on_save = true; }},
+    };
+    Preferences base;
+    base.recent_colors[1] = shell::Rgb8{10, 20, 30};
+    for (const Case& c : cases) {
+        Preferences changed = base;
+        c.change(changed);
+        EXPECT_FALSE(EditorPreferenceStore(base).same_as(EditorPreferenceStore(changed))) << c.field;
+        EXPECT_FALSE(EditorPreferenceStore(changed).same_as(EditorPreferenceStore(base))) << c.field;
+        EXPECT_TRUE(EditorPreferenceStore(changed).same_as(EditorPreferenceStore(changed))) << c.field;
+    }
+    Preferences other_channel = base;
+    other_channel.recent_colors[1] = shell::Rgb8{10, 20, 31};
+    EXPECT_FALSE(EditorPreferenceStore(base).same_as(EditorPreferenceStore(other_channel)));
 }
 
 TEST_F(PreferenceStores, StoresAreTheSameOnlyOfOneKindAndEveryField) {

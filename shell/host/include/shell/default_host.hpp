@@ -22,7 +22,7 @@ public:
     void clear_recent_files(gui::App&) override {}
     std::vector<SettingsSection> settings_sections() const override { return {}; }
     AppContent* content() override { return nullptr; }
-    std::vector<gui::AnyElement> settings_section_rows(const std::string&, gui::App&) override { return {}; }
+    std::vector<gui::AnyElement> settings_section_rows(const SettingsPage&, gui::App&) override { return {}; }
 
 private:
     std::function<void(gui::App&)> quit_now_;

@@ -4,9 +4,12 @@
 // without an editor, the shell works with the default host, which does nothing.
 // Everything here runs on the UI thread.
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "gui/app/app.hpp"
@@ -21,6 +24,20 @@ struct SettingsSection {
     std::string id;  // the page's key, handed back to `settings_section_rows`
     std::function<std::string()> label;  // the title in the current UI language
     std::string icon;  // an icon asset name such as "icons/diamond.svg"
+};
+
+// A page of the Settings window as the host is asked for its rows: one of the shell's own
+// pages, or one of the application's, named by the id of its `SettingsSection`.
+struct SettingsPage {
+    enum class Kind : std::uint8_t { General, Appearance, App, AiConnect, Models, About };
+
+    Kind kind = Kind::General;
+    std::string app_id;  // the application's page id; empty for the shell's pages
+
+    static SettingsPage app(std::string id) { return {Kind::App, std::move(id)}; }
+    // Whether this is the application's page `id`, compared byte for byte.
+    bool is_app_page(std::string_view id) const { return kind == Kind::App && app_id == id; }
+    bool operator==(const SettingsPage&) const = default;
 };
 
 class Host {
@@ -43,8 +60,9 @@ public:
     // The application's content for the start screen, the learn panel and the Settings
     // window, borrowed for one call; none for the default host.
     virtual AppContent* content() = 0;
-    // The rows of the application's Settings page `section` (an id of `settings_sections`).
-    virtual std::vector<gui::AnyElement> settings_section_rows(const std::string& section, gui::App& app) = 0;
+    // The rows the application adds to the Settings page `page`, in display order: the whole
+    // body of one of its own pages, or rows appended to one of the shell's.
+    virtual std::vector<gui::AnyElement> settings_section_rows(const SettingsPage& page, gui::App& app) = 0;
 };
 
 // The global slot; empty until start-up installs the application's host.

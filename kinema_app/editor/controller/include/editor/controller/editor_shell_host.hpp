@@ -29,7 +29,8 @@ public:
     std::vector<shell::SettingsSection> settings_sections() const override;
     // What the start screen, the learn panel and the Settings window read from the editor.
     shell::AppContent* content() override { return &content_; }
-    std::vector<gui::AnyElement> settings_section_rows(const std::string& section, gui::App& app) override;
+    // "advanced" on General, the editor's settings on its own pages.
+    std::vector<gui::AnyElement> settings_section_rows(const shell::SettingsPage& page, gui::App& app) override;
 
 private:
     EditorContent content_;
