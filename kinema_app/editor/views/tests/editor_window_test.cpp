@@ -21,6 +21,7 @@
 #include "document/sessions/session_list.hpp"
 #include "editor/commands/testing/editor_fixture.hpp"
 #include "editor/commands/testing/fake_editor_host.hpp"
+#include "editor/controller/window_tour.hpp"
 #include "editor/views/title_bar_texts.hpp"
 #include "event_driver.hpp"
 #include "fake_host_editor.hpp"
@@ -30,6 +31,7 @@
 #include "shell/toasts.hpp"
 #include "test_app.hpp"
 #include "ui/appearance.hpp"
+#include "ui/components/tour.hpp"
 
 namespace editor::views {
 namespace {
@@ -251,6 +253,29 @@ TEST_F(EditorWindowTest, AShellToastShowsOverTheWindow) {
     EXPECT_NE(w.find("toast-close"), nullptr);
     const std::vector<std::string> texts = painted_texts(w);
     EXPECT_NE(std::find(texts.begin(), texts.end(), "Saved as Logo.bkinema."), texts.end());
+}
+
+TEST_F(EditorWindowTest, TheTourShowsOverTheWindowAndTheHostEndsIt) {
+    open_document();
+    gui::Window& w = show();
+    controller::WindowParts parts;
+    app.update(editor, [&](Editor& e, gui::Context<Editor>& cx) {
+        e.views.window = w.handle();
+        controller::attach_tour(e, cx, parts);
+    });
+    ASSERT_TRUE(app.read(editor).views.tour);
+    const gui::Entity<ui::components::tour::Tour> tour = *app.read(editor).views.tour;
+    EXPECT_FALSE(parts.tour_running());
+    app.update(tour, [&](ui::components::tour::Tour& t, gui::Context<ui::components::tour::Tour>& cx) {
+        t.start({{"viewer", "The viewer", "Your composition plays here."}}, w, cx);
+    });
+    redraw(w);
+    EXPECT_TRUE(parts.tour_running());
+    EXPECT_NE(painted_in(w, "tour").find("The viewer"), std::string::npos);
+    parts.end_tour();
+    redraw(w);
+    EXPECT_FALSE(parts.tour_running());
+    EXPECT_EQ(w.find("tour"), nullptr);
 }
 
 // An editor whose export queue runs one job at 999 of 1000 frames.
