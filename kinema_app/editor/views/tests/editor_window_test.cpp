@@ -221,6 +221,8 @@ TEST_F(EditorWindowTest, TheModeSwitchStoresTheChosenMode) {
     open_document();
     gui::Window& w = show();
     const std::vector<std::string> simple_ids = {"home", "undo", "redo", "mode-switch", "help", "export"};
+    EXPECT_EQ(tip_texts(w, "mode-switch/0"),
+              "Simple / AdvancedSimple shows the tools most people need. Advanced shows every tool and panel.");
     click(w, "mode-switch/1");
     EXPECT_TRUE(host().advanced);
     EXPECT_EQ(host().advanced_preference_sets, 1u);
@@ -235,6 +237,7 @@ TEST_F(EditorWindowTest, TheModeSwitchStoresTheChosenMode) {
 
 TEST_F(EditorWindowTest, HelpFlipsTheLearnPanelAndShowsPressed) {
     gui::Window& w = show();
+    EXPECT_EQ(tip_texts(w, "help"), "Help⌘/Learn the basics, keyboard shortcuts and the user guide.");
     EXPECT_FALSE(w.find("help")->selected);
     click(w, "help");
     EXPECT_TRUE(app.read(editor).show_learn_panel);
