@@ -34,6 +34,7 @@ Window::~Window() = default;
 bool Window::open(const WindowOptions& options, std::function<AnyView(Window&, App&)> build_root) {
     platform_ = app_.platform().open_window(options, *this);
     if (!platform_) return false;
+    title_ = options.title;
     root_ = build_root(*this, app_);
     refresh();
     return true;
@@ -43,7 +44,11 @@ Size Window::viewport_size() const { return platform_->content_size(); }
 float Window::scale_factor() const { return platform_->scale_factor(); }
 WindowAppearance Window::appearance() const { return platform_->appearance(); }
 bool Window::is_active() const { return platform_->is_active(); }
-void Window::set_title(const std::string& title) { platform_->set_title(title); }
+void Window::set_title(const std::string& title) {
+    if (title == title_) return;
+    title_ = title;
+    platform_->set_title(title);
+}
 void Window::activate() { platform_->activate(); }
 void Window::minimize() { platform_->minimize(); }
 void Window::zoom() { platform_->zoom(); }

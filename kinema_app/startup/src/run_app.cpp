@@ -5,6 +5,7 @@
 
 #include "editor/controller/action_routes.hpp"
 #include "editor/controller/editor_shell_host.hpp"
+#include "editor/views/editor_window.hpp"
 #include "gui-kit/root.hpp"
 #include "gui/input/action_registry.hpp"
 #include "platform/log.hpp"
@@ -17,7 +18,6 @@
 #include "shell/host.hpp"
 #include "shell/quit_guard.hpp"
 #include "shell/reduce_dizore.hpp"
-#include "shell/toasts.hpp"
 #include "shell/update/updates.hpp"
 #include "startup/log_targets.hpp"
 #include "startup/preferences/editor_preference_store.hpp"
@@ -26,7 +26,6 @@
 #include "ui/logo/brand_logo.hpp"
 #include "ui/system_language.hpp"
 #include "ui/theme_colors.hpp"
-#include "ui/toast.hpp"
 
 namespace startup {
 
@@ -85,9 +84,7 @@ void run_app(gui::App& app, StartupData data) {
     shell::install_quit_guard(app);
     gui_kit::init(app);
     install_preferences(app, data.settings->preferences);
-    app.set_global(shell::Toasts{[](gui::App& a, std::string text, bool sticky) {
-        ui::show_toast(ui::Toast{std::move(text), std::nullopt, sticky}, a);
-    }});
+    editor::views::install_window_toasts(app);
     app.bind_keys(shell::shell_key_bindings());
     shell::update::start_update_checks(app);
     app.set_global(AppActionHandlers{shell::handle_app_actions(app)});

@@ -16,6 +16,7 @@
 #include "editor/controller/editor_window_hooks.hpp"
 #include "editor/controller/new_editor.hpp"
 #include "editor/controller/opened_paths.hpp"
+#include "editor/controller/window_tour.hpp"
 #include "export/export_document.hpp"
 #include "export/export_job_routine.hpp"
 #include "gpu_view/frame_view.hpp"
@@ -154,8 +155,10 @@ void start_app(gui::App& app, SettingsFiles settings, std::vector<std::string> l
         return;
     }
     app.set_global(shell::MainWindow{*main});
-    app.update(editor, [&](editor::Editor& e, gui::Context<editor::Editor>&) {
+    app.update(editor, [&](editor::Editor& e, gui::Context<editor::Editor>& cx) {
         editor::controller::attach_window(e, *app.window(*main));
+        // `make_app_editor` gave the editor its window side.
+        editor::controller::attach_tour(e, cx, static_cast<editor::controller::AppEditorHost&>(*e.host).parts());
     });
     app.set_global(editor::controller::EditorHandle{editor.downgrade()});
     app.set_global(shell::UnsavedWork{&editor::controller::editor_has_unsaved_work});

@@ -61,7 +61,9 @@ public:
     WindowAppearance appearance() const;
     Subscription observe_appearance(std::function<void(Window&, App&)> f);
     bool is_active() const;
+    // Tells the platform only when the title changes.
     void set_title(const std::string& title);
+    const std::string& title() const { return title_; }
     void activate();
     void minimize();
     void zoom();
@@ -323,6 +325,7 @@ private:
     bool focus_visible_ = false;
     bool keyboard_input_ = false;
     std::optional<Tooltip> tooltip_;
+    std::string title_;
     bool dirty_ = true;
     bool drawing_ = false;
     bool dispatching_ = false;

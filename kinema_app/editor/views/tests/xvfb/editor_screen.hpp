@@ -18,6 +18,7 @@
 #include "editor/controller/canvas_observation.hpp"
 #include "editor/controller/editor_entity.hpp"
 #include "editor/views/editor_main.hpp"
+#include "editor/views/editor_window.hpp"
 #include "gpu_view/frame_view.hpp"
 #include "gui/element/div.hpp"
 #include "gui/element/view.hpp"
@@ -51,6 +52,17 @@ struct ScreenRoot {
     }
 };
 
+// The whole editor window as the main window draws it: the title bar, the body and what lies
+// over them.
+struct WindowRoot {
+    controller::EditorEntity editor;
+    gui::FocusHandle focus;
+
+    gui::AnyElement render(gui::Window& window, gui::Context<WindowRoot>& cx) {
+        return render_editor_window(cx.app().read(editor), editor.downgrade(), focus, window, cx.app());
+    }
+};
+
 // Where the test set has no icon, a square stands in, so that each icon's place shows.
 inline void use_stand_in_icons(gui::App& app) {
     app.set_asset_source([](std::string_view path) -> std::optional<std::string> {
@@ -69,13 +81,15 @@ inline canvas::surface::CanvasHandle attach_cpu_canvas(gui::App& app, const cont
 }
 
 // The editor's window, 1440 x 900 at one device pixel per logical pixel, focused, known to
-// the editor as its window and to the app as its editor's; null when it does not open.
-inline gui::Window* open_editor_window(gui::App& app, const controller::EditorEntity& editor) {
+// the editor as its window and to the app as its editor's, drawn by `Root`; null when it
+// does not open.
+template <class Root = ScreenRoot>
+gui::Window* open_editor_window(gui::App& app, const controller::EditorEntity& editor) {
     gui::WindowOptions options;
     options.size = {1440, 900};
     options.title = "editor window";
-    const gui::Entity<ScreenRoot> root = app.new_entity<ScreenRoot>([&](gui::Context<ScreenRoot>& cx) {
-        return ScreenRoot{editor, cx.app().focus_handle()};
+    const gui::Entity<Root> root = app.new_entity<Root>([&](gui::Context<Root>& cx) {
+        return Root{editor, cx.app().focus_handle()};
     });
     const auto handle = app.open_window(options, [root](gui::Window&, gui::App&) { return gui::AnyView(root); });
     if (!handle) return nullptr;

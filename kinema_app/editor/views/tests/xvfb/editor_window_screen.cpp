@@ -1,6 +1,7 @@
-// The editor window's body on a real window of an X display: the demo project at 1440 x 900
-// with the frame at 2 seconds in the viewer and its top layer selected, in the light and the
-// dark appearance, drawn on the CPU. What the screen shows is saved for people to look at and
+// The editor window on a real window of an X display: the demo project at 1440 x 900 with the
+// frame at 2 seconds in the viewer and its top layer selected, drawn on the CPU: the body in
+// the light and the dark appearance, and the whole window with its title bar, with the demo
+// project and with no current document. What the screen shows is saved for people to look at and
 // compared with the stored pictures within two 8-bit levels per channel;
 // KINEMA_UPDATE_GOLDENS=1 writes them anew.
 
@@ -26,50 +27,84 @@ namespace {
 
 using kinema_app::editor::gpu_view::ViewerFrame;
 
+// The demo project in an editor at the frame at 2 seconds, its top layer selected, the
+// viewer canvas drawing on the CPU.
+struct DemoEditor {
+    explicit DemoEditor(gui::App& app)
+        : editor(app.new_entity<Editor>([&app](gui::Context<Editor>& cx) {
+              Editor e;
+              e.host = std::make_unique<controller::AppEditorHost>(app, cx.weak_entity());
+              e.views.canvas_focus = app.focus_handle();
+              return e;
+          })),
+          canvas(testing::attach_cpu_canvas(app, editor)) {
+        const auto project = std::make_shared<const model::Project>(document::demo_project());
+        EXPECT_TRUE(controller::update_editor(app, editor.downgrade(), [&](Editor& e, EditorHost& host) {
+            document::add_document(e.documents, host,
+                                   document::new_document_session(project, std::nullopt, "Dancing lights.bkinema"),
+                                   255);
+        }));
+        const model::Composition& comp = *document::comp_in_view(app.read(editor).documents);
+        const render::RenderResult frame = testing::demo_frame(project, comp.id, 2 * comp.rate.num / comp.rate.den, 1);
+        EXPECT_TRUE(frame.pixels) << frame.error.value_or("no frame");
+        if (!frame.pixels || frame.outlines.empty()) return;
+        app.read(editor).viewer_frame->publish(ViewerFrame{frame.pixels, frame.covered.x, frame.covered.y,
+                                                           frame.covered.width, frame.covered.height, frame.width,
+                                                           frame.height});
+        controller::update_editor(app, editor.downgrade(), [&](Editor& e, EditorHost&) {
+            current_session(e)->playhead = 2;
+            current_session(e)->selection.layers = {frame.outlines.back().layer};
+            e.layer_boxes = frame.outlines;
+            e.layer_boxes_of = *current_view(e);
+        });
+    }
+
+    controller::EditorEntity editor;
+    canvas::surface::CanvasHandle canvas;
+};
+
+// Saves what the screen shows as `name` and compares it with the stored picture.
+void expect_screen_matches(gui::App& app, const controller::EditorEntity& editor, gui::Window& w,
+                           const std::string& name) {
+    const std::optional<gui::BgraImage> screen = testing::settled_screen(app, editor, w);
+    ASSERT_TRUE(screen) << name << " never reached the screen";
+    EXPECT_TRUE(gui::testing::save_png(*screen, testing::screenshot_folder() + "/" + name + ".png"));
+    raster_core::testing::expect_matches_golden(std::string(KINEMA_GOLDEN) + "/" + name + ".png",
+                                                gui::testing::rgba_of(*screen), 2);
+}
+
 TEST(EditorWindowScreen, ShowsTheDemoProjectInLightAndDark) {
     ::shell::testing::test_app();
     gui::App app(gui::make_platform());
     testing::use_stand_in_icons(app);
-    const controller::EditorEntity editor = app.new_entity<Editor>([&app](gui::Context<Editor>& cx) {
-        Editor e;
-        e.host = std::make_unique<controller::AppEditorHost>(app, cx.weak_entity());
-        e.views.canvas_focus = app.focus_handle();
-        return e;
-    });
-    const canvas::surface::CanvasHandle canvas = testing::attach_cpu_canvas(app, editor);
-
-    const auto project = std::make_shared<const model::Project>(document::demo_project());
-    ASSERT_TRUE(controller::update_editor(app, editor.downgrade(), [&](Editor& e, EditorHost& host) {
-        document::add_document(e.documents, host, document::new_document_session(project), 255);
-    }));
-    const model::Composition& comp = *document::comp_in_view(app.read(editor).documents);
-    const render::RenderResult frame = testing::demo_frame(project, comp.id, 2 * comp.rate.num / comp.rate.den, 1);
-    ASSERT_TRUE(frame.pixels) << frame.error.value_or("no frame");
-    ASSERT_FALSE(frame.outlines.empty());
-    app.read(editor).viewer_frame->publish(ViewerFrame{frame.pixels, frame.covered.x, frame.covered.y,
-                                                       frame.covered.width, frame.covered.height, frame.width,
-                                                       frame.height});
-    controller::update_editor(app, editor.downgrade(), [&](Editor& e, EditorHost&) {
-        current_session(e)->playhead = 2;
-        current_session(e)->selection.layers = {frame.outlines.back().layer};
-        e.layer_boxes = frame.outlines;
-        e.layer_boxes_of = *current_view(e);
-    });
+    const DemoEditor demo(app);
+    const controller::EditorEntity& editor = demo.editor;
 
     gui::Window* const w = testing::open_editor_window(app, editor);
     ASSERT_NE(w, nullptr);
-    const std::string folder = testing::screenshot_folder();
-
     for (const bool dark : {false, true}) {
-        const std::string name = dark ? "editor_window_dark" : "editor_window_light";
         ui::apply_theme_mode(dark, app);
         app.refresh_windows();
-        const std::optional<gui::BgraImage> screen = testing::settled_screen(app, editor, *w);
-        ASSERT_TRUE(screen) << name << " never reached the screen";
-        EXPECT_TRUE(gui::testing::save_png(*screen, folder + "/" + name + ".png"));
-        raster_core::testing::expect_matches_golden(std::string(KINEMA_GOLDEN) + "/" + name + ".png",
-                                                    gui::testing::rgba_of(*screen), 2);
+        expect_screen_matches(app, editor, *w, dark ? "editor_window_dark" : "editor_window_light");
     }
+}
+
+// The whole window under its title bar: with the demo project, then with no current document.
+TEST(EditorWindowScreen, ShowsTheTitleBarOverTheDocumentAndOverTheGreeting) {
+    ::shell::testing::test_app();
+    gui::App app(gui::make_platform());
+    testing::use_stand_in_icons(app);
+    const DemoEditor demo(app);
+    gui::Window* const w = testing::open_editor_window<testing::WindowRoot>(app, demo.editor);
+    ASSERT_NE(w, nullptr);
+    ui::apply_theme_mode(false, app);
+    app.refresh_windows();
+    expect_screen_matches(app, demo.editor, *w, "editor_frame_document");
+
+    controller::update_editor(app, demo.editor.downgrade(),
+                              [](Editor& e, EditorHost& host) { document::show_start_screen(e.documents, host); });
+    app.refresh_windows();
+    expect_screen_matches(app, demo.editor, *w, "editor_frame_greeting");
 }
 
 }  // namespace

@@ -1,0 +1,83 @@
+#include "editor/views/editor_window.hpp"
+
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "document/sessions/documents.hpp"
+#include "editor/controller/action_routes.hpp"
+#include "editor/controller/title_bar_listeners.hpp"
+#include "editor/views/editor_main.hpp"
+#include "editor/views/title_bar.hpp"
+#include "gui-kit/theme.hpp"
+#include "gui/element/div.hpp"
+#include "gui/element/text.hpp"
+#include "shell/app_info.hpp"
+#include "shell/start_text.hpp"
+#include "shell/toasts.hpp"
+#include "ui/components/tour.hpp"
+#include "ui/toast.hpp"
+
+namespace editor::views {
+
+namespace {
+
+// What the window shows without a current document until the start screen takes its place:
+// the program's name over the start screen's greeting, in the UI language.
+gui::Div greeting(gui::App& app) {
+    return gui::div()
+        .size_full()
+        .flex()
+        .flex_col()
+        .gap(12)
+        .items_center()
+        .justify_center()
+        .bg(gui_kit::color(app, "background"))
+        .text_color(gui_kit::color(app, "foreground"))
+        .child(gui::div().text_size(28).child(gui::text(std::string(shell::app().display_name))))
+        .child(gui::div().text_size(17).child(gui::text(std::string(shell::start_text(shell::StartText::Greeting)))))
+        .child(gui::div()
+                   .text_size(13)
+                   .text_color(gui_kit::color(app, "muted.foreground"))
+                   .child(gui::text(shell::fill_app_placeholders(shell::start_text(shell::StartText::GreetingNote)))));
+}
+
+gui::Div body(const Editor& editor, const controller::WeakEditor& weak, gui::Window& window, gui::App& app) {
+    gui::Div content = gui::div().flex_1().min_w(0).h_full();
+    if (document::current_session(editor.documents)) {
+        content.child(render_editor_main(editor, weak, window, app));
+    } else {
+        content.child(greeting(app));
+    }
+    return gui::div().id("editor-body").flex().flex_row().w_full().flex_1().min_h(0).child(std::move(content));
+}
+
+}  // namespace
+
+gui::AnyElement render_editor_window(const Editor& editor, const controller::WeakEditor& weak,
+                                     const gui::FocusHandle& focus, gui::Window& window, gui::App& app) {
+    const document::DocumentSession* session = document::current_session(editor.documents);
+    window.set_title(session ? session->name : std::string(shell::app().display_name));
+
+    gui::Div root = gui::div()
+                        .id("kinema")
+                        .relative()
+                        .flex()
+                        .flex_col()
+                        .size_full()
+                        .track_focus(focus)
+                        .key_context("KinemaEditor")
+                        .child(editor_title_bar(editor, weak, app))
+                        .child(body(editor, weak, window, app));
+    if (editor.views.tour) root.child(gui::AnyElement(*editor.views.tour));
+    if (std::optional<gui::AnyElement> toast = ui::render_toast(window, app)) root.child(std::move(*toast));
+    return controller::register_actions(controller::attach_title_bar_listeners(std::move(root), weak));
+}
+
+void install_window_toasts(gui::App& app) {
+    app.set_global(shell::Toasts{[](gui::App& a, std::string text, bool sticky) {
+        ui::show_toast(ui::Toast{std::move(text), std::nullopt, sticky}, a);
+    }});
+}
+
+}  // namespace editor::views
