@@ -20,6 +20,7 @@ public:
     std::string custom_size_hint() const override { return {}; }
     std::vector<StartItem> templates() const override { return {}; }
     std::vector<SampleEntry> sample_list() const override { return {}; }
+    std::vector<learn::Guide> guides() const override { return {}; }
     std::vector<std::filesystem::path> recent_files(gui::App&) const override { return {}; }
     void remove_recent_file(const std::filesystem::path&, gui::App&) override {}
     void open_paths(std::vector<std::filesystem::path>, gui::WindowHandle, gui::App&) override {}

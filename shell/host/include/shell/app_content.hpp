@@ -11,6 +11,7 @@
 
 #include "gui/app/app.hpp"
 #include "gui/color.hpp"
+#include "shell/learn/guide.hpp"
 #include "shell/sample_entry.hpp"
 #include "shell/start_item.hpp"
 
@@ -37,6 +38,8 @@ public:
     virtual std::vector<StartItem> templates() const = 0;
     // The sample projects, in the order shown.
     virtual std::vector<SampleEntry> sample_list() const = 0;
+    // The learn guides, in the order listed.
+    virtual std::vector<learn::Guide> guides() const = 0;
     // The recent documents, newest first; empty without an editor.
     virtual std::vector<std::filesystem::path> recent_files(gui::App& app) const = 0;
     virtual void remove_recent_file(const std::filesystem::path& path, gui::App& app) = 0;

@@ -29,6 +29,9 @@ public:
     // With the packages and card pictures built into the program; a sample the program
     // holds no files of has an empty package and no card.
     std::vector<shell::SampleEntry> sample_list() const override;
+    // A guide's demonstration opens a copy of its sample, then takes the editor to the
+    // place it explains and points there.
+    std::vector<shell::learn::Guide> guides() const override;
     std::vector<std::filesystem::path> recent_files(gui::App& app) const override;
     // Also rewrites "recent.json" when the data folder is known, and has the editor drawn again.
     void remove_recent_file(const std::filesystem::path& path, gui::App& app) override;
