@@ -57,8 +57,8 @@ constexpr std::size_t kSummary = 6;
 constexpr std::size_t kTip = 7;
 constexpr std::size_t kTitle = 8;
 
-constexpr std::uint8_t kRectangleTool = 7;
-constexpr std::uint8_t kTextTool = 12;
+constexpr auto kRectangleTool = static_cast<std::uint8_t>(Tool::Rectangle);
+constexpr auto kTextTool = static_cast<std::uint8_t>(Tool::Type);
 
 // In the order listed.
 const std::array<GuideCard, 12> kGuideCards{{
