@@ -1,36 +1,25 @@
 #include "model/help_step_texts.hpp"
 
+#include "model/ui_strings.hpp"
+
 namespace model::help_step_texts {
 
-TitleAndTip project() { return {"Project", "Compositions and files of this project."}; }
+namespace {
 
-TitleAndTip keyframes() {
-    return {"Keyframes",
-            "Adds a keyframe at the playhead, or removes the one there. Move the playhead and change the value to "
-            "animate."};
-}
+TitleAndTip texts(UiRow title, UiRow tip) { return {ui_text(title), ui_text(tip)}; }
 
-TitleAndTip animations() { return {"Animations", "Ready-made movement to apply with one click."}; }
+}  // namespace
 
-TitleAndTip text() { return {"Text", "Types new text or changes text in place."}; }
-
-TitleAndTip animate_text() {
-    return {"Animate text",
-            "Adds an animator: pick what changes, then move its range to choose which letters it reaches."};
-}
-
-TitleAndTip rectangle() { return {"Rectangle", "Draws a shape layer, or a mask on the selected picture layer."}; }
-
-TitleAndTip stencil() { return {"Stencil", "Show this layer only where the layer above it is."}; }
-
-TitleAndTip effects() { return {"Effects", "Looks and changes to add to a layer."}; }
-
-TitleAndTip movement() { return {"Movement", "How the movement speeds up and slows down."}; }
-
-TitleAndTip when_layers_show() {
-    return {"When layers show", "Drag the ends of a layer's bar to set when it starts and ends."};
-}
-
-TitleAndTip expression() { return {"Expression", "A short script that sets this property's value on every frame."}; }
+TitleAndTip project() { return texts(UiRow::LeftTabProject, UiRow::LeftTabProjectAbout); }
+TitleAndTip keyframes() { return texts(UiRow::MenuKeyframes, UiRow::KeyButtonAbout); }
+TitleAndTip animations() { return texts(UiRow::LeftTabAnimations, UiRow::LeftTabAnimationsAbout); }
+TitleAndTip text() { return texts(UiRow::ToolText, UiRow::ToolTextAbout); }
+TitleAndTip animate_text() { return texts(UiRow::MenuAnimateText, UiRow::AnimateTextAbout); }
+TitleAndTip rectangle() { return texts(UiRow::ToolRectangle, UiRow::ToolShapeAbout); }
+TitleAndTip stencil() { return texts(UiRow::RowStencil, UiRow::StencilAbout); }
+TitleAndTip effects() { return texts(UiRow::LeftTabEffects, UiRow::LeftTabEffectsAbout); }
+TitleAndTip movement() { return texts(UiRow::Movement, UiRow::MovementAbout); }
+TitleAndTip when_layers_show() { return texts(UiRow::WhenLayersShow, UiRow::WhenLayersShowAbout); }
+TitleAndTip expression() { return texts(UiRow::ExpressionTitle, UiRow::ExpressionAbout); }
 
 }  // namespace model::help_step_texts

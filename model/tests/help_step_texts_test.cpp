@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/ui_language.hpp"
+
 namespace model {
 namespace {
 
@@ -27,13 +29,24 @@ TEST(HelpStepTextsTest, EachStepHasItsTitleAndTip) {
         {&steps::movement, {"Movement", "How the movement speeds up and slows down."}},
         {&steps::when_layers_show,
          {"When layers show", "Drag the ends of a layer's bar to set when it starts and ends."}},
-        {&steps::expression, {"Expression", "A short script that sets this property's value on every frame."}},
+        {&steps::expression,
+         {"Expression", "A short script that sets a property every frame, in the language After Effects uses."}},
     };
     for (const auto& c : cases) {
         const TitleAndTip got = c.texts();
         EXPECT_EQ(got.title, c.expected.title);
         EXPECT_EQ(got.tip, c.expected.tip) << c.expected.title;
     }
+}
+
+TEST(HelpStepTextsTest, TextsFollowTheUiLanguageAtEachCall) {
+    platform::set_current_ui_language(1);
+    const TitleAndTip german = help_step_texts::expression();
+    platform::set_current_ui_language(0);
+    EXPECT_EQ(german.title, "Ausdruck");
+    EXPECT_EQ(german.tip,
+              "Ein kurzes Skript, das in jedem Einzelbild eine Eigenschaft setzt, in der Sprache von After Effects.");
+    EXPECT_EQ(help_step_texts::expression().title, "Expression");
 }
 
 }  // namespace

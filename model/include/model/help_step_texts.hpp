@@ -1,7 +1,7 @@
 #pragma once
 // The title and one-sentence tip of each demonstration step of the learn panel's help
-// topics, one accessor per step, read whenever the step is shown. Only the English texts
-// are held so far.
+// topics, one accessor per step, read from the catalogue in the current UI language
+// whenever the step is shown.
 
 #include <string_view>
 

@@ -7,11 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "fake_content.hpp"
 #include "gui_fixture.hpp"
-#include "shell/app_content.hpp"
-#include "shell/default_host.hpp"
-#include "shell/start_text.hpp"
 #include "shell/host.hpp"
+#include "shell/start_text.hpp"
 #include "shell/toasts.hpp"
 
 namespace shell::home {
@@ -19,38 +18,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class FakeContent final : public AppContent {
-public:
-    std::string app_icon() const override { return "icons/app.svg"; }
-    gui::Hsla app_accent() const override { return {}; }
-    std::string craft_name() const override { return "Motion"; }
-    std::vector<StartItem> tasks() const override { return {}; }
-    std::vector<StartItem> new_sizes() const override { return {}; }
-    StartAction custom_size() const override { return nullptr; }
-    std::string custom_size_hint() const override { return ""; }
-    std::vector<fs::path> recent_files(gui::App&) const override { return {}; }
-    void remove_recent_file(const fs::path&, gui::App&) override {}
-    void open_paths(std::vector<fs::path> paths, gui::WindowHandle window, gui::App&) override {
-        opened.push_back(std::move(paths));
-        opened_in = window;
-    }
-    ThumbnailReader thumbnail_reader() const override { return nullptr; }
-    std::vector<std::string> file_extensions() const override { return {"bkinema", "mov", "png"}; }
-    bool offer_welcome() const override { return false; }
-    bool applies_reduce_dizore() const override { return false; }
-
-    std::vector<std::vector<fs::path>> opened;
-    gui::WindowHandle opened_in;
-};
-
-class ContentHost final : public DefaultHost {
-public:
-    explicit ContentHost(AppContent* content) : content_(content) {}
-    AppContent* content() override { return content_; }
-
-private:
-    AppContent* content_;
-};
+using testing::ContentHost;
+using testing::FakeContent;
 
 using DroppedPaths = gui::testing::GuiTest;
 

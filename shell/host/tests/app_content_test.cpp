@@ -18,6 +18,9 @@ public:
     std::vector<StartItem> new_sizes() const override { return {}; }
     StartAction custom_size() const override { return nullptr; }
     std::string custom_size_hint() const override { return {}; }
+    std::vector<StartItem> templates() const override { return {}; }
+    std::vector<SampleEntry> sample_list() const override { return {}; }
+    std::vector<learn::Guide> guides() const override { return {}; }
     std::vector<std::filesystem::path> recent_files(gui::App&) const override { return {}; }
     void remove_recent_file(const std::filesystem::path&, gui::App&) override {}
     void open_paths(std::vector<std::filesystem::path>, gui::WindowHandle, gui::App&) override {}

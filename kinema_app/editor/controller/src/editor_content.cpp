@@ -3,8 +3,6 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <functional>
-#include <memory>
 #include <optional>
 #include <string_view>
 #include <utility>
@@ -15,6 +13,7 @@
 #include "editor/commands/file_commands.hpp"
 #include "editor/commands/new_documents.hpp"
 #include "editor/controller/editor_window_route.hpp"
+#include "editor_action.hpp"
 #include "model/file_kinds.hpp"
 #include "model/ui_strings.hpp"
 
@@ -49,12 +48,6 @@ std::string_view size_icon(std::string_view id) {
     if (id == "square") return "icons/square.svg";
     if (id == "vertical" || id == "post") return "icons/smartphone.svg";
     return "icons/monitor-play.svg";
-}
-
-// An action that runs `step` on the editor once the current update is over.
-shell::StartAction editor_action(EditorStep step) {
-    return std::make_shared<const std::function<void(gui::Window&, gui::App&)>>(
-        [step = std::move(step)](gui::Window&, gui::App& app) { run_in_editor_window(app, step); });
 }
 
 std::optional<std::vector<std::uint8_t>> read_thumbnail(const std::filesystem::path& package) {

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "content/content_files.hpp"
 #include "document/package_contents.hpp"
 #include "document/package_writer.hpp"
 #include "document/sessions/session_view.hpp"
@@ -113,6 +114,93 @@ TEST_F(EditorContentTest, TextsFollowTheUiLanguage) {
         EXPECT_EQ(tasks[i].icon, english_tasks[i].icon);
     }
     for (std::size_t i = 0; i < sizes.size(); ++i) EXPECT_EQ(sizes[i].id, english_sizes[i].id);
+}
+
+// The web logo is offered only as a task; the ids are the page's own ("title", not "video-title").
+TEST_F(EditorContentTest, FiveTemplatesInTheirOrder) {
+    expect_cards(
+        content.templates(),
+        {
+            {"title", "Title animation", "Title, line and subtitle, 6 seconds", "template", "icons/type.svg"},
+            {"logo", "Logo animation", "Ring, mark and name, 4 seconds", "template", "icons/hexagon.svg"},
+            {"lower-third", "Lower third", "Name and job title, transparent", "template",
+             "icons/rectangle-horizontal.svg"},
+            {"social", "Social media post", "1080 x 1350, headline and shapes", "template", "icons/smartphone.svg"},
+            {"intro", "Text intro", "Words that build up, 5 seconds", "template", "icons/clapperboard.svg"},
+        });
+}
+
+// The sample "title" is the festival project, not the title template.
+TEST_F(EditorContentTest, SixSamplesWithTheFilesTheProgramHolds) {
+    const struct {
+        const char* id;
+        const char* title;
+        const char* description;
+        const char* note;
+        const char* file_name;
+        bool portrait;
+    } rows[] = {
+        {"lower_third", "Interview name strip", "A name and job title that wipe in over a soft background.",
+         "1920 x 1080, 0:06", "Name strip.bkinema", false},
+        {"title", "Festival title", "Letters that rise, a line that draws itself and glowing lights.",
+         "1920 x 1080, 0:06", "Festival title.bkinema", false},
+        {"logo", "Logo reveal", "A ring that draws on, a mark that pops and a name that closes up.",
+         "1920 x 1080, 0:04", "Logo reveal.bkinema", false},
+        {"social", "Kinetic type post", "Three lines that slide up one after another, for a 4:5 post.",
+         "1080 x 1350, 0:06", "Kinetic type post.bkinema", true},
+        {"chart", "Chart that builds", "Twelve bars that grow in turn, with the busiest month marked.",
+         "1920 x 1080, 0:06", "Bike trips chart.bkinema", false},
+        {"countdown", "Countdown", "Numbers that change every second inside a ring that runs down.",
+         "1920 x 1080, 0:04", "Countdown.bkinema", false},
+    };
+    const std::vector<shell::SampleEntry> samples = content.sample_list();
+    ASSERT_EQ(samples.size(), std::size(rows));
+    for (std::size_t i = 0; i < samples.size(); ++i) {
+        SCOPED_TRACE(rows[i].id);
+        const shell::SampleEntry& sample = samples[i];
+        EXPECT_EQ(sample.id, rows[i].id);
+        EXPECT_EQ(sample.title, rows[i].title);
+        EXPECT_EQ(sample.description, rows[i].description);
+        EXPECT_EQ(sample.note, rows[i].note);
+        EXPECT_EQ(sample.file_name, rows[i].file_name);
+        EXPECT_EQ(sample.portrait, rows[i].portrait);
+        EXPECT_TRUE(sample.companions.empty());
+        const std::optional<content::SampleFiles> files = content::sample_files(rows[i].id);
+        EXPECT_EQ(sample.package.data(), files ? files->package.data() : nullptr);
+        EXPECT_EQ(sample.package.size(), files ? files->package.size() : 0u);
+        EXPECT_EQ(sample.card_picture.has_value(), files && !files->card.empty());
+    }
+}
+
+TEST_F(EditorContentTest, TemplatesAndSamplesFollowTheUiLanguageAtEachCall) {
+    platform::set_current_ui_language(1);
+    const std::vector<shell::StartItem> templates = content.templates();
+    const std::vector<shell::SampleEntry> samples = content.sample_list();
+    platform::set_current_ui_language(0);
+    EXPECT_EQ(templates[0].title, "Titelanimation");
+    EXPECT_EQ(templates[0].keywords, "template");
+    EXPECT_EQ(samples[0].title, "Interview-Bauchbinde");
+    EXPECT_EQ(samples[0].file_name, "Name strip.bkinema");
+    EXPECT_EQ(content.templates()[0].title, "Title animation");
+    EXPECT_EQ(content.sample_list()[0].title, "Interview name strip");
+}
+
+TEST_F(EditorContentTest, ATemplateOpensAsANewDocumentAfterTheUpdate) {
+    from_an_update([&] {
+        choose(content.templates()[2].action);
+        EXPECT_TRUE(state().documents.sessions.empty());
+    });
+    ASSERT_EQ(state().documents.sessions.size(), 1u);
+    EXPECT_EQ(state().documents.sessions[0].name, "Lower third.bkinema");
+}
+
+TEST_F(EditorContentTest, ATemplateDoesNothingWithoutAnEditor) {
+    const shell::StartAction action = content.templates()[0].action;
+    const EditorEntity kept = *editor;
+    app.set_global(EditorHandle{});
+    from_an_update([&] { choose(action); });
+    EXPECT_TRUE(app.read(kept).documents.sessions.empty());
+    EXPECT_TRUE(dynamic_cast<editor::testing::FakeEditorHost&>(*app.read(kept).host).toasts().empty());
 }
 
 TEST_F(EditorContentTest, TheBadgeIsTheBrandPink) {

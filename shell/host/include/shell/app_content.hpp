@@ -1,7 +1,7 @@
 #pragma once
 // The application's content as the shell's start screen, learn panel and Settings window
 // read it, borrowed from the `Host` for one call. Every list is made afresh at each call, in
-// the UI language in force. The templates, samples and guides join it with the start screen.
+// the UI language in force.
 
 #include <cstdint>
 #include <filesystem>
@@ -11,6 +11,8 @@
 
 #include "gui/app/app.hpp"
 #include "gui/color.hpp"
+#include "shell/learn/guide.hpp"
+#include "shell/sample_entry.hpp"
 #include "shell/start_item.hpp"
 
 namespace shell {
@@ -32,6 +34,12 @@ public:
     // The action of the tile for a composition of the user's own size.
     virtual StartAction custom_size() const = 0;
     virtual std::string custom_size_hint() const = 0;
+    // The ready-made designs of the Templates page, in the order shown.
+    virtual std::vector<StartItem> templates() const = 0;
+    // The sample projects, in the order shown.
+    virtual std::vector<SampleEntry> sample_list() const = 0;
+    // The learn guides, in the order listed.
+    virtual std::vector<learn::Guide> guides() const = 0;
     // The recent documents, newest first; empty without an editor.
     virtual std::vector<std::filesystem::path> recent_files(gui::App& app) const = 0;
     virtual void remove_recent_file(const std::filesystem::path& path, gui::App& app) = 0;

@@ -1,0 +1,53 @@
+#pragma once
+// Content for the start screen's tests: it opens ".bkinema", ".mov" and ".png" files,
+// lists the samples it is given and records what it is asked to open; and a host that
+// hands it out.
+
+#include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "shell/app_content.hpp"
+#include "shell/default_host.hpp"
+
+namespace shell::home::testing {
+
+class FakeContent final : public AppContent {
+public:
+    std::string app_icon() const override { return "icons/app.svg"; }
+    gui::Hsla app_accent() const override { return {}; }
+    std::string craft_name() const override { return "Motion"; }
+    std::vector<StartItem> tasks() const override { return {}; }
+    std::vector<StartItem> new_sizes() const override { return {}; }
+    StartAction custom_size() const override { return nullptr; }
+    std::string custom_size_hint() const override { return ""; }
+    std::vector<StartItem> templates() const override { return {}; }
+    std::vector<SampleEntry> sample_list() const override { return samples; }
+    std::vector<learn::Guide> guides() const override { return {}; }
+    std::vector<std::filesystem::path> recent_files(gui::App&) const override { return {}; }
+    void remove_recent_file(const std::filesystem::path&, gui::App&) override {}
+    void open_paths(std::vector<std::filesystem::path> paths, gui::WindowHandle window, gui::App&) override {
+        opened.push_back(std::move(paths));
+        opened_in = window;
+    }
+    ThumbnailReader thumbnail_reader() const override { return nullptr; }
+    std::vector<std::string> file_extensions() const override { return {"bkinema", "mov", "png"}; }
+    bool offer_welcome() const override { return false; }
+    bool applies_reduce_dizore() const override { return false; }
+
+    std::vector<SampleEntry> samples;
+    std::vector<std::vector<std::filesystem::path>> opened;
+    gui::WindowHandle opened_in;
+};
+
+class ContentHost final : public DefaultHost {
+public:
+    explicit ContentHost(AppContent* content) : content_(content) {}
+    AppContent* content() override { return content_; }
+
+private:
+    AppContent* content_;
+};
+
+}  // namespace shell::home::testing
