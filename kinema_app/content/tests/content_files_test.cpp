@@ -9,10 +9,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "content/package_stamp.hpp"
 #include "document/json_bytes.hpp"
 #include "document/package_reader.hpp"
 #include "expected_matchers.hpp"
-#include "content/package_stamp.hpp"
 #include "jpeg_facts.hpp"
 #include "model/content.hpp"
 #include "pictures/picture_size.hpp"

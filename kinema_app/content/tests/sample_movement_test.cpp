@@ -16,11 +16,18 @@
 
 namespace {
 
+// The sample's one composition; an empty one, with a failure, when the package does not open.
 model::Composition sample_comp(const char* id) {
     const auto files = content::sample_files(id);
-    if (!files) return {};
-    auto opened = document::read_project(files->package, "/samples/Sample.bkinema");
-    if (!opened || opened->loaded.project.comps.empty()) return {};
+    if (!files) {
+        ADD_FAILURE() << id << " is not built in";
+        return {};
+    }
+    const auto opened = document::read_project(files->package, "/samples/Sample.bkinema");
+    if (!opened || opened->loaded.project.comps.empty()) {
+        ADD_FAILURE() << id << " does not open";
+        return {};
+    }
     return opened->loaded.project.comps.front();
 }
 
@@ -87,9 +94,7 @@ TEST(SampleMovements, CountdownRunsItsRingDownEvenlyAndChangesItsNumberEverySeco
     ASSERT_NE(ring, nullptr);
     const model::shape::Trim* trim = trim_of(*ring);
     ASSERT_NE(trim, nullptr);
-    const struct {
-        double seconds, end;
-    } ends[] = {{0, 1}, {0.75, 0.75}, {1.5, 0.5}, {3, 0}, {4, 0}};
+    const struct { double seconds, end; } ends[] = {{0, 1}, {0.75, 0.75}, {1.5, 0.5}, {3, 0}, {4, 0}};
     for (const auto& at : ends) {
         EXPECT_DOUBLE_EQ(animation::animated_value_at(trim->end, at.seconds), at.end) << at.seconds << " s";
     }
