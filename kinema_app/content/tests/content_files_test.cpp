@@ -191,6 +191,9 @@ TEST(BuiltInContent, AnswersNoneForIdsItDoesNotHold) {
     }
     EXPECT_FALSE(content::sample_files("keyframes").has_value());
     EXPECT_FALSE(content::guide_picture("chart").has_value());
+    // "guide-keyframes.jpg" is built in, "guide-keyframes.bkinema" is not: no sample
+    // comes back without its package.
+    EXPECT_FALSE(content::sample_files("guide-keyframes").has_value());
 }
 
 }  // namespace
