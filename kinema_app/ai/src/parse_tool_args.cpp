@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/json_writer.hpp"
 #include "platform/number_text.hpp"
 
 namespace ai {
@@ -36,6 +37,61 @@ tl::unexpected<ArgsError> wrong_type(const Value& value, std::string_view wanted
     return refused("invalid type: " + found(value) + ", expected " + std::string(wanted));
 }
 
+// The length of a value's compact text, counted as the tree is walked and given up as
+// soon as it passes the limit, so that a huge value is never written out. Only one
+// scalar at a time is written, into a scratch buffer: a string no longer than the room
+// left (its text is never shorter than its bytes).
+class CompactLength {
+public:
+    explicit CompactLength(std::size_t limit) : room_(limit) {}
+
+    // False once the text would be longer than the limit.
+    bool add(const Value& value) {
+        switch (value.type()) {
+            case Value::Type::String: return add_quoted(value.str());
+            case Value::Type::Array: return add_items(value);
+            case Value::Type::Object: return add_members(value);
+            default: break;
+        }
+        scratch_.clear();
+        platform::json::dump_to(value, scratch_);
+        return take(scratch_.size());
+    }
+
+private:
+    std::size_t room_;
+    std::string scratch_;
+
+    bool take(std::size_t bytes) {
+        if (bytes > room_) return false;
+        room_ -= bytes;
+        return true;
+    }
+
+    bool add_quoted(std::string_view text) {
+        if (text.size() + 2 > room_) return false;
+        scratch_.clear();
+        platform::json::append_quoted(scratch_, text);
+        return take(scratch_.size());
+    }
+
+    // The brackets and a comma between each two items.
+    bool add_frame(std::size_t items) { return take(2 + (items > 0 ? items - 1 : 0)); }
+
+    bool add_items(const Value& array) {
+        if (!add_frame(array.size())) return false;
+        return std::all_of(array.begin(), array.end(), [&](const Value& item) { return add(item); });
+    }
+
+    bool add_members(const Value& object) {
+        const auto members = platform::json::members(object);
+        if (!add_frame(members.size())) return false;
+        return std::all_of(members.begin(), members.end(), [&](const platform::json::Member& member) {
+            return add_quoted(member.first) && take(1) && add(member.second);
+        });
+    }
+};
+
 }  // namespace
 
 std::string ArgsError::display() const {
@@ -44,8 +100,7 @@ std::string ArgsError::display() const {
 }
 
 ArgsResult check_argument_size(const Value& args) {
-    if (platform::json::dump(args).size() > kMaxArgumentBytes)
-        return tl::unexpected(ArgsError{ArgsError::Kind::TooLarge, {}});
+    if (!CompactLength(kMaxArgumentBytes).add(args)) return tl::unexpected(ArgsError{ArgsError::Kind::TooLarge, {}});
     return {};
 }
 

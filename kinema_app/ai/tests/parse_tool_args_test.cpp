@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <string>
 #include <string_view>
 
@@ -74,6 +76,10 @@ const RefusalCase kCases[] = {
      "Invalid arguments: invalid type: string \"x\", expected u64"},
     {"a bad key before a missing one", &outcome<PresetArgs>, R"({"at":"soon"})",
      "Invalid arguments: invalid type: string \"soon\", expected f64"},
+    {"a key given twice, the later one bad", &outcome<AddLayerArgs>, R"({"kind":"solid","kind":1})",
+     "Invalid arguments: invalid type: integer `1`, expected a string"},
+    {"a key given twice, the earlier one bad", &outcome<AddLayerArgs>, R"({"kind":1,"kind":"solid"})",
+     "Invalid arguments: invalid type: integer `1`, expected a string"},
 };
 
 TEST(ParseToolArgs, RefusesWhatDoesNotFitWithTheFirstFailure) {
@@ -103,6 +109,40 @@ TEST(ParseToolArgs, TheSizeLimitCountsCompactTextAndComesFirst) {
     const auto unknown = parse_tool_args<NoArgs>(text_of(kMaxArgumentBytes + 1));
     ASSERT_FALSE(unknown);
     EXPECT_EQ(unknown.error().kind, ArgsError::Kind::TooLarge);
+}
+
+// The length is counted without writing the text; it must match the written text to the
+// byte, whatever the value holds.
+TEST(ParseToolArgs, TheSizeLimitMatchesTheCompactTextOfAnyValue) {
+    Value nested = Value::object();
+    nested["a"] = json(R"([[],{},[1,[2,{"b":null}]],-7,18446744073709551615])");
+    nested["quote \" and \\"] = "line\nbreak\ttab\u0001 \xC3\xA9 \xFF";
+    nested["numbers"] = json("[0.1,1e300,-2.5e-7,3.0]");
+    nested["not finite"] = std::numeric_limits<double>::infinity();
+    for (const Value& value : {Value(), Value(true), Value(-12), Value("\"\\\n"), json("[]"), json("{}"), nested}) {
+        SCOPED_TRACE(platform::json::dump(value));
+        Value args = Value::object();
+        args["pad"] = "";
+        args["v"] = value;
+        const std::size_t around = platform::json::dump(args).size();
+        ASSERT_LT(around, kMaxArgumentBytes);
+        args["pad"] = std::string(kMaxArgumentBytes - around, 'x');
+        ASSERT_EQ(platform::json::dump(args).size(), kMaxArgumentBytes);
+        EXPECT_TRUE(check_argument_size(args));
+        args["pad"] = std::string(kMaxArgumentBytes - around + 1, 'x');
+        EXPECT_FALSE(check_argument_size(args));
+    }
+}
+
+TEST(ParseToolArgs, AKeyGivenTwiceKeepsTheLaterValue) {
+    const auto layer = parse_tool_args<AddLayerArgs>(json(R"({"kind":"solid","name":"A","kind":"shape"})"));
+    ASSERT_TRUE(layer);
+    EXPECT_EQ(layer->kind, "shape");
+    EXPECT_EQ(layer->name, "A");
+    // Null on the later one takes back an optional field.
+    const auto unnamed = parse_tool_args<AddLayerArgs>(json(R"({"kind":"solid","name":"A","name":null})"));
+    ASSERT_TRUE(unnamed);
+    EXPECT_FALSE(unnamed->name);
 }
 
 TEST(ParseToolArgs, ReadsEveryKindIntoItsRecord) {

@@ -1,7 +1,6 @@
 #include "content/content_files.hpp"
 
 #include <algorithm>
-#include <array>
 #include <string>
 
 #include "embedded_files.hpp"
@@ -10,31 +9,25 @@ namespace content {
 
 namespace {
 
-constexpr std::array<std::string_view, 6> kSampleIds = {"lower_third", "title", "logo", "social", "chart", "countdown"};
-constexpr std::array<std::string_view, 8> kGuideIds = {"keyframes", "presets", "text",   "text-animators",
-                                                       "shapes",    "easing",  "timing", "expressions"};
-
-bool holds(std::span<const std::string_view> ids, std::string_view id) {
-    return std::find(ids.begin(), ids.end(), id) != ids.end();
-}
-
-// The bytes of the embedded file `name`; every name asked for here is built in.
-std::span<const std::uint8_t> file(const std::string& name) {
+// The bytes of the embedded file `name`; none when it is not built in or holds nothing.
+std::optional<std::span<const std::uint8_t>> file(const std::string& name) {
     const auto found = std::find_if(kEmbeddedFiles.begin(), kEmbeddedFiles.end(),
                                     [&](const EmbeddedFile& f) { return f.name == name; });
-    return found == kEmbeddedFiles.end() ? std::span<const std::uint8_t>{} : found->bytes;
+    if (found == kEmbeddedFiles.end() || found->bytes.empty()) return std::nullopt;
+    return found->bytes;
 }
 
 }  // namespace
 
 std::optional<SampleFiles> sample_files(std::string_view id) {
-    if (!holds(kSampleIds, id)) return std::nullopt;
     const std::string stem(id);
-    return SampleFiles{file(stem + ".bkinema"), file(stem + ".jpg")};
+    const auto package = file(stem + ".bkinema");
+    const auto card = file(stem + ".jpg");
+    if (!package || !card) return std::nullopt;
+    return SampleFiles{*package, *card};
 }
 
 std::optional<std::span<const std::uint8_t>> guide_picture(std::string_view id) {
-    if (!holds(kGuideIds, id)) return std::nullopt;
     return file("guide-" + std::string(id) + ".jpg");
 }
 

@@ -2,28 +2,29 @@
 
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "content/package_stamp.hpp"
 #include "document/json_bytes.hpp"
 #include "document/package_reader.hpp"
 #include "expected_matchers.hpp"
 #include "jpeg_facts.hpp"
 #include "model/content.hpp"
+#include "pictures/picture_size.hpp"
 #include "platform/json.hpp"
 #include "zip_entries.hpp"
 
 namespace {
 
+using content::kStamp;
 using content::testing::jpeg_facts;
 using content::testing::zip_entries;
 using platform::testing::Succeeded;
-
-// 2026-01-01 00:00:00 UTC, the time every built-in package claims.
-constexpr std::int64_t kStamp = 1767225600;
 
 struct Sample {
     const char* id;
@@ -77,14 +78,9 @@ std::string source_document(const std::string& id) {
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
-// The width and height in a PNG file's header.
-std::pair<std::uint32_t, std::uint32_t> png_size(const std::vector<std::uint8_t>& png) {
-    auto be = [&](std::size_t at) {
-        return std::uint32_t(png[at]) << 24 | std::uint32_t(png[at + 1]) << 16 | std::uint32_t(png[at + 2]) << 8 |
-               png[at + 3];
-    };
-    if (png.size() < 24 || text_of({png.begin() + 12, png.begin() + 16}) != "IHDR") return {0, 0};
-    return {be(16), be(20)};
+std::optional<pictures::PictureSize> png_size(const std::vector<std::uint8_t>& png) {
+    const auto size = pictures::read_picture_size(png, pictures::PictureFormat::Png, pictures::default_picture_limits);
+    return size ? std::optional(*size) : std::nullopt;
 }
 
 TEST(BuiltInSamples, OpenWithThePackageReaderAndHoldTheirCompositionAndLayers) {
@@ -133,6 +129,7 @@ TEST(BuiltInSamples, HoldTheFourEntriesWithTheirMethodsManifestAndThumbnail) {
         EXPECT_EQ((*manifest)["format"].get<std::string>(), "kinema");
         EXPECT_EQ((*manifest)["version"].get<std::int64_t>(), 1);
         EXPECT_EQ((*manifest)["min_reader"].get<std::int64_t>(), 1);
+        EXPECT_EQ((*manifest)["app_version"].get<std::string>(), "1.1.7");
         EXPECT_EQ((*manifest)["created"].get<std::int64_t>(), kStamp);
         EXPECT_EQ((*manifest)["modified"].get<std::int64_t>(), kStamp);
         EXPECT_EQ((*manifest)["parts"], platform::json::Value::object());
@@ -140,7 +137,7 @@ TEST(BuiltInSamples, HoldTheFourEntriesWithTheirMethodsManifestAndThumbnail) {
         EXPECT_EQ((*manifest)["thumbnail"].get<std::string>(), "thumbnail.png");
 
         const bool portrait = sample.height > sample.width;
-        EXPECT_EQ(png_size((*entries)[3].bytes), (std::pair<std::uint32_t, std::uint32_t>{480, portrait ? 600 : 270}));
+        EXPECT_EQ(png_size((*entries)[3].bytes), (pictures::PictureSize{480, portrait ? 600u : 270u}));
     }
 }
 
@@ -194,6 +191,9 @@ TEST(BuiltInContent, AnswersNoneForIdsItDoesNotHold) {
     }
     EXPECT_FALSE(content::sample_files("keyframes").has_value());
     EXPECT_FALSE(content::guide_picture("chart").has_value());
+    // "guide-keyframes.jpg" is built in, "guide-keyframes.bkinema" is not: no sample
+    // comes back without its package.
+    EXPECT_FALSE(content::sample_files("guide-keyframes").has_value());
 }
 
 }  // namespace

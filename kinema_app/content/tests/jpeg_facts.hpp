@@ -13,7 +13,7 @@ struct JpegFacts {
     std::uint32_t width = 0, height = 0;
 };
 
-// None when libjpeg cannot decode every row of the picture.
+// None when the picture loader cannot read the file as a JPEG.
 std::optional<JpegFacts> jpeg_facts(std::span<const std::uint8_t> file);
 
 }  // namespace content::testing

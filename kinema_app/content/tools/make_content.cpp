@@ -19,11 +19,13 @@
 #include <string_view>
 #include <vector>
 
+#include "content/package_stamp.hpp"
 #include "document/open_error.hpp"
 #include "document/package_reader.hpp"
 #include "document/package_writer.hpp"
 #include "export/png_encode.hpp"
 #include "jpeg_file.hpp"
+#include "model/edit_access.hpp"
 #include "model/read/project_reader.hpp"
 #include "model/scene/frame_conversion.hpp"
 #include "platform/atomic_file.hpp"
@@ -37,8 +39,6 @@ using Rgba = std::vector<std::uint8_t>;
 template <class T>
 using Made = tl::expected<T, std::string>;
 
-// The time every package claims to be made and changed at: 2026-01-01 00:00:00 UTC.
-constexpr std::int64_t kStamp = 1767225600;
 constexpr int kJpegQuality = 88;
 constexpr std::uint32_t kThumbnailWidth = 480;
 constexpr std::uint32_t kCardHeight = 400;
@@ -74,12 +74,20 @@ Made<std::shared_ptr<const model::Project>> read_scene(const std::string& text) 
     return std::make_shared<const model::Project>(std::move(loaded->project));
 }
 
-// The main composition at `time`, fitted into width × height (aspect kept, centred), as
+// The composition every picture of a project shows: its main one, id 1 when none is named.
+Made<const model::Composition*> main_comp(const model::Project& project) {
+    const std::uint64_t id = project.main.value_or(1);
+    const std::size_t at = model::position_of(project.comps, id);
+    if (at == project.comps.size()) return tl::unexpected("no composition " + std::to_string(id) + " to draw");
+    return &project.comps[at];
+}
+
+// The composition `comp` at `time`, fitted into width × height (aspect kept, centred), as
 // 8-bit straight RGBA.
-Made<Rgba> draw(std::shared_ptr<const model::Project> project, double time, std::uint32_t width, std::uint32_t height) {
-    const std::uint64_t main = project->main.value_or(1);
+Made<Rgba> draw(std::shared_ptr<const model::Project> project, const model::Composition& comp, double time,
+                std::uint32_t width, std::uint32_t height) {
     render::RenderSession session =
-        render::open_render_session(std::move(project), main, std::nullopt, width, height, {});
+        render::open_render_session(std::move(project), comp.id, std::nullopt, width, height, {});
     auto frame = render::render_offscreen_frame(session, time);
     if (!frame) return tl::unexpected(std::move(frame.error()));
     return model::scene::frame_to_rgba8(*frame);
@@ -105,13 +113,13 @@ Made<std::pair<std::uint32_t, Rgba>> card_picture(std::shared_ptr<const model::P
                                                   const model::Composition& comp) {
     const std::uint32_t width = comp.height > comp.width ? kCardHeight * 8 / 10 : kCardHeight * 16 / 10;
     if (std::uint64_t(comp.width) * kCardHeight == std::uint64_t(width) * comp.height) {
-        auto rgba = draw(std::move(project), time, width, kCardHeight);
+        auto rgba = draw(std::move(project), comp, time, width, kCardHeight);
         if (!rgba) return tl::unexpected(rgba.error());
         return std::pair{width, std::move(*rgba)};
     }
     const auto full = std::uint32_t(std::ceil(double(kCardHeight) * comp.width / comp.height)) + 2;
     if (full < width) return tl::unexpected(std::string("the composition is narrower than its card"));
-    auto rgba = draw(std::move(project), time, full, kCardHeight);
+    auto rgba = draw(std::move(project), comp, time, full, kCardHeight);
     if (!rgba) return tl::unexpected(rgba.error());
     return std::pair{width, middle_columns(*rgba, full, width)};
 }
@@ -131,20 +139,23 @@ Made<void> make_sample(const fs::path& folder, const Scene& scene) {
     if (!project) return tl::unexpected(source.string() + ": " + project.error());
     auto value = platform::json::parse(*text);
     if (!value) return tl::unexpected(source.string() + ": does not parse");
-    const model::Composition& comp = (*project)->comps.front();
+    auto main = main_comp(**project);
+    if (!main) return tl::unexpected(source.string() + ": " + main.error());
+    const model::Composition& comp = **main;
 
     const std::uint32_t thumb_height = comp.width > comp.height ? 270 : 600;
-    auto thumbnail = draw(*project, scene.time, kThumbnailWidth, thumb_height);
+    auto thumbnail = draw(*project, comp, scene.time, kThumbnailWidth, thumb_height);
     if (!thumbnail) return tl::unexpected(thumbnail.error());
     auto png = exports::encode_png_rgba8(kThumbnailWidth, thumb_height, *thumbnail);
     if (!png) return tl::unexpected(png.error().display());
 
     document::PackageContents contents;
-    contents.created = kStamp;
+    contents.created = content::kStamp;
     contents.document = std::move(*value);
     contents.thumbnail = std::move(*png);
     const fs::path package = folder / "built" / (std::string(scene.id) + ".bkinema");
-    if (auto written = document::write_project_at(package, contents, kStamp); !written) {
+    if (auto written = document::write_project_at(package, contents, content::kStamp, content::kStampVersion);
+        !written) {
         return tl::unexpected(package.string() + ": " + written.error().display());
     }
     if (auto opened = document::read_project(package); !opened) {
@@ -162,7 +173,9 @@ Made<void> make_guide_picture(const fs::path& folder, const Scene& scene) {
     if (!text) return tl::unexpected(text.error());
     auto project = read_scene(*text);
     if (!project) return tl::unexpected(source.string() + ": " + project.error());
-    auto card = card_picture(*project, scene.time, (*project)->comps.front());
+    auto main = main_comp(**project);
+    if (!main) return tl::unexpected(source.string() + ": " + main.error());
+    auto card = card_picture(*project, scene.time, **main);
     if (!card) return tl::unexpected(card.error());
     return write_jpeg(folder / "built" / ("guide-" + std::string(scene.id) + ".jpg"), card->first, card->second);
 }

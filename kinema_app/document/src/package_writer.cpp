@@ -70,7 +70,7 @@ FileResult<void> put_entries(zip::ZipWriter& archive, const PackageContents& con
 }
 
 tl::expected<void, PackageError> write_whole(const std::filesystem::path& target, const PackageContents& contents,
-                                             bool keep_backup, std::int64_t now) {
+                                             bool keep_backup, std::int64_t now, std::string_view app_version) {
     auto file = platform::AtomicFile::create(target);
     if (!file) return io_failure(std::move(file.error()));
 
@@ -78,7 +78,9 @@ tl::expected<void, PackageError> write_whole(const std::filesystem::path& target
     auto parts = part_texts(contents);
     if (!parts) return assembly_failure(parts.error());
     texts.parts = std::move(*parts);
-    texts.manifest = manifest_text(written_manifest(contents, texts.parts, now));
+    PackageManifest manifest = written_manifest(contents, texts.parts, now);
+    manifest.app_version = app_version;
+    texts.manifest = manifest_text(manifest);
     auto document = value_to_json_bytes(contents.document);
     if (!document) return assembly_failure(document.error());
     texts.document = std::move(*document);
@@ -92,10 +94,10 @@ tl::expected<void, PackageError> write_whole(const std::filesystem::path& target
 }
 
 tl::expected<void, PackageError> write_stamped(const std::filesystem::path& target, const PackageContents& contents,
-                                               bool keep_backup, std::int64_t now) {
+                                               bool keep_backup, std::int64_t now, std::string_view app_version) {
     // A refused allocation drops the temporary file with the writer's other state.
     return platform::unless_refused(
-               [&] { return write_whole(target, contents, keep_backup, now); },
+               [&] { return write_whole(target, contents, keep_backup, now, app_version); },
                PackageError(PackageError::Io{FileError::other("the package does not fit in memory")}))
         .and_then([](tl::expected<void, PackageError> written) { return written; });
 }
@@ -104,12 +106,12 @@ tl::expected<void, PackageError> write_stamped(const std::filesystem::path& targ
 
 tl::expected<void, PackageError> write_project(const std::filesystem::path& target, const PackageContents& contents,
                                                bool keep_backup) {
-    return write_stamped(target, contents, keep_backup, save_time(std::chrono::system_clock::now()));
+    return write_stamped(target, contents, keep_backup, save_time(std::chrono::system_clock::now()), kAppVersion);
 }
 
 tl::expected<void, PackageError> write_project_at(const std::filesystem::path& target, const PackageContents& contents,
-                                                  std::int64_t time) {
-    return write_stamped(target, contents, false, time);
+                                                  std::int64_t time, std::string_view app_version) {
+    return write_stamped(target, contents, false, time, app_version);
 }
 
 }  // namespace document

@@ -148,8 +148,8 @@ TEST_F(PackageWriter, AStampedSaveWritesItsTimeAndTheSameBytesEachTime) {
     PackageContents contents = sample_contents();
     contents.created.reset();
     const fs::path second = folder_ / "Second.bkinema";
-    ASSERT_THAT(write_project_at(target_, contents, 1700000000), Succeeded());
-    ASSERT_THAT(write_project_at(second, contents, 1700000000), Succeeded());
+    ASSERT_THAT(write_project_at(target_, contents, 1700000000, "1.1.7"), Succeeded());
+    ASSERT_THAT(write_project_at(second, contents, 1700000000, "1.1.7"), Succeeded());
 
     auto whole_file = [](const fs::path& path) {
         std::ifstream in(path, std::ios::binary);
@@ -162,6 +162,7 @@ TEST_F(PackageWriter, AStampedSaveWritesItsTimeAndTheSameBytesEachTime) {
     ASSERT_THAT(manifest, Succeeded());
     EXPECT_EQ((*manifest)["created"].get<std::int64_t>(), 1700000000);
     EXPECT_EQ((*manifest)["modified"].get<std::int64_t>(), 1700000000);
+    EXPECT_EQ((*manifest)["app_version"].get<std::string>(), "1.1.7");
 }
 
 TEST_F(PackageWriter, ABadPartNameFailsTheSaveAndLeavesTheTargetAlone) {

@@ -4,6 +4,7 @@
 // 64 KiB as compact text is refused before anything else is looked at. The object's members
 // are read in their order: a key the record lacks, or a value that does not fit its field,
 // fails at once; then the first required field (in field order) that was not given fails.
+// A key given twice is read twice: the later value stands, and either one may fail.
 
 #include <array>
 #include <cstddef>
@@ -35,23 +36,24 @@ struct [[nodiscard]] ArgsError {
 
 using ArgsResult = tl::expected<void, ArgsError>;
 
-// The steps of the reading that do not depend on the record.
-ArgsResult check_argument_size(const platform::json::Value& args);
+// The steps of the reading that do not depend on the record. The size is that of the
+// compact text, counted without writing the text out.
+[[nodiscard]] ArgsResult check_argument_size(const platform::json::Value& args);
 std::size_t field_index(std::span<const ArgField> fields, std::string_view key);
-ArgsError unknown_field(std::string_view key, std::span<const ArgField> fields);
-ArgsError missing_field(std::string_view key);
+[[nodiscard]] ArgsError unknown_field(std::string_view key, std::span<const ArgField> fields);
+[[nodiscard]] ArgsError missing_field(std::string_view key);
 
 // A value read as a field's kind; the field keeps its value when the reading fails.
-ArgsResult read_arg(std::uint64_t& to, const platform::json::Value& value);
-ArgsResult read_arg(double& to, const platform::json::Value& value);
-ArgsResult read_arg(std::string& to, const platform::json::Value& value);
-ArgsResult read_arg(bool& to, const platform::json::Value& value);
-ArgsResult read_arg(ArgPair& to, const platform::json::Value& value);
-ArgsResult read_arg(platform::json::Value& to, const platform::json::Value& value);
+[[nodiscard]] ArgsResult read_arg(std::uint64_t& to, const platform::json::Value& value);
+[[nodiscard]] ArgsResult read_arg(double& to, const platform::json::Value& value);
+[[nodiscard]] ArgsResult read_arg(std::string& to, const platform::json::Value& value);
+[[nodiscard]] ArgsResult read_arg(bool& to, const platform::json::Value& value);
+[[nodiscard]] ArgsResult read_arg(ArgPair& to, const platform::json::Value& value);
+[[nodiscard]] ArgsResult read_arg(platform::json::Value& to, const platform::json::Value& value);
 
 // Null is not given.
 template <class T>
-ArgsResult read_arg(std::optional<T>& to, const platform::json::Value& value) {
+[[nodiscard]] ArgsResult read_arg(std::optional<T>& to, const platform::json::Value& value) {
     if (value.is_null()) {
         to.reset();
         return {};

@@ -15,11 +15,12 @@ struct SampleFiles {
 };
 
 // The files of the sample `id` ("lower_third", "title", "logo", "social", "chart", "countdown");
-// none for another id.
+// none for another id or when one of its files is not built in.
 std::optional<SampleFiles> sample_files(std::string_view id);
 
 // The own picture (JPEG, 640 x 400) of the learn guide `id` ("keyframes", "presets", "text",
-// "text-animators", "shapes", "easing", "timing", "expressions"); none for another id.
+// "text-animators", "shapes", "easing", "timing", "expressions"); none for another id or
+// when it is not built in.
 std::optional<std::span<const std::uint8_t>> guide_picture(std::string_view id);
 
 }  // namespace content

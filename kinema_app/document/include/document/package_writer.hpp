@@ -14,6 +14,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <string_view>
 
 #include "document/package_contents.hpp"
 #include "document/package_error.hpp"
@@ -29,9 +30,11 @@ namespace document {
                                                              const PackageContents& contents, bool keep_backup);
 
 // The same save, without a backup, stamped `time` (whole seconds since the epoch) in place
-// of the clock: "modified", and "created" when the contents carry none. Two writes of the
-// same contents and time give the same bytes, as built-in files need.
+// of the clock ("modified", and "created" when the contents carry none) and `app_version`
+// in place of the program's version. Two writes of the same contents, time and version
+// give the same bytes, as built-in files need.
 [[nodiscard]] tl::expected<void, PackageError> write_project_at(const std::filesystem::path& target,
-                                                                const PackageContents& contents, std::int64_t time);
+                                                                const PackageContents& contents, std::int64_t time,
+                                                                std::string_view app_version);
 
 }  // namespace document
