@@ -17,9 +17,11 @@
 #include "editor/controller/new_editor.hpp"
 #include "editor/controller/opened_paths.hpp"
 #include "editor/controller/window_tour.hpp"
+#include "editor/sheets/sheet_openers.hpp"
 #include "export/export_document.hpp"
 #include "export/export_job_routine.hpp"
 #include "gpu_view/frame_view.hpp"
+#include "gui-kit/root.hpp"
 #include "gui/element/view.hpp"
 #include "gui/window/window.hpp"
 #include "main_root.hpp"
@@ -116,7 +118,11 @@ std::optional<gui::WindowHandle> open_main_window(gui::App& app, const editor::c
     const gui::Entity<MainRoot> root = app.new_entity<MainRoot>([&](gui::Context<MainRoot>& cx) {
         return MainRoot{editor, cx.app().focus_handle()};
     });
-    auto opened = app.open_window(options, [root](gui::Window&, gui::App&) { return gui::AnyView(root); });
+    // The kit's root over it holds the window's sheets.
+    auto opened = app.open_window(options, [root](gui::Window& w, gui::App& a) {
+        return gui::AnyView(a.new_entity<gui_kit::Root>(
+            [&](gui::Context<gui_kit::Root>& cx) { return gui_kit::Root(gui::AnyView(root), w, cx); }));
+    });
     if (!opened) return std::nullopt;
     if (gui::Window* window = app.window(*opened)) window->focus(app.read(root).focus);
     return *opened;
@@ -158,7 +164,9 @@ void start_app(gui::App& app, SettingsFiles settings, std::vector<std::string> l
     app.update(editor, [&](editor::Editor& e, gui::Context<editor::Editor>& cx) {
         editor::controller::attach_window(e, *app.window(*main));
         // `make_app_editor` gave the editor its window side.
-        editor::controller::attach_tour(e, cx, static_cast<editor::controller::AppEditorHost&>(*e.host).parts());
+        auto& host = static_cast<editor::controller::AppEditorHost&>(*e.host);
+        editor::controller::attach_tour(e, cx, host.parts());
+        editor::sheets::install_sheet_openers(host, app, *main, editor.downgrade());
     });
     app.set_global(editor::controller::EditorHandle{editor.downgrade()});
     app.set_global(shell::UnsavedWork{&editor::controller::editor_has_unsaved_work});

@@ -1,7 +1,6 @@
 #include "editor/commands/comp_sheet.hpp"
 
 #include <algorithm>
-#include <array>
 #include <limits>
 #include <utility>
 
@@ -18,17 +17,6 @@ namespace editor::commands {
 
 namespace {
 
-constexpr std::array<model::Rate, 8> kSheetRates{{
-    {24000, 1001},
-    {24, 1},
-    {25, 1},
-    {30000, 1001},
-    {30, 1},
-    {50, 1},
-    {60000, 1001},
-    {60, 1},
-}};
-
 // The side as the settings hold it; a side too large for them stays too large.
 std::int32_t settings_side(std::uint32_t side) {
     return static_cast<std::int32_t>(std::min<std::uint32_t>(side, std::numeric_limits<std::int32_t>::max()));
@@ -37,7 +25,7 @@ std::int32_t settings_side(std::uint32_t side) {
 document::CompSettings settings_of(const CompSheetSettings& sheet) {
     document::CompSettings settings;
     settings.name = sheet.name.empty() ? std::string(ui_text(model::UiRow::Composition1)) : sheet.name;
-    settings.rate = kSheetRates[std::min<std::size_t>(sheet.rate_choice, kSheetRates.size() - 1)];
+    settings.rate = FRAME_RATE_CHOICES[std::min<std::size_t>(sheet.rate_choice, FRAME_RATE_CHOICES.size() - 1)];
     settings.duration = sheet.duration;
     settings.background = swatch_colour(sheet.background[0], sheet.background[1], sheet.background[2]);
     settings.shutter_angle = sheet.shutter_angle;
@@ -81,14 +69,29 @@ void new_composition(Editor& editor, EditorHost& host, const document::CompSetti
     if (outcome == EditOutcome::Done) document::view_comp(editor.documents, host, added);
 }
 
-void change_settings(Editor& editor, EditorHost& host, const document::CompSettings& settings) {
-    const EditOutcome outcome =
-        run_edit(editor, host, ui_text(model::UiRow::StepCompositionSettings),
-                 [&](model::Project& copy, const document::DocumentSession& session) -> Change {
-                     const Refusal applied = document::apply_comp_settings(copy.comps, session.comp_in_view, settings);
-                     if (applied != Refusal::Done) return refuse(applied);
-                     return live_selection(editor);
-                 });
+// The settings with what the sheet left untouched taken from `comp`; the sheet has no
+// control for the sample count, so it always stays.
+document::CompSettings kept_from(const model::Composition& comp, document::CompSettings settings,
+                                 const CompSheetSettings& sheet) {
+    if (sheet.keep_rate) settings.rate = comp.rate;
+    if (sheet.keep_background) settings.background = comp.background;
+    settings.samples = static_cast<std::int32_t>(std::min<std::uint32_t>(comp.dizore_blur.samples, 64));
+    return settings;
+}
+
+void change_settings(Editor& editor, EditorHost& host, const document::CompSettings& settings,
+                     const CompSheetSettings& sheet) {
+    const EditOutcome outcome = run_edit(editor, host, ui_text(model::UiRow::StepCompositionSettings),
+                                         [&](model::Project& copy, const document::DocumentSession& session) -> Change {
+                                             document::CompSettings applied_settings = settings;
+                                             for (const model::Composition& comp : copy.comps)
+                                                 if (comp.id == session.comp_in_view)
+                                                     applied_settings = kept_from(comp, settings, sheet);
+                                             const Refusal applied = document::apply_comp_settings(
+                                                 copy.comps, session.comp_in_view, applied_settings);
+                                             if (applied != Refusal::Done) return refuse(applied);
+                                             return live_selection(editor);
+                                         });
     if (outcome == EditOutcome::NoDocument) return;
     editor.fit_pending = true;
     host.notify();
@@ -104,7 +107,7 @@ void confirm_comp_sheet(Editor& editor, EditorHost& host, const CompSheetSetting
             if (current_session(editor)) new_composition(editor, host, settings);
             else new_project(editor, host, settings);
             return;
-        case CompSheetMode::CompositionSettings: change_settings(editor, host, settings); return;
+        case CompSheetMode::CompositionSettings: change_settings(editor, host, settings, sheet); return;
     }
 }
 

@@ -189,6 +189,28 @@ TEST_F(NewDocumentsTest, SettingsChangeTheCompositionInViewAndAskForAFit) {
     EXPECT_TRUE(editor.fit_pending);
 }
 
+TEST_F(NewDocumentsTest, SettingsKeepWhatTheSheetLeftUntouched) {
+    model::Project p = project_with({solid_layer(1)});
+    model::Composition& c = model::mut(p.comps, 0);
+    c.rate = {12, 1};
+    c.background = {0.5, 0.25, 0.1, 0};
+    c.dizore_blur.samples = 40;
+    open(std::move(p));
+    CompSheetSettings kept = sheet(CompSheetMode::CompositionSettings);
+    kept.keep_rate = true;
+    kept.keep_background = true;
+    confirm_comp_sheet(editor, host, kept);
+    EXPECT_EQ(comp_in_view().rate, (model::Rate{12, 1}));
+    EXPECT_EQ(comp_in_view().background, (model::Color{0.5, 0.25, 0.1, 0}));
+    EXPECT_EQ(comp_in_view().dizore_blur.samples, 40u);
+    EXPECT_EQ(comp_in_view().width, 640u) << "the rest is the sheet's";
+
+    confirm_comp_sheet(editor, host, sheet(CompSheetMode::CompositionSettings));
+    EXPECT_EQ(comp_in_view().rate, (model::Rate{25, 1}));
+    EXPECT_EQ(comp_in_view().background, (model::Color{1, 0, 0.2, 1}));
+    EXPECT_EQ(comp_in_view().dizore_blur.samples, 40u);
+}
+
 TEST_F(NewDocumentsTest, ANewCompositionComesIntoViewAndAShorterOneLosesItsWorkArea) {
     model::Project p = project_with({solid_layer(1)});
     model::mut(p.comps, 0).work_area = std::pair{6.0, 8.0};

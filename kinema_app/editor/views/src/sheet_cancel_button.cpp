@@ -13,7 +13,7 @@ gui::AnyElement sheet_cancel_button() {
     return Button("sheet-cancel", std::string(ui::common_strings().cancel))
         .size(ButtonSize::Medium)
         .variant(ButtonVariant::Ghost)
-        .on_click(ui::handler([](gui::Window& window, gui::App& app) { gui_kit::close_sheet(window, app); }));
+        .on_click(ui::handler([](gui::Window& window, gui::App& app) { gui_kit::close_dialog(window, app); }));
 }
 
 }  // namespace editor::views

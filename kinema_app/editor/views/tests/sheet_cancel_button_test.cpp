@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 
 #include "event_driver.hpp"
 #include "gui-kit/root.hpp"
@@ -35,10 +36,10 @@ protected:
         });
         EXPECT_TRUE(handle.has_value());
         gui::Window& w = *app.window(*handle);
-        gui_kit::open_sheet(
-            w, app,
-            gui_kit::Sheet{"Render", [](gui::Window&, gui::App&) { return sheet_cancel_button(); },
-                           gui_kit::Placement::Right, 360, [this](gui::Window&, gui::App&) { ++closed; }});
+        gui_kit::Dialog sheet;
+        sheet.content = [](gui::Window&, gui::App&) { return sheet_cancel_button(); };
+        sheet.on_close = [this](gui::Window&, gui::App&) { ++closed; };
+        gui_kit::open_dialog(w, app, std::move(sheet));
         w.draw_now();
         return w;
     }
@@ -60,10 +61,10 @@ TEST_F(SheetCancelButtonTest, ReadsTheWidgetLibrarysCancelInEachLanguage) {
 
 TEST_F(SheetCancelButtonTest, AClickClosesTheSheet) {
     gui::Window& w = open_sheet();
-    ASSERT_NE(w.find("sheet"), nullptr);
+    ASSERT_NE(w.find("dialog:0"), nullptr);
     gui::testing::click(w, bounds_of(w, "sheet-cancel").center());
     w.draw_now();
-    EXPECT_EQ(w.find("sheet"), nullptr);
+    EXPECT_EQ(w.find("dialog:0"), nullptr);
     EXPECT_EQ(closed, 1);
 }
 

@@ -84,6 +84,7 @@ enum class UiRow : std::uint16_t {
     AnimatorN = 78,  // "Animator {n}"
     AnimatorsTitle = 79,
     AnimatorsAbout = 80,
+    SheetApply = 81,
     RowBackground = 82,
     BasedOnLetters = 83,
     BasedOnLettersNoSpaces = 84,
@@ -140,6 +141,7 @@ enum class UiRow : std::uint16_t {
     MenuCopy = 136,
     CompositionCopy = 137,  // "{name} copy"
     CraftName = 138,  // "dizore graphics"
+    SheetCreate = 139,
     CurveBlack = 140,
     CurveHighlights = 141,
     CurveMidtones = 142,
@@ -185,6 +187,8 @@ enum class UiRow : std::uint16_t {
     EditTooLarge = 183,  // "That change would make the project too large to save."
     CannotOpenHere = 184,
     MenuExport = 185,
+    ChooseWhere = 186,
+    RenderSheetHint = 187,
     ExportAbout = 188,
     ExpressionTitle = 189,
     ExpressionExamples = 190,
@@ -201,6 +205,22 @@ enum class UiRow : std::uint16_t {
     FileMissing = 201,
     FilesNotFound = 202,
     MenuFillTheComposition = 204,
+    FormatAnimatedGif = 205,
+    FormatAnimatedGifAbout = 206,
+    FormatMp4 = 207,
+    FormatMp4About = 208,
+    FormatSmallerMp4 = 209,
+    FormatHevcAlpha = 210,
+    FormatHevcAlphaAbout = 211,
+    FormatSmallerMp4About = 212,
+    FormatLottie = 213,
+    FormatLottieAbout = 214,
+    FormatPngPictures = 215,
+    FormatPngPicturesAbout = 216,
+    FormatProRes = 217,
+    FormatProRes4444 = 218,
+    FormatProRes4444About = 219,
+    FormatProResAbout = 220,
     HideProperties = 221,
     FollowMovement = 222,  // the follow-movement job's name
     RowFollowMovement = 222,  // the parent row of the layer inspector
@@ -231,8 +251,11 @@ enum class UiRow : std::uint16_t {
     FilesHeading = 248,
     NoFilesText = 249,
     NoFilesTitle = 250,
+    RenderFormat = 251,
+    CannotWriteThisFormat = 252,
     FrameNotDrawnTitle = 253,  // "A frame could not be drawn", without a full stop
     FrameNotSaved = 254,  // "The frame could not be saved ({reason})."
+    FramesPerSecond = 255,
     FrameSaved = 256,
     MenuHoldThisFrame = 257,
     HoldThisFrameAbout = 258,
@@ -256,6 +279,7 @@ enum class UiRow : std::uint16_t {
     GoesOutWith = 580,
     MenuGrid = 581,
     GridAbout = 582,
+    SheetHeight = 583,
     Help = 584,
     HelpAbout = 585,
     TuckLayersAway = 586,
@@ -305,6 +329,7 @@ enum class UiRow : std::uint16_t {
     TextLayer = 630,  // "Text", the name of a text layer without words
     VideoLayer = 631,
     LayerCount = 632,  // "{n} layers"
+    SheetLength = 633,
     LightEverywhere = 634,
     LightBulb = 635,
     LightSpotlight = 636,
@@ -315,6 +340,7 @@ enum class UiRow : std::uint16_t {
     TransportLoop = 640,  // the transport bar's "Loop"
     LoopAbout = 641,
     LottieLeftOut = 642,  // "The Lottie file has things this app leaves out: {what}"
+    MadeFor = 643,
     MaskModeAdd = 644,
     MaskModeDifference = 645,
     MenuEditPoints = 646,
@@ -343,6 +369,7 @@ enum class UiRow : std::uint16_t {
     MenuMoveUp = 668,
     Movement = 669,
     MovementAbout = 670,
+    SheetName = 671,
     AddACameraFirst = 672,
     CompositionGone = 673,  // "That composition is gone."
     SelectKeyframesFirst = 675,
@@ -351,6 +378,7 @@ enum class UiRow : std::uint16_t {
     MenuNewAdjustmentLayer = 680,
     MenuNewCamera = 681,
     MenuNewComposition = 682,
+    CompSheetHint = 683,
     NewCompositionAbout = 684,
     MenuNewLight = 685,
     MenuNewMask = 686,
@@ -457,6 +485,8 @@ enum class UiRow : std::uint16_t {
     JobFailed = 787,
     JobWaiting = 788,
     MenuRandomOrder = 789,
+    WholeComposition = 791,
+    RangeWorkArea = 792,
     RecoveredName = 793,  // "{name} (recovered)"
     RecoverQuestion = 794,  // "{app} closed before {name} was saved. Open what was kept?"
     RecoverDiscard = 795,
@@ -479,9 +509,13 @@ enum class UiRow : std::uint16_t {
     NothingToExport = 812,
     FrameNotDrawn = 813,
     ExportFailed = 814,  // "The export failed ({reason})."
+    ExportDizoreBlur = 815,
     JobCompositionGone = 816,  // "That composition is gone.", of an export or follow-movement job
     MenuExports = 817,
     ExportsTitle = 817,  // the export list's header
+    ExportRange = 818,
+    ExportSize = 819,
+    IncludeSound = 820,
     FormatUnavailable = 821,
     JobExporting = 822,  // "Exporting {n}%"
     StepReplaceFile = 823,
@@ -567,6 +601,8 @@ enum class UiRow : std::uint16_t {
     OnlyAnimatedAbout = 908,
     ShowEffects = 909,
     MenuStartScreen = 910,
+    DizoreBlurAmount = 911,
+    DizoreBlurAmountAbout = 912,
     FrameSizeAndRate = 913,  // "{w} x {h}, {fps} fps"
     PresetHdVideo = 914,
     PresetHd720 = 915,
@@ -774,9 +810,11 @@ enum class UiRow : std::uint16_t {
     LightWeight = 1117,
     MediumWeight = 1118,
     RegularWeight = 1119,
+    SheetWidth = 1120,
     WiggleHowFar = 1121,
     WiggleTimesASecond = 1122,
     MenuWiggleKeyframes = 1123,
+    WiggleHint = 1124,
     YourText = 1125,
     MenuActualSize = 1126,
     MenuFit = 1127,

@@ -5,7 +5,8 @@
 
 namespace editor::views {
 
-// "sheet-cancel" in the widget library's own Cancel text; a click closes the window's sheet.
+// "sheet-cancel" in the widget library's own Cancel text; a click closes the window's open sheet,
+// the top layer of its kit root.
 gui::AnyElement sheet_cancel_button();
 
 }  // namespace editor::views

@@ -1,0 +1,61 @@
+#pragma once
+// What the three sheets share: the modal layer they open in, the listener that writes one
+// field of a sheet, the OK that closes the layer and applies on a later turn of the loop,
+// and the pieces of their layout. Main thread only.
+
+#include <string>
+#include <utility>
+
+#include "editor/controller/editor_entity.hpp"
+#include "editor/editor_host.hpp"
+#include "gui/app/app.hpp"
+#include "gui/element/div.hpp"
+#include "gui/element/view.hpp"
+#include "gui/window/window.hpp"
+#include "ui/handler.hpp"
+
+namespace editor::sheets {
+
+inline constexpr float kRenderSheetWidth = 620;
+inline constexpr float kWigglerSheetWidth = 440;
+inline constexpr float kCompSheetWidth = 560;
+
+// Opens a modal layer `width` wide over `window` with `sheet` as its only content; focus
+// moves into it and comes back when it closes. The window's root must be the kit's.
+void open_sheet_layer(gui::Window& window, gui::App& app, gui::AnyView sheet, float width);
+
+// OK: closes the window's open sheet, then, on a later turn of the loop, runs `apply` in an
+// update of the editor; nothing when the window or the editor is gone by then.
+void confirm_sheet(gui::Window& window, gui::App& app, controller::WeakEditor editor, EditorStep apply);
+
+// Writes one field of a sheet and renders it again; nothing once the sheet is gone.
+template <class S, class F>
+void change_sheet(gui::App& app, const gui::WeakEntity<S>& sheet, F&& write) {
+    if (auto entity = sheet.upgrade()) {
+        app.update(*entity, [&](S& s, gui::Context<S>& cx) {
+            write(s);
+            cx.notify();
+        });
+    }
+}
+
+// A control's change handler that hands the new value to `write` on the sheet.
+template <class V, class S, class F>
+ui::ValueHandler<V> sheet_field(gui::WeakEntity<S> sheet, F write) {
+    return ui::value_handler<V>([sheet = std::move(sheet), write = std::move(write)](V v, gui::Window&, gui::App& app) {
+        change_sheet(app, sheet, [&](S& s) { write(s, v); });
+    });
+}
+
+// The layout: the title, the hint and the rows in `body`, which scrolls ("sheet-body") where
+// the window is too low for all of it, above the footer.
+gui::Div sheet_column();
+gui::Div sheet_layout(gui::Window& window, gui::Div body, gui::Div footer);
+gui::Div sheet_title(std::string text);
+gui::Div sheet_hint(std::string text, gui::App& app);
+// The label above a control that has none of its own.
+gui::Div section_label(std::string text, gui::App& app);
+// Cancel, then OK ("sheet-ok") labelled `ok`.
+gui::Div sheet_footer(std::string ok, ui::Handler on_ok);
+
+}  // namespace editor::sheets
