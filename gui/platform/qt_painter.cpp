@@ -362,12 +362,13 @@ void QtPainter::image(QPainter& p, const ImagePrimitive& i) {
 }
 
 void QtPainter::icon(QPainter& p, const IconPrimitive& i, float scale) {
-    if (!i.svg || i.color.transparent()) return;
+    if (i.color.transparent()) return;
     const int w = static_cast<int>(std::ceil(i.bounds.size.width * scale));
     const int h = static_cast<int>(std::ceil(i.bounds.size.height * scale));
     if (w <= 0 || h <= 0) return;
     const QColor color = to_qcolor(i.color);
-    const std::size_t document = std::hash<std::string>{}(*i.svg);
+    const std::string_view svg = i.svg.bytes();
+    const std::size_t document = std::hash<std::string_view>{}(svg);
     const std::string key =
         key_of(static_cast<double>(document & 0xffffff), static_cast<double>(document >> 24 & 0xffffff),
                static_cast<double>(document >> 48), w, h, static_cast<double>(color.rgba() & 0xffff),
@@ -376,7 +377,7 @@ void QtPainter::icon(QPainter& p, const IconPrimitive& i, float scale) {
     if (c.image.isNull()) {
         auto& renderer = svgs_[document];
         if (!renderer)
-            renderer = std::make_unique<QSvgRenderer>(QByteArray(i.svg->data(), static_cast<qsizetype>(i.svg->size())));
+            renderer = std::make_unique<QSvgRenderer>(QByteArray(svg.data(), static_cast<qsizetype>(svg.size())));
         QImage img(w, h, QImage::Format_ARGB32_Premultiplied);
         img.fill(Qt::transparent);
         if (renderer->isValid()) {

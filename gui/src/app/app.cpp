@@ -254,17 +254,41 @@ Task<std::optional<std::string>> App::prompt_for_new_path(const std::string& dir
     return std::move(task);
 }
 
-void App::set_asset_source(std::function<std::optional<std::string>(std::string_view)> source) {
+namespace {
+
+class OwnedTexts final : public AssetSource {
+public:
+    explicit OwnedTexts(std::function<std::optional<std::string>(std::string_view)> texts) : texts_(std::move(texts)) {}
+    AssetLoad load(std::string_view path) const override {
+        std::optional<std::string> text = texts_(path);
+        if (!text) return std::nullopt;
+        return AssetBytes::owned(std::move(*text));
+    }
+    std::vector<std::string> list(std::string_view) const override { return {}; }
+
+private:
+    std::function<std::optional<std::string>(std::string_view)> texts_;
+};
+
+}  // namespace
+
+void App::set_asset_source(std::shared_ptr<const AssetSource> source) {
     asset_source_ = std::move(source);
     assets_.clear();
 }
 
-std::shared_ptr<const std::string> App::asset(std::string_view path) {
+void App::set_asset_source(std::function<std::optional<std::string>(std::string_view)> source) {
+    set_asset_source(source ? std::make_shared<const OwnedTexts>(std::move(source)) : nullptr);
+}
+
+std::optional<AssetBytes> App::asset(std::string_view path) {
     auto it = assets_.find(std::string(path));
     if (it == assets_.end()) {
-        std::shared_ptr<const std::string> loaded;
+        std::optional<AssetBytes> loaded;
         if (asset_source_) {
-            if (auto text = asset_source_(path)) loaded = std::make_shared<const std::string>(std::move(*text));
+            AssetLoad load = asset_source_->load(path);
+            if (load) loaded = std::move(*load);
+            else std::fprintf(stderr, "%s\n", load.error().display().c_str());
         }
         it = assets_.emplace(std::string(path), std::move(loaded)).first;
     }

@@ -11,7 +11,7 @@ void Svg::paint(Bounds bounds, Window& window, App& app) {
     if (!svg || style_.visibility == Visibility::Hidden) return;
     Hsla c = color_.value_or(style_.text.color.value_or(window.text_style().color));
     c.a *= window.opacity() * style_.opacity;
-    window.scene().push(IconPrimitive{bounds, svg, c});
+    window.scene().push(IconPrimitive{bounds, *svg, c});
 }
 
 LayoutId Img::request_layout(Window& window, App&) { return window.layout().add_node(style_.layout, {}); }

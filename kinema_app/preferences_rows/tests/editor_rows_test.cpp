@@ -47,17 +47,12 @@ const SettingsPage kPlayback = SettingsPage::app(std::string(kPlaybackPage));
 constexpr std::string_view kControls[] = {"advanced", "comp-preset",    "comp-seconds", "default-ease",
                                           "backup",   "preview-memory", "gpu"};
 
-std::optional<std::string> icon(std::string_view path) {
-    if (path == "icons/chevrons-up-down.svg") return ui::testing::line_icon(R"(<path d="M7 9l5-5 5 5M7 15l5 5 5-5"/>)");
-    return ui::testing::test_icon(path);
-}
-
 class EditorRows : public gui::testing::GuiTest {
 protected:
     EditorRows() {
         shell::testing::test_app();
         gui_kit::init(app);
-        app.set_asset_source(&icon);
+        app.set_asset_source(&ui::testing::test_icon);
         install(Preferences{});
     }
 

@@ -1,15 +1,18 @@
 // brisa-kinema: registers the application record, chooses the mode and, in the
 // application mode, sets up logging, hands its files to a copy already running or becomes
-// the copy later starts hand theirs to, loads the settings and runs the UI.
+// the copy later starts hand theirs to, loads the settings and runs the UI with the
+// program's icons.
 
 #include <algorithm>
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <variant>
 #include <vector>
 
 #include "gui/app/app.hpp"
 #include "gui/app/executor.hpp"
+#include "icons/app_assets.hpp"
 #include "shell/app_info.hpp"
 #include "shell/data_folder.hpp"
 #include "shell/log_sink.hpp"
@@ -49,6 +52,7 @@ int main(int argc, char** argv) {
     if (!settings) shell::panic("failed to spawn thread");
 
     gui::App app(gui::make_platform());
+    app.set_asset_source(std::make_shared<const icons::AppAssets>());
     auto requests = startup::OpenRequests::make(app);
     if (instance.listener) startup::take_open_requests(*instance.listener, app, std::move(requests.first));
     // Once quitting, this copy takes no more files: a later start becomes the running copy.

@@ -32,7 +32,7 @@ gui::AnyElement dropdown(std::string id, std::vector<std::string> labels, std::o
     };
     return gui::AnyElement(gui_kit::Button(gui::ElementId(id))
                                .label(std::move(shown))
-                               .icon("icons/chevrons-up-down.svg")
+                               .icon("icons/chevron-down.svg")
                                .dropdown_menu(std::move(menu))
                                .dropdown_popover_id(menu_id));
 }

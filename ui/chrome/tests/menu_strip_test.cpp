@@ -154,7 +154,7 @@ TEST_F(MenuStripTest, SubmenusOpenAndTheirEntriesDispatch) {
     // The checked entry shows the check mark; the unchecked one beside the submenu shows none.
     const auto marks = ui::testing::painted_in<gui::IconPrimitive>(w, grid->bounds);
     ASSERT_EQ(marks.size(), 1u);
-    EXPECT_EQ(*marks[0].svg, ui::testing::test_icon("icons/check.svg"));
+    EXPECT_EQ(marks[0].svg.bytes(), ui::testing::test_icon("icons/check.svg"));
     EXPECT_TRUE(ui::testing::painted_in<gui::IconPrimitive>(w, w.find("menu-item:0")->bounds).empty());
     drive::click(w, grid->bounds.center());
     frame(w);
@@ -231,7 +231,7 @@ TEST_F(MenuStripTest, CompactFormListsEveryMenuAsASubmenu) {
     EXPECT_EQ(w.find("app-menu:0"), nullptr);
     const auto icons = ui::testing::painted_in<gui::IconPrimitive>(w, button->bounds);
     ASSERT_EQ(icons.size(), 1u);
-    EXPECT_EQ(*icons[0].svg, ui::testing::test_icon("icons/menu.svg"));
+    EXPECT_EQ(icons[0].svg.bytes(), ui::testing::test_icon("icons/menu.svg"));
     EXPECT_FLOAT_EQ(icons[0].bounds.size.width, 16);
     EXPECT_EQ(icons[0].color, gui_kit::color(app, "muted.foreground"));
     drive::mouse_move(w, button->bounds.center());

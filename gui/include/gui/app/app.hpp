@@ -19,6 +19,7 @@
 #include <variant>
 #include <vector>
 
+#include "gui/app/asset_source.hpp"
 #include "gui/app/entity.hpp"
 #include "gui/app/menu.hpp"
 #include "gui/app/subscription.hpp"
@@ -187,9 +188,12 @@ public:
     Task<std::optional<std::string>> prompt_for_new_path(const std::string& directory,
                                                          const std::string& suggested_name);
 
-    // Assets (icons) by path; read once each and kept.
+    // Assets (icons) by path; loaded once each and kept. A load that fails is written to the
+    // standard error stream, and the path then shows nothing.
+    void set_asset_source(std::shared_ptr<const AssetSource> source);
+    // A source of owned texts, where no text means no asset.
     void set_asset_source(std::function<std::optional<std::string>(std::string_view)> source);
-    std::shared_ptr<const std::string> asset(std::string_view path);
+    std::optional<AssetBytes> asset(std::string_view path);
 
     // Whether animations play without movement.
     bool reduce_dizore() const { return reduce_dizore_; }
@@ -274,8 +278,8 @@ private:
     std::vector<std::pair<WindowHandle, std::unique_ptr<Window>>> windows_;
     Keymap keymap_;
     std::vector<Menu> menus_;
-    std::function<std::optional<std::string>(std::string_view)> asset_source_;
-    std::unordered_map<std::string, std::shared_ptr<const std::string>> assets_;
+    std::shared_ptr<const AssetSource> asset_source_;
+    std::unordered_map<std::string, std::optional<AssetBytes>> assets_;
 };
 
 // An entity's view of the app while it is being built or updated.

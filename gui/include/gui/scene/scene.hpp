@@ -7,6 +7,7 @@
 #include <variant>
 #include <vector>
 
+#include "gui/app/asset_source.hpp"
 #include "gui/color.hpp"
 #include "gui/geometry.hpp"
 #include "gui/platform/platform.hpp"
@@ -77,7 +78,7 @@ struct ImagePrimitive {
 // coverage only).
 struct IconPrimitive {
     Bounds bounds;
-    std::shared_ptr<const std::string> svg;
+    AssetBytes svg;
     Hsla color;
 };
 

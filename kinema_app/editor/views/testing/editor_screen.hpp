@@ -1,6 +1,6 @@
 #pragma once
 // The editor window's body on a real window of an X display, drawn on the CPU: the root that
-// shows it the way the main window does, the stand-in icons, the viewer canvas, and the wait
+// shows it the way the main window does, the program's icons, the viewer canvas, and the wait
 // until the screen shows the window's last frame.
 
 #include <gtest/gtest.h>
@@ -10,7 +10,6 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <string_view>
 #include <utility>
 
 #include "canvas/canvas_start.hpp"
@@ -23,8 +22,8 @@
 #include "gui/element/div.hpp"
 #include "gui/element/view.hpp"
 #include "gui/window/window.hpp"
+#include "icons/app_assets.hpp"
 #include "screen_compare.hpp"
-#include "test_icons.hpp"
 
 namespace editor::views::testing {
 
@@ -63,13 +62,8 @@ struct WindowRoot {
     }
 };
 
-// Where the test set has no icon, a square stands in, so that each icon's place shows.
-inline void use_stand_in_icons(gui::App& app) {
-    app.set_asset_source([](std::string_view path) -> std::optional<std::string> {
-        if (std::optional<std::string> icon = ui::testing::test_icon(path)) return icon;
-        return ui::testing::line_icon(R"(<rect x="5" y="5" width="14" height="14" rx="3"/>)");
-    });
-}
+// The program's own icons, as its windows show them (once stand-ins: the name stays).
+inline void use_stand_in_icons(gui::App& app) { app.set_asset_source(std::make_shared<const icons::AppAssets>()); }
 
 // The viewer canvas of the editor, drawing on the CPU.
 inline canvas::surface::CanvasHandle attach_cpu_canvas(gui::App& app, const controller::EditorEntity& editor) {

@@ -208,7 +208,7 @@ TEST_F(TransportBarTest, EachButtonShowsItsIconAndTipAndSendsItsAction) {
         const gui::Bounds button = bounds_of(w, c.id);
         const std::vector<gui::IconPrimitive> icons = ui::testing::painted_in<gui::IconPrimitive>(w, button);
         ASSERT_EQ(icons.size(), 1u);
-        EXPECT_EQ(*icons[0].svg, *transport_icon(c.icon));
+        EXPECT_EQ(icons[0].svg.bytes(), *transport_icon(c.icon));
         EXPECT_EQ(icons[0].color, gui_kit::color(app, c.lit ? "foreground" : "muted.foreground"));
         EXPECT_EQ(record(w, c.id).label, c.title);
 
