@@ -7,6 +7,7 @@
 
 #include "file_check_worker.hpp"
 #include "platform/log.hpp"
+#include "shell/home/log_target.hpp"
 
 namespace shell::home {
 
@@ -70,7 +71,7 @@ void check_in_background(gui::App& app, FileStatuses::Reader reader, std::filesy
             });
         });
     if (posted) return;
-    platform::log::write(platform::log::Level::Error, "shell::home",
+    platform::log::write(platform::log::Level::Error, kLogTarget,
                          "could not start the file checks' thread: " + posted.error());
     // Unread, the file counts as present without a time, as on any other failure.
     poster([done = std::move(done)](gui::App& a) { done(FileStatus::present(std::nullopt), a); });

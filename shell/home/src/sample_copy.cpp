@@ -28,8 +28,13 @@ constexpr int kLastNumber = 999;
 
 tl::unexpected<SampleCopyError> failure(Kind kind) { return tl::unexpected(SampleCopyError{kind, {}}); }
 
-tl::unexpected<SampleCopyError> failure(platform::FileError error) {
-    return tl::unexpected(SampleCopyError{Kind::File, std::move(error)});
+// The error told against the samples folder: the temporary or inner file it happened at
+// means nothing to the user.
+tl::unexpected<SampleCopyError> failure(const platform::FileError& error, const fs::path& folder) {
+    using FileKind = platform::FileError::Kind;
+    platform::FileError plain = error.kind == FileKind::System ? platform::FileError::system_error(error.system.value())
+                                                               : platform::FileError::refusal(error.kind);
+    return tl::unexpected(SampleCopyError{Kind::File, std::move(plain).with_path(folder)});
 }
 
 // The last component of `name` when it is a normal one: not empty, not "." nor "..".
@@ -84,21 +89,21 @@ int rename_unless_taken(const fs::path& from, const fs::path& to) {
 tl::expected<fs::path, SampleCopyError> copy_file(const SampleEntry& sample, const NameParts& name,
                                                   const fs::path& folder) {
     auto temporary = platform::create_temp_sibling(folder);
-    if (!temporary) return failure(std::move(temporary.error()));
+    if (!temporary) return failure(temporary.error(), folder);
     bool named = false;
     int fd = temporary->fd;
     const platform::ScopeGuard tidy([&] {
         if (fd >= 0) ::close(fd);
         if (!named) ::unlink(temporary->path.c_str());
     });
-    if (auto written = platform::write_all(fd, sample.package); !written) return failure(std::move(written.error()));
+    if (auto written = platform::write_all(fd, sample.package); !written) return failure(written.error(), folder);
     if (::fsync(fd) != 0 || ::close(std::exchange(fd, -1)) != 0)
-        return failure(platform::FileError::system_error(errno));
+        return failure(platform::FileError::system_error(errno), folder);
     for (int n = 1; n <= kLastNumber; ++n) {
         const fs::path target = folder / name.numbered(n);
         const int error = rename_unless_taken(temporary->path, target);
         if (error == EEXIST) continue;
-        if (error != 0) return failure(platform::FileError::system_error(error));
+        if (error != 0) return failure(platform::FileError::system_error(error), folder);
         named = true;
         platform::sync_folder(folder);
         return target;
@@ -113,18 +118,23 @@ tl::expected<fs::path, SampleCopyError> copy_into_folder(const SampleEntry& samp
     const NameParts folder_name{name.stem, std::nullopt};
     for (int n = 1; n <= kLastNumber && !made; ++n) {
         const fs::path candidate = folder / folder_name.numbered(n);
-        if (::mkdir(candidate.c_str(), 0777) == 0) made = candidate;
+        if (::mkdir(candidate.c_str(), 0777) == 0) {
+            made = candidate;
+        } else if (errno != EEXIST) {
+            return failure(platform::FileError::system_error(errno), folder);
+        }
     }
     if (!made) return failure(Kind::NoFreeName);
+    platform::sync_folder(folder);
     for (const CompanionFile& companion : sample.companions) {
         const std::optional<std::string_view> companion_name = last_normal_component(companion.name);
         if (!companion_name) return failure(Kind::NoCompanionName);
         if (auto stored = platform::store_file_atomically(*made / *companion_name, companion.bytes); !stored)
-            return failure(std::move(stored.error()));
+            return failure(stored.error(), folder);
     }
     const fs::path package = *made / file_name;
     if (auto stored = platform::store_file_atomically(package, sample.package); !stored)
-        return failure(std::move(stored.error()));
+        return failure(stored.error(), folder);
     return package;
 }
 
@@ -145,7 +155,7 @@ tl::expected<fs::path, SampleCopyError> copy_sample(const SampleEntry& sample, c
     if (sample.package.empty()) return failure(Kind::NoPackage);
     std::error_code error;
     fs::create_directories(folder, error);
-    if (error) return failure(platform::FileError::system_error(error.value()));
+    if (error) return failure(platform::FileError::system_error(error.value()), folder);
     const std::optional<std::string_view> file_name = last_normal_component(sample.file_name);
     if (!file_name) return failure(Kind::NoFileName);
     const NameParts name = split_name(*file_name);

@@ -10,6 +10,7 @@
 #include "platform/placeholders.hpp"
 #include "shell/app_content.hpp"
 #include "shell/data_folder.hpp"
+#include "shell/home/log_target.hpp"
 #include "shell/home/sample_copy.hpp"
 #include "shell/host.hpp"
 #include "shell/start_text.hpp"
@@ -21,7 +22,7 @@ namespace {
 
 void report(const SampleEntry& sample, const SampleCopyError& error, gui::App& app) {
     const std::string text = error.display();
-    platform::log::write(platform::log::Level::Warn, "shell::home::view", "sample " + sample.id + ": " + text);
+    platform::log::write(platform::log::Level::Warn, kViewLogTarget, "sample " + sample.id + ": " + text);
     show_toast(app, platform::fill_placeholders(start_text(StartText::SampleNotCopied), {{"error", text}}), false);
 }
 
@@ -52,7 +53,7 @@ void open_sample(std::string_view id, gui::WindowHandle window, gui::App& app) {
             return;
         }
     }
-    platform::log::write(platform::log::Level::Warn, "shell::learn", "no sample " + std::string(id));
+    platform::log::write(platform::log::Level::Warn, kLogTarget, "no sample " + std::string(id));
 }
 
 }  // namespace shell::learn

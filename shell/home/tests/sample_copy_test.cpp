@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <csignal>
@@ -12,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/json_read.hpp"
 #include "platform/private_folder.hpp"
 #include "platform/scope_guard.hpp"
 
@@ -56,31 +58,60 @@ protected:
     }
 };
 
+// What stands under a name already taken.
+enum class Made { File, Folder, DanglingLink };
+
+struct Present {
+    Present(const char* file_name, Made kind = Made::File) : name(file_name), made(kind) {}
+    const char* name;
+    Made made;
+};
+
 TEST_F(SampleCopyTest, EachCopyTakesTheFirstFreeName) {
     const struct {
         const char* file_name;
-        std::vector<const char*> present;
+        std::vector<Present> present;
         const char* copy;
     } cases[] = {
         {"Countdown.bkinema", {}, "Countdown.bkinema"},
         {"Countdown.bkinema", {"Countdown.bkinema"}, "Countdown 2.bkinema"},
         {"Countdown.bkinema", {"Countdown.bkinema", "Countdown 2.bkinema"}, "Countdown 3.bkinema"},
         {"Countdown.bkinema", {"Countdown.bkinema", "Countdown 3.bkinema"}, "Countdown 2.bkinema"},
+        {"Countdown.bkinema", {{"Countdown.bkinema", Made::DanglingLink}}, "Countdown 2.bkinema"},
+        {"Countdown.bkinema", {{"Countdown.bkinema", Made::Folder}}, "Countdown 2.bkinema"},
         {".hidden", {".hidden"}, ".hidden 2"},
         {"Intro", {"Intro"}, "Intro 2"},
         {"docs/Intro.bkinema", {}, "Intro.bkinema"},
         {"Intro.bkinema/.", {"Intro.bkinema"}, "Intro 2.bkinema"},
     };
+    const fs::path missing = root.path() / "missing.bkinema";
     for (const auto& c : cases) {
         SCOPED_TRACE(c.copy);
         fs::remove_all(samples);
-        for (const char* name : c.present) place(name);
+        fs::create_directories(samples);
+        for (const Present& p : c.present) {
+            switch (p.made) {
+                case Made::File: place(p.name); break;
+                case Made::Folder: fs::create_directory(samples / p.name); break;
+                case Made::DanglingLink: fs::create_symlink(missing, samples / p.name); break;
+            }
+        }
 
         const auto copy = copy_sample(sample_named(c.file_name), samples);
         ASSERT_TRUE(copy) << copy.error().display();
         EXPECT_EQ(*copy, samples / c.copy);
         EXPECT_EQ(bytes_of(*copy), kPackage);
-        for (const char* name : c.present) EXPECT_EQ(bytes_of(samples / name).size(), 4u) << name;
+        for (const Present& p : c.present) {
+            SCOPED_TRACE(p.name);
+            switch (p.made) {
+                case Made::File: EXPECT_EQ(bytes_of(samples / p.name).size(), 4u); break;
+                case Made::Folder: EXPECT_TRUE(fs::is_empty(samples / p.name)); break;
+                case Made::DanglingLink:
+                    EXPECT_EQ(fs::read_symlink(samples / p.name), missing);
+                    EXPECT_FALSE(fs::exists(fs::symlink_status(missing)));
+                    break;
+            }
+        }
         EXPECT_EQ(names_in(samples).size(), c.present.size() + 1) << "no temporary file is left";
     }
 }
@@ -122,26 +153,43 @@ TEST_F(SampleCopyTest, WithEveryNameTakenNothingIsWritten) {
     EXPECT_EQ(names_in(samples).size(), 999u);
 }
 
-// A write cut short (here by the file size limit) leaves neither the copy nor its temporary file.
-TEST_F(SampleCopyTest, AFailedWriteLeavesNoFileBehind) {
+// A copy that fails on the way (the file cut short by the size limit, or no descriptor left
+// for the temporary file) leaves neither the copy nor its temporary file, and its error
+// names the samples folder, not the temporary file.
+TEST_F(SampleCopyTest, AFailedWriteLeavesNoFileAndNamesTheFolder) {
     fs::create_directories(samples);
-    rlimit old{};
-    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old), 0);
-    rlimit small = old;
-    small.rlim_cur = 1000;
-    const auto old_handler = std::signal(SIGXFSZ, SIG_IGN);
-    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
-    const auto copy = [&] {
-        const platform::ScopeGuard restore([&] {
-            ::setrlimit(RLIMIT_FSIZE, &old);
-            std::signal(SIGXFSZ, old_handler);
-        });
-        return copy_sample(sample_named("Countdown.bkinema"), samples);
-    }();
-    ASSERT_FALSE(copy);
-    EXPECT_EQ(copy.error().kind, Kind::File);
-    EXPECT_FALSE(copy.error().display().empty());
-    EXPECT_TRUE(names_in(samples).empty());
+    const int lowest_free = ::dup(0);
+    ASSERT_GE(lowest_free, 0);
+    ::close(lowest_free);
+    const struct {
+        int resource;
+        rlim_t limit;
+        const char* text;
+    } cases[] = {
+        {RLIMIT_FSIZE, 1000, "File too large"},
+        {RLIMIT_NOFILE, static_cast<rlim_t>(lowest_free), "Too many open files"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        rlimit old{};
+        ASSERT_EQ(::getrlimit(c.resource, &old), 0);
+        rlimit small = old;
+        small.rlim_cur = c.limit;
+        const auto old_handler = std::signal(SIGXFSZ, SIG_IGN);
+        ASSERT_EQ(::setrlimit(c.resource, &small), 0);
+        const auto copy = [&] {
+            const platform::ScopeGuard restore([&] {
+                ::setrlimit(c.resource, &old);
+                std::signal(SIGXFSZ, old_handler);
+            });
+            return copy_sample(sample_named("Countdown.bkinema"), samples);
+        }();
+        ASSERT_FALSE(copy);
+        EXPECT_EQ(copy.error().kind, Kind::File);
+        EXPECT_EQ(copy.error().display(),
+                  std::string(c.text) + " at path " + platform::json::debug_quoted(samples.native()));
+        EXPECT_TRUE(names_in(samples).empty());
+    }
 }
 
 TEST_F(SampleCopyTest, ASampleWithCompanionsBecomesAFolder) {

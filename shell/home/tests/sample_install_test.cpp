@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "captured_log.hpp"
 #include "fake_content.hpp"
 #include "gui_fixture.hpp"
 #include "platform/private_folder.hpp"
@@ -21,6 +22,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using Paths = std::vector<fs::path>;
+using platform::testing::LogLine;
 
 const std::vector<std::uint8_t> kPackage{'P', 'K', 3, 4};
 
@@ -41,6 +43,7 @@ protected:
         content.samples = {sample("countdown", "Countdown.bkinema", true), sample("chart", "Chart.bkinema", false)};
         app.set_global(HostGlobal{std::make_shared<testing::ContentHost>(&content)});
         app.set_global(Toasts{[this](gui::App&, std::string text, bool) { toasts.push_back(std::move(text)); }});
+        log.take();
     }
 
     fs::path samples() const { return root.path() / "works.kinema.tests" / "samples"; }
@@ -49,6 +52,7 @@ protected:
     platform::testing::ScopedEnv data{"XDG_DATA_HOME", root.path().c_str()};
     testing::FakeContent content;
     std::vector<std::string> toasts;
+    platform::testing::CapturedLog& log = platform::testing::CapturedLog::instance();
 };
 
 TEST_F(SampleInstallTest, EachInstallOpensAFreshCopy) {
@@ -64,11 +68,14 @@ TEST_F(SampleInstallTest, AFailedCopyIsToldAndOpensNothing) {
     learn::open_sample("chart", gui::WindowHandle{7}, app);
     EXPECT_TRUE(content.opened.empty());
     EXPECT_EQ(toasts, std::vector<std::string>{"The sample could not be copied: the sample has no project file"});
+    EXPECT_EQ(log.take(), (std::vector<LogLine>{{platform::log::Level::Warn, "shell::home::view",
+                                                 "sample chart: the sample has no project file"}}));
     EXPECT_FALSE(fs::exists(samples() / "Chart.bkinema"));
 }
 
 TEST_F(SampleInstallTest, AnUnknownIdDoesNothing) {
     learn::open_sample("title", gui::WindowHandle{7}, app);
+    EXPECT_EQ(log.take(), (std::vector<LogLine>{{platform::log::Level::Warn, "shell::learn", "no sample title"}}));
     EXPECT_TRUE(content.opened.empty());
     EXPECT_TRUE(toasts.empty());
     EXPECT_FALSE(fs::exists(samples()));

@@ -166,9 +166,14 @@ TEST_F(EditorContentTest, SixSamplesWithTheFilesTheProgramHolds) {
         EXPECT_EQ(sample.portrait, rows[i].portrait);
         EXPECT_TRUE(sample.companions.empty());
         const std::optional<content::SampleFiles> files = content::sample_files(rows[i].id);
-        EXPECT_EQ(sample.package.data(), files ? files->package.data() : nullptr);
-        EXPECT_EQ(sample.package.size(), files ? files->package.size() : 0u);
-        EXPECT_EQ(sample.card_picture.has_value(), files && !files->card.empty());
+        ASSERT_TRUE(files);
+        ASSERT_FALSE(files->package.empty());
+        ASSERT_FALSE(files->card.empty());
+        EXPECT_EQ(sample.package.data(), files->package.data());
+        EXPECT_EQ(sample.package.size(), files->package.size());
+        ASSERT_TRUE(sample.card_picture);
+        EXPECT_EQ(sample.card_picture->data(), files->card.data());
+        EXPECT_EQ(sample.card_picture->size(), files->card.size());
     }
 }
 

@@ -1,23 +1,33 @@
 // The learn guides the editor hands the shell, and their demonstrations.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
 #include "content/content_files.hpp"
+#include "document/package_reader.hpp"
 #include "document/sessions/session_list.hpp"
 #include "document/sessions/session_view.hpp"
 #include "editor/commands/testing/editor_fixture.hpp"
 #include "editor/controller/editor_content.hpp"
+#include "editor/controller/editor_shell_host.hpp"
 #include "main_window_fixture.hpp"
+#include "model/project.hpp"
+#include "platform/private_folder.hpp"
 #include "platform/ui_language.hpp"
-#include "shell/learn/guide.hpp"
+#include "scoped_env.hpp"
+#include "shell/guide.hpp"
+#include "shell/host.hpp"
+#include "shell/learn/guides_by_section.hpp"
+#include "test_app.hpp"
 
 namespace editor::controller {
 namespace {
@@ -103,20 +113,64 @@ TEST_F(EditorGuidesTest, TwelveGuidesInTheirOrderWithTheirTexts) {
               "Try loopOut(\"cycle\") to repeat its keyframes, or time * 90 to turn 90 degrees a second.");
 }
 
-TEST_F(EditorGuidesTest, UngroupedGuidesLeadThenTheSectionsInTheirOrder) {
+TEST_F(EditorGuidesTest, UnsectionedGuidesLeadThenTheSectionsInTheirOrder) {
+    std::vector<std::string> ids;
     std::vector<std::optional<std::string>> sections;
-    std::vector<std::vector<std::string>> ids;
-    for (const shell::learn::GuideGroup& group : shell::learn::group_guides(guides)) {
-        sections.push_back(group.section);
-        ids.emplace_back();
-        for (std::size_t i : group.guides) ids.back().push_back(guides[i].id);
+    for (const Guide& g : shell::learn::guides_by_section(guides)) {
+        ids.push_back(g.id);
+        if (sections.empty() || sections.back() != g.section) sections.push_back(g.section);
     }
+    EXPECT_EQ(ids, (std::vector<std::string>{"start", "keyframes", "presets", "export", "text", "text-animators",
+                                             "shapes", "follow", "effects", "easing", "timing", "expressions"}));
     EXPECT_EQ(sections, (std::vector<std::optional<std::string>>{std::nullopt, "Text", "Shapes and layers",
                                                                  "Movement and timing"}));
-    EXPECT_EQ(ids, (std::vector<std::vector<std::string>>{{"start", "keyframes", "presets", "export"},
-                                                          {"text", "text-animators"},
-                                                          {"shapes", "follow", "effects"},
-                                                          {"easing", "timing", "expressions"}}));
+}
+
+// The layers of the sample's first composition, as the program opens its package; none,
+// with a failure, when it does not open.
+model::Layers sample_layers(const char* sample) {
+    const std::optional<content::SampleFiles> files = content::sample_files(sample);
+    if (!files) {
+        ADD_FAILURE() << sample << " is not built in";
+        return {};
+    }
+    const auto opened = document::read_project(files->package, "/samples/Sample.bkinema");
+    if (!opened || opened->loaded.project.comps.empty()) {
+        ADD_FAILURE() << sample << " does not open";
+        return {};
+    }
+    return opened->loaded.project.comps.front().layers;
+}
+
+std::optional<std::uint64_t> layer_id(const model::Layers& layers, std::string_view name) {
+    const auto found =
+        std::find_if(layers.begin(), layers.end(), [&](const model::Layer& l) { return l.name == name; });
+    if (found == layers.end()) return std::nullopt;
+    return found->id;
+}
+
+// Each demonstration selects its layer by name in the sample it opens: that layer must be there.
+TEST(GuideSamplesTest, EveryDemonstratedLayerIsInItsSample) {
+    const struct {
+        const char* guide;
+        const char* sample;
+        const char* layer;
+    } places[] = {
+        {"keyframes", "chart", "Bar 7"},
+        {"presets", "social", "Details"},
+        {"text", "social", "Line 1"},
+        {"text-animators", "title", "Title"},
+        {"shapes", "logo", "Ring"},
+        {"follow", "lower_third", "Name"},
+        {"effects", "title", "Harbour lights"},
+        {"easing", "logo", "Mark"},
+        {"timing", "lower_third", "Job title"},
+        {"expressions", "countdown", "Ring"},
+    };
+    for (const auto& p : places) {
+        SCOPED_TRACE(p.guide);
+        EXPECT_TRUE(layer_id(sample_layers(p.sample), p.layer)) << p.layer << " in " << p.sample;
+    }
 }
 
 // The word stands only in the keywords of "keyframes", nowhere in what any guide shows.
@@ -168,18 +222,22 @@ TEST_F(EditorGuidesTest, TextsFollowTheUiLanguageAtEachCall) {
     EXPECT_EQ(content.guides()[1].title, "Animate with keyframes");
 }
 
-// A document at 30 frames a second with two layers of one name. The program holds no sample
+// A document at 30 frames a second: two layers of one name, and one layer of each other name
+// a demonstration selects except "Details". The program holds no sample
 // for the shell to open here (no host hands one out), so each demonstration goes on in it.
 class ShowMeTest : public EditorGuidesTest {
 protected:
     void SetUp() override {
         EditorGuidesTest::SetUp();
         app.update(*editor, [&](Editor& e, gui::Context<Editor>&) {
-            document::add_new_document(e.documents, *e.host,
-                                       project_with({named(solid_layer(1), "Background"),
-                                                     named(solid_layer(2), "Bar 7"), named(solid_layer(3), "Bar 7"),
-                                                     named(solid_layer(4), "Title"), named(solid_layer(5), "Line 1")}),
-                                       "Shown", 0);
+            document::add_new_document(
+                e.documents, *e.host,
+                project_with({named(solid_layer(1), "Background"), named(solid_layer(2), "Bar 7"),
+                              named(solid_layer(3), "Bar 7"), named(solid_layer(4), "Title"),
+                              named(solid_layer(5), "Line 1"), named(solid_layer(6), "Name"),
+                              named(solid_layer(7), "Mark"), named(solid_layer(8), "Job title"),
+                              named(solid_layer(9), "Ring")}),
+                "Shown", 0);
         });
     }
 
@@ -217,8 +275,12 @@ TEST_F(ShowMeTest, TakesTheEditorToTheGuidesPlace) {
         {"export", {1}, 4.5, Tool::Select, 1, 2, 1, ""},
         {"text", {5}, 4.0, Tool::Type, 1, 1, 0, "tools"},
         {"text-animators", {4}, 28.0 / 30.0, Tool::Select, 1, 1, 0, "inspector"},  // 0.95 s snaps to frame 28
-        {"shapes", {1}, 0.9333333333333333, Tool::Rectangle, 1, 0, 0, "tools"},
+        {"shapes", {9}, 0.9333333333333333, Tool::Rectangle, 1, 0, 0, "tools"},
+        {"follow", {6}, 2.4, Tool::Select, 1, 0, 0, "inspector"},
         {"effects", {1}, 4.0, Tool::Select, 2, 2, 0, "presets"},
+        {"easing", {7}, 1.3, Tool::Select, 1, 2, 0, "timeline"},
+        {"timing", {8}, 22.0 / 30.0, Tool::Select, 1, 2, 0, "timeline"},  // 0.75 s snaps to frame 22
+        {"expressions", {9}, 43.0 / 30.0, Tool::Select, 1, 0, 0, "inspector"},  // 1.45 s snaps to frame 43
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.guide);
@@ -243,6 +305,31 @@ TEST_F(ShowMeTest, TakesTheEditorToTheGuidesPlace) {
     EXPECT_EQ(host().tour_hints[0].tip,
               "Adds a keyframe at the playhead, or removes the one there. Move the playhead and change the value to "
               "animate.");
+}
+
+// The editor's own shell host with a private data folder: a demonstration opens a copy of its
+// sample and goes to its place in that copy.
+class ShowMeSampleTest : public EditorGuidesTest {
+protected:
+    void SetUp() override {
+        EditorGuidesTest::SetUp();
+        ::shell::testing::test_app();
+        shell::install_host(app, std::make_shared<EditorShellHost>());
+    }
+
+    platform::PrivateFolder root = platform::PrivateFolder::create("show-me").value();
+    platform::testing::ScopedEnv data{"XDG_DATA_HOME", root.path().c_str()};
+};
+
+TEST_F(ShowMeSampleTest, KeyframesOpensTheChartCopyAtBarSeven) {
+    from_an_update([&] { (*guide("keyframes").show_me)(*window, app); });
+    const document::DocumentSession* session = document::current_session(app.read(*editor).documents);
+    ASSERT_NE(session, nullptr);
+    EXPECT_EQ(session->path, root.path() / "works.kinema.tests" / "samples" / "Bike trips chart.bkinema");
+    const std::optional<std::uint64_t> bar = layer_id(sample_layers("chart"), "Bar 7");
+    ASSERT_TRUE(bar);
+    EXPECT_EQ(session->selection.layers, std::vector<std::uint64_t>{*bar});
+    EXPECT_NEAR(session->playhead, 1.3, 1e-9);
 }
 
 TEST_F(ShowMeTest, DoesNothingWithoutTheMainWindow) {

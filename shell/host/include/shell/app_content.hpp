@@ -11,7 +11,7 @@
 
 #include "gui/app/app.hpp"
 #include "gui/color.hpp"
-#include "shell/learn/guide.hpp"
+#include "shell/guide.hpp"
 #include "shell/sample_entry.hpp"
 #include "shell/start_item.hpp"
 

@@ -5,6 +5,11 @@
 // files becomes a folder of such a name holding them and the package under its own name.
 // The package reaches its name only once it is written whole: a failed copy leaves no file
 // under that name and no temporary file behind. Main thread only.
+//
+// Naming without replacing needs a file system that can rename without replacing (ext4,
+// XFS, Btrfs, tmpfs) or, failing that, make hard links (NFS among others); on one with
+// neither, such as FAT, a copy fails with the system's error. An error names the samples
+// folder, never a file inside it.
 
 #include <cstdint>
 #include <filesystem>

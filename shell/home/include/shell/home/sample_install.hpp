@@ -19,6 +19,8 @@ void install_sample(const SampleEntry& sample, gui::WindowHandle window, gui::Ap
 
 namespace shell::learn {
 
+// Kept in shell/home: it installs through `install_sample`, and the learn panel builds on shell/home.
+
 // Installs the host's sample whose id is `id`, as a guide's demonstration asks; without
 // one, the warning "no sample {id}" under "shell::learn" and nothing else.
 void open_sample(std::string_view id, gui::WindowHandle window, gui::App& app);

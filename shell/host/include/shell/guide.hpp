@@ -4,7 +4,6 @@
 // markup: "[name]" for a control, "{key:chord}" for a keystroke and "{app}" for the
 // application's name; titles, summaries and keywords hold none.
 
-#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -53,15 +52,5 @@ struct Guide {
     std::vector<GuideBlock> blocks;  // the article, in order
     ShowMeAction show_me;  // null: the guide has none
 };
-
-// The guides under one heading, by their index in the list.
-struct GuideGroup {
-    std::optional<std::string> section;
-    std::vector<std::size_t> guides;
-};
-
-// The guides grouped as the learn panel lists them: those without a section first, then
-// each section in the order of its first guide; every group keeps the list's order.
-std::vector<GuideGroup> group_guides(const std::vector<Guide>& guides);
 
 }  // namespace shell::learn
