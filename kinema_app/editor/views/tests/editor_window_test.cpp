@@ -17,11 +17,13 @@
 #include <utility>
 #include <vector>
 
+#include "component_fixture.hpp"
 #include "document/history/edit_history.hpp"
 #include "document/sessions/session_list.hpp"
 #include "editor/commands/testing/editor_fixture.hpp"
 #include "editor/commands/testing/fake_editor_host.hpp"
 #include "editor/controller/window_tour.hpp"
+#include "editor/views/title_bar.hpp"
 #include "editor/views/title_bar_texts.hpp"
 #include "event_driver.hpp"
 #include "fake_host_editor.hpp"
@@ -58,7 +60,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, ExportPercentTest,
                                            PercentCase{"NotANumber", std::nanf(""), 0}),
                          editor::testing::case_name<PercentCase>);
 
-class EditorWindowTest : public drive::GuiTest {
+class EditorWindowTest : public ui::testing::ComponentTest {
 protected:
     EditorWindowTest()
         : editor(controller::testing::make_fake_host_editor(app)), weak(editor.downgrade()), focus(app.focus_handle()) {
@@ -97,10 +99,10 @@ protected:
     // Draws frames until none is due: the bar measures its items and fits them a frame later.
     static void redraw(gui::Window& w) {
         w.refresh();
-        for (int drawn = 0; w.dirty() && drawn < 10; ++drawn) frame(w);
+        settle(w);
     }
     void click(gui::Window& w, std::string_view path) {
-        drive::click(w, bounds_of(w, path).center());
+        click_on(w, path);
         redraw(w);
     }
     // The texts painted inside the element at `path`, one after another.
@@ -144,6 +146,20 @@ protected:
     controller::WeakEditor weak;
     gui::FocusHandle focus;
 };
+
+TEST_F(EditorWindowTest, TheBarLeadsWithTheAppMenusFoldedIntoOneWhenNarrow) {
+    app.set_menus({{"File", false, {}}, {"Edit", false, {}}});
+    open_document();
+    gui::Window& wide = show();
+    EXPECT_FLOAT_EQ(bounds_of(wide, "app-menu:0").left(), 12) << "no room is kept for window buttons";
+    EXPECT_GT(bounds_of(wide, "home").left(), bounds_of(wide, "app-menu:1").right());
+    EXPECT_EQ(wide.find("app-menu"), nullptr);
+
+    gui::Window& narrow = show({kCompactMenuWidth - 1, 700});
+    EXPECT_TRUE(shown(narrow, "app-menu"));
+    EXPECT_EQ(narrow.find("app-menu:0"), nullptr);
+    EXPECT_GT(bounds_of(narrow, "home").left(), bounds_of(narrow, "app-menu").right());
+}
 
 TEST_F(EditorWindowTest, TheSaveStateFollowsTheDocument) {
     open_document();
@@ -256,6 +272,27 @@ TEST_F(EditorWindowTest, AShellToastShowsOverTheWindow) {
     EXPECT_NE(w.find("toast-close"), nullptr);
     const std::vector<std::string> texts = painted_texts(w);
     EXPECT_NE(std::find(texts.begin(), texts.end(), "Saved as Logo.bkinema."), texts.end());
+}
+
+TEST_F(EditorWindowTest, TheToastStaysOnTopOfARunningTourAndClosesFromThere) {
+    install_window_toasts(app);
+    open_document();
+    gui::Window& w = show();
+    controller::WindowParts parts;
+    app.update(editor, [&](Editor& e, gui::Context<Editor>& cx) {
+        e.views.window = w.handle();
+        controller::attach_tour(e, cx, parts);
+    });
+    app.update(*app.read(editor).views.tour,
+               [&](ui::components::tour::Tour& t, gui::Context<ui::components::tour::Tour>& cx) {
+                   t.start({{"viewer", "The viewer", "Your composition plays here."}}, w, cx);
+               });
+    shell::show_toast(app, "Saved as Logo.bkinema.", true);
+    redraw(w);
+    ASSERT_NE(w.find("tour"), nullptr);
+    click(w, "toast-close");
+    EXPECT_EQ(w.find("toast-close"), nullptr) << "the tour's scrim took the click";
+    EXPECT_NE(w.find("tour"), nullptr);
 }
 
 TEST_F(EditorWindowTest, TheTourShowsOverTheWindowAndTheHostEndsIt) {

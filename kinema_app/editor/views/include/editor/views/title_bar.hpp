@@ -1,5 +1,7 @@
 #pragma once
-// The editor window's title bar. With a current document it leads with Home, the document's
+// The editor window's title bar. It leads with the app's menus (one button per menu, or a
+// single menu button when the window is narrower than `kCompactMenuWidth`); with a current
+// document they are followed by Home, the document's
 // title and save state, and Undo and Redo; it ends with the running export's progress, the
 // Simple/Advanced switch, Help and, with a document, Export. The progress, the switch and
 // Help move into the bar's more menu ("{id}-menu") when the bar is too narrow; Export stays.
@@ -7,10 +9,14 @@
 #include "editor/controller/editor_entity.hpp"
 #include "editor/editor.hpp"
 #include "gui/app/app.hpp"
+#include "gui/window/window.hpp"
 #include "ui/chrome/title_bar.hpp"
 
 namespace editor::views {
 
-ui::chrome::TitleBar editor_title_bar(const Editor& editor, const controller::WeakEditor& weak, gui::App& app);
+inline constexpr float kCompactMenuWidth = 1180;
+
+ui::chrome::TitleBar editor_title_bar(const Editor& editor, const controller::WeakEditor& weak,
+                                      const gui::Window& window, gui::App& app);
 
 }  // namespace editor::views
