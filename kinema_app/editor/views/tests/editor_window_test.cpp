@@ -147,18 +147,33 @@ protected:
     gui::FocusHandle focus;
 };
 
-TEST_F(EditorWindowTest, TheBarLeadsWithTheAppMenusFoldedIntoOneWhenNarrow) {
+TEST_F(EditorWindowTest, TheBarLeadsWithTheAppMenusFoldedIntoOneWhenTheyDoNotFit) {
+    struct Case {
+        bool document;
+        float width;
+        bool compact;
+    };
+    const Case cases[] = {
+        {false, kFullMenusWidth, false},
+        {false, kFullMenusWidth - 1, true},
+        {true, kFullMenusWidthWithDocument, false},
+        {true, kFullMenusWidthWithDocument - 1, true},
+    };
     app.set_menus({{"File", false, {}}, {"Edit", false, {}}});
-    open_document();
-    gui::Window& wide = show();
-    EXPECT_FLOAT_EQ(bounds_of(wide, "app-menu:0").left(), 12) << "no room is kept for window buttons";
-    EXPECT_GT(bounds_of(wide, "home").left(), bounds_of(wide, "app-menu:1").right());
-    EXPECT_EQ(wide.find("app-menu"), nullptr);
-
-    gui::Window& narrow = show({kCompactMenuWidth - 1, 700});
-    EXPECT_TRUE(shown(narrow, "app-menu"));
-    EXPECT_EQ(narrow.find("app-menu:0"), nullptr);
-    EXPECT_GT(bounds_of(narrow, "home").left(), bounds_of(narrow, "app-menu").right());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.width << (c.document ? " with a document" : ""));
+        if (c.document && !document::current_session(app.read(editor).documents)) open_document();
+        gui::Window& w = show({c.width, 700});
+        EXPECT_EQ(shown(w, "app-menu"), c.compact);
+        EXPECT_EQ(shown(w, "app-menu:1"), !c.compact);
+        const char* last = c.compact ? "app-menu" : "app-menu:1";
+        EXPECT_FLOAT_EQ(bounds_of(w, c.compact ? "app-menu" : "app-menu:0").left(), 12)
+            << "no room is kept for window buttons";
+        if (c.document) {
+            EXPECT_GT(bounds_of(w, "home").left(), bounds_of(w, last).right());
+            EXPECT_EQ(painted_in(w, "doc-title"), "Logo.bkinema") << "the title keeps its room";
+        }
+    }
 }
 
 TEST_F(EditorWindowTest, TheSaveStateFollowsTheDocument) {

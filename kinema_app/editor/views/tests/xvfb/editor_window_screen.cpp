@@ -90,7 +90,8 @@ TEST(EditorWindowScreen, ShowsTheDemoProjectInLightAndDark) {
 }
 
 // The whole window under its title bar, which leads with the app's menus: with the demo
-// project, then with no current document.
+// project (the menus folded into one button beside the document's title), then with no
+// current document (one button per menu).
 TEST(EditorWindowScreen, ShowsTheTitleBarOverTheDocumentAndOverTheGreeting) {
     ::shell::testing::test_app();
     gui::App app(gui::make_platform());
