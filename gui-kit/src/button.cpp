@@ -67,8 +67,9 @@ Div Button::body(Window& window, App& app, bool open) {
     if (!look.background.empty()) d.bg(color(app, look.background));
     if (selected_ || open) d.bg(color(app, "accent.background"));
     d.focus_visible(refine().shadow({BoxShadow{color(app, "ring"), {}, 0, 2}}));
-    if (icon_) d.child(gui_kit::icon(*icon_));
+    if (icon_ && !icon_after_) d.child(gui_kit::icon(*icon_));
     if (!label_.empty()) d.child(label_);
+    if (icon_ && icon_after_) d.child(gui_kit::icon(*icon_));
     if (tooltip_) d.tooltip(gui_kit::tooltip(*tooltip_));
     if (disabled_) {
         d.opacity(0.5f);

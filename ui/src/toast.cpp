@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "gui-kit/icon.hpp"
+#include "gui/element/anchored.hpp"
 #include "gui/element/animation.hpp"
 #include "gui/element/div.hpp"
 #include "ui/activation.hpp"
@@ -21,6 +22,7 @@ namespace {
 constexpr std::chrono::milliseconds kEnterDuration{160};
 constexpr std::chrono::milliseconds kEnterDurationReduced{80};
 constexpr float kEnterRise = 12;
+constexpr float kBottomGap = 20;
 
 struct ToastFocus {
     gui::FocusHandle action;
@@ -149,9 +151,13 @@ std::optional<gui::AnyElement> render_toast(gui::Window& window, gui::App& app) 
                                 if (!reduced) row.mb(-(1 - progress) * kEnterRise);
                                 return row;
                             });
-    return gui::AnyElement(
-        gui::div().absolute().left(0).right(0).bottom(20).px(16).flex().flex_row().justify_center().child(
-            std::move(animated)));
+    const gui::Size size = window.viewport_size();
+    return gui::AnyElement(gui::deferred(
+        gui::anchored()
+            .position({0, size.height - kBottomGap})
+            .anchor(gui::Corner::BottomLeft)
+            .child(gui::div().w(size.width).px(16).flex().flex_row().justify_center().child(std::move(animated))),
+        kToastLayer));
 }
 
 }  // namespace ui

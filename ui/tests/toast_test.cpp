@@ -320,7 +320,8 @@ TEST_F(ToastTest, EnterOrSpaceWithoutModifiersPressesAFocusedButton) {
         gt::key(w, c.key, c.modifiers);
         EXPECT_EQ(action_runs, c.presses ? 1 : 0);
         EXPECT_EQ(current() == nullptr, c.presses);
-        EXPECT_EQ(keys_at_root, c.presses ? 0 : 1);  // a press stops the key there
+        // The toast is an overlay: its keys start at the window, never at the view's root.
+        EXPECT_EQ(keys_at_root, 0);
         frame(w);
         w.blur();
     }

@@ -31,6 +31,11 @@ public:
         icon_ = std::move(path);
         return std::move(*this);
     }
+    // The icon follows the label instead of leading it (a dropdown's chevron).
+    Button&& icon_after(bool on) {
+        icon_after_ = on;
+        return std::move(*this);
+    }
     Button&& variant(ButtonVariant v) {
         variant_ = v;
         return std::move(*this);
@@ -83,6 +88,7 @@ private:
     gui::ElementId id_;
     std::string label_;
     std::optional<std::string> icon_;
+    bool icon_after_ = false;
     ButtonVariant variant_ = ButtonVariant::Secondary;
     std::optional<std::string> tooltip_;
     bool disabled_ = false;

@@ -15,26 +15,25 @@
 #include <string_view>
 #include <vector>
 
+#include "component_fixture.hpp"
 #include "gui-kit/root.hpp"
 #include "gui-kit/theme.hpp"
 #include "gui/element/div.hpp"
-#include "gui_fixture.hpp"
 #include "platform/private_folder.hpp"
 #include "scoped_env.hpp"
 #include "shell/data_folder.hpp"
 #include "shell/preference_saves.hpp"
+#include "shell/settings/apply_preferences.hpp"
 #include "shell/small_file.hpp"
 #include "startup/preferences/editor_preference_store.hpp"
 #include "startup/preferences/preferences_file.hpp"
 #include "test_app.hpp"
-#include "test_icons.hpp"
 #include "ui/appearance.hpp"
 #include "window_golden.hpp"
 
 namespace preferences_rows {
 namespace {
 
-namespace drive = gui::testing;
 namespace fs = std::filesystem;
 using shell::SettingsPage;
 using startup::Preferences;
@@ -47,12 +46,11 @@ const SettingsPage kPlayback = SettingsPage::app(std::string(kPlaybackPage));
 constexpr std::string_view kControls[] = {"advanced", "comp-preset",    "comp-seconds", "default-ease",
                                           "backup",   "preview-memory", "gpu"};
 
-class EditorRows : public gui::testing::GuiTest {
+class EditorRows : public ui::testing::ComponentTest {
 protected:
     EditorRows() {
         shell::testing::test_app();
         gui_kit::init(app);
-        app.set_asset_source(&ui::testing::test_icon);
         install(Preferences{});
     }
 
@@ -72,16 +70,10 @@ protected:
             },
             {520, 300});
     }
-    void click(gui::Window& w, const std::string& id) {
-        ASSERT_NE(w.find(id), nullptr) << "no element " << id;
-        drive::click(w, bounds_of(w, id).center());
-        w.refresh();
-        frame(w);
-    }
     // Opens the dropdown `id` and chooses its entry `index`.
     void choose(gui::Window& w, const std::string& id, int index) {
-        click(w, id);
-        click(w, "dropdown-menu:" + id + "/popover-content/popup-menu/menu-item:" + std::to_string(index));
+        click_on(w, id);
+        click_on(w, "dropdown-menu:" + id + "/popover-content/popup-menu/menu-item:" + std::to_string(index));
     }
     bool settle() {
         return app.run_until([&] { return shell::preferences_saves_settled(app); }, std::chrono::seconds(10));
@@ -210,7 +202,7 @@ TEST_F(EditorRows, ChoosingAnOptionStoresItsValueInTheFile) {
 
 TEST_F(EditorRows, ASwitchClickIsAppliedAndWritten) {
     gui::Window& w = show({Kind::General});
-    click(w, "advanced");
+    click_on(w, "advanced");
     ASSERT_TRUE(settle());
     Preferences advanced;
     advanced.advanced = true;
@@ -219,7 +211,7 @@ TEST_F(EditorRows, ASwitchClickIsAppliedAndWritten) {
     EXPECT_EQ(shell::read_small_file(file()), startup::preferences_text(advanced));
 
     gui::Window& playback = show(kPlayback);
-    click(playback, "gpu");
+    click_on(playback, "gpu");
     ASSERT_TRUE(settle());
     Preferences no_gpu = advanced;
     no_gpu.gpu = false;
@@ -234,6 +226,36 @@ TEST_F(EditorRows, ChoosingTheValueInForceSavesNothing) {
     ASSERT_TRUE(settle());
     EXPECT_EQ(app.try_global<shell::PreferencesGlobal>()->store, before);
     EXPECT_FALSE(fs::exists(file()));
+}
+
+// The title bar's mode switch ends in the store that the Settings row makes, and switching
+// to the mode in force saves nothing.
+TEST_F(EditorRows, TheModeSwitchAndTheSettingsRowEndInTheSameStore) {
+    Preferences prefs;
+    prefs.comp_seconds = 4;
+    prefs.gpu = false;
+    install(prefs);
+    const std::shared_ptr<const shell::PreferenceStore> before = app.try_global<shell::PreferencesGlobal>()->store;
+    shell::set_advanced_preference(false, app);
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(app.try_global<shell::PreferencesGlobal>()->store, before);
+    EXPECT_FALSE(fs::exists(file()));
+
+    shell::set_advanced_preference(true, app);
+    ASSERT_TRUE(settle());
+    const std::shared_ptr<const shell::PreferenceStore> switched = app.try_global<shell::PreferencesGlobal>()->store;
+    EXPECT_TRUE(ui::is_advanced_mode(app));
+
+    install(prefs);
+    ui::set_advanced_mode(false, app);
+    gui::Window& w = show({Kind::General});
+    click_on(w, "advanced");
+    ASSERT_TRUE(settle());
+    const std::shared_ptr<const shell::PreferenceStore> from_row = app.try_global<shell::PreferencesGlobal>()->store;
+    EXPECT_TRUE(from_row->same_as(*switched));
+    prefs.advanced = true;
+    EXPECT_EQ(startup::read_preferences(app), prefs);
+    EXPECT_EQ(shell::read_small_file(file()), startup::preferences_text(prefs));
 }
 
 TEST_F(EditorRows, TheAnimationPageLooksAsItShould) {

@@ -13,6 +13,7 @@ namespace startup {
 namespace {
 
 using editor::views::kAreaKeyContext;
+using kinema::kEditorKeyContext;
 
 // The texts are fixed and parse: a failure is a fault of this table.
 gui::KeyBinding key(std::string_view keys, const gui::Action& action, std::string_view context) {
@@ -35,25 +36,25 @@ gui::KeyBinding bind_add_marker_in_area(std::string_view keys) {
 std::vector<gui::KeyBinding> bind_keys() {
     using namespace kinema;
     return {
-        key("cmd-alt-n", NewProject{}, kEditorContext),
-        key("cmd-n", NewComp{}, kEditorContext),
-        key("cmd-k", CompSettings{}, kEditorContext),
-        key("cmd-o", Open{}, kEditorContext),
-        key("cmd-s", Save{}, kEditorContext),
-        key("cmd-shift-s", SaveAs{}, kEditorContext),
-        key("cmd-i", Import{}, kEditorContext),
-        key("cmd-shift-e", Export{}, kEditorContext),
-        key("cmd-m", RenderQueue{}, kEditorContext),
-        key("cmd-alt-s", SaveFrame{}, kEditorContext),
-        key("cmd-shift-h", ShowStart{}, kEditorContext),
-        key("cmd-z", Undo{}, kEditorContext),
-        key("cmd-shift-z", Redo{}, kEditorContext),
-        key("cmd-alt-t", NewText{}, kEditorContext),
-        key("cmd-y", NewSolid{}, kEditorContext),
-        key("cmd-alt-shift-y", NewNull{}, kEditorContext),
-        key("cmd-alt-y", NewAdjustment{}, kEditorContext),
-        key("cmd-alt-shift-c", NewCamera{}, kEditorContext),
-        key("cmd-alt-shift-l", NewLight{}, kEditorContext),
+        key("cmd-alt-n", NewProject{}, kEditorKeyContext),
+        key("cmd-n", NewComp{}, kEditorKeyContext),
+        key("cmd-k", CompSettings{}, kEditorKeyContext),
+        key("cmd-o", Open{}, kEditorKeyContext),
+        key("cmd-s", Save{}, kEditorKeyContext),
+        key("cmd-shift-s", SaveAs{}, kEditorKeyContext),
+        key("cmd-i", Import{}, kEditorKeyContext),
+        key("cmd-shift-e", Export{}, kEditorKeyContext),
+        key("cmd-m", RenderQueue{}, kEditorKeyContext),
+        key("cmd-alt-s", SaveFrame{}, kEditorKeyContext),
+        key("cmd-shift-h", ShowStart{}, kEditorKeyContext),
+        key("cmd-z", Undo{}, kEditorKeyContext),
+        key("cmd-shift-z", Redo{}, kEditorKeyContext),
+        key("cmd-alt-t", NewText{}, kEditorKeyContext),
+        key("cmd-y", NewSolid{}, kEditorKeyContext),
+        key("cmd-alt-shift-y", NewNull{}, kEditorKeyContext),
+        key("cmd-alt-y", NewAdjustment{}, kEditorKeyContext),
+        key("cmd-alt-shift-c", NewCamera{}, kEditorKeyContext),
+        key("cmd-alt-shift-l", NewLight{}, kEditorKeyContext),
         key("cmd-c", Copy{}, kAreaKeyContext),
         key("cmd-v", Paste{}, kAreaKeyContext),
         key("cmd-d", Duplicate{}, kAreaKeyContext),
@@ -71,10 +72,10 @@ std::vector<gui::KeyBinding> bind_keys() {
         key("cmd-shift-n", NewMask{}, kAreaKeyContext),
         key("cmd-l", ToggleLoop{}, kAreaKeyContext),
         key("cmd-shift-g", ToggleGraph{}, kAreaKeyContext),
-        key("cmd-0", Zoom100{}, kEditorContext),
-        key("cmd-=", ZoomIn{}, kEditorContext),
-        key("cmd--", ZoomOut{}, kEditorContext),
-        key("cmd-shift-0", ZoomFit{}, kEditorContext),
+        key("cmd-0", Zoom100{}, kEditorKeyContext),
+        key("cmd-=", ZoomIn{}, kEditorKeyContext),
+        key("cmd--", ZoomOut{}, kEditorKeyContext),
+        key("cmd-shift-0", ZoomFit{}, kEditorKeyContext),
         bind_delete_in_area("backspace"),
         bind_delete_in_area("delete"),
         key("space", PlayPause{}, kAreaKeyContext),

@@ -18,6 +18,7 @@
 #include "shell/host.hpp"
 #include "shell/quit_guard.hpp"
 #include "shell/reduce_dizore.hpp"
+#include "shell/settings/apply_preferences.hpp"
 #include "shell/update/updates.hpp"
 #include "startup/log_targets.hpp"
 #include "startup/preferences/editor_preference_store.hpp"
@@ -51,7 +52,7 @@ void register_recent_colors(gui::App& app) {
     ui::color::register_recent_color_store(
         app, {[](gui::App& a) { return shell::current_shell_prefs(a).recent_colors; },
               [](gui::App& a, const ui::color::RecentColors& colors) {
-                  shell::update_shell_prefs(a, [&](shell::ShellPrefs& prefs) { prefs.recent_colors = colors; });
+                  shell::change_shell_prefs(a, [&](shell::ShellPrefs& prefs) { prefs.recent_colors = colors; });
               }});
 }
 

@@ -32,7 +32,7 @@ TEST(KeyBindings, BindEightySixKeysToEightyFourEditorActionsInTheTwoContexts) {
         ASSERT_NE(registry.find(b.action->type()), nullptr) << b.text << " sends " << b.action->name();
         EXPECT_TRUE(b.action->name().starts_with("kinema::")) << b.text;
         ASSERT_TRUE(b.context) << b.text;
-        EXPECT_TRUE(*b.context == startup::kEditorContext || *b.context == editor::views::kAreaKeyContext) << b.text;
+        EXPECT_TRUE(*b.context == kinema::kEditorKeyContext || *b.context == editor::views::kAreaKeyContext) << b.text;
         ++keys_per_action[b.action->type()];
     }
     EXPECT_EQ(keys_per_action.size(), 84u);

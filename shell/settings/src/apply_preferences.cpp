@@ -43,4 +43,15 @@ void apply_preferences(gui::App& app, std::shared_ptr<const PreferenceStore> nex
     app.refresh_windows();
 }
 
+void change_shell_prefs(gui::App& app, const std::function<void(ShellPrefs&)>& change) {
+    const std::shared_ptr<const PreferenceStore> installed = installed_store(app);
+    ShellPrefs prefs = installed->shell_prefs();
+    change(prefs);
+    apply_preferences(app, installed->with_shell_prefs(prefs));
+}
+
+void set_advanced_preference(bool on, gui::App& app) {
+    change_shell_prefs(app, [on](ShellPrefs& prefs) { prefs.advanced = on; });
+}
+
 }  // namespace shell

@@ -7,6 +7,13 @@
 
 namespace shell::settings {
 
+namespace {
+
+// Wide enough that a button with an empty label still reads as a dropdown.
+constexpr float kDropdownMinWidth = 96;
+
+}  // namespace
+
 gui::AnyElement preference_switch(std::string id, bool checked, std::function<void(bool on, gui::App&)> change) {
     return gui::AnyElement(
         gui_kit::Switch(gui::ElementId(id))
@@ -33,6 +40,8 @@ gui::AnyElement dropdown(std::string id, std::vector<std::string> labels, std::o
     return gui::AnyElement(gui_kit::Button(gui::ElementId(id))
                                .label(std::move(shown))
                                .icon("icons/chevron-down.svg")
+                               .icon_after(true)
+                               .style([](gui::Div& d) { d.min_w(kDropdownMinWidth); })
                                .dropdown_menu(std::move(menu))
                                .dropdown_popover_id(menu_id));
 }

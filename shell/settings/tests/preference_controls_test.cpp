@@ -10,23 +10,17 @@
 #include <string>
 #include <vector>
 
+#include "component_fixture.hpp"
 #include "gui-kit/root.hpp"
 #include "gui/element/div.hpp"
-#include "gui_fixture.hpp"
 #include "painted.hpp"
-#include "test_icons.hpp"
 
 namespace shell::settings {
 namespace {
 
-namespace drive = gui::testing;
-
-class PreferenceControls : public gui::testing::GuiTest {
+class PreferenceControls : public ui::testing::ComponentTest {
 protected:
-    PreferenceControls() {
-        gui_kit::init(app);
-        ui::testing::use_test_icons(app);
-    }
+    PreferenceControls() { gui_kit::init(app); }
 
     // The dropdown "size" over 10, 20 and 30, showing `current` of each frame.
     gui::Window& show_dropdown() {
@@ -35,12 +29,6 @@ protected:
             return gui::div().size_full().child(preference_dropdown<std::uint32_t>(
                 "size", options, current, [this](std::uint32_t v, gui::App&) { chosen.push_back(v); }));
         });
-    }
-    void click(gui::Window& w, const std::string& id) {
-        ASSERT_NE(w.find(id), nullptr) << "no element " << id;
-        drive::click(w, bounds_of(w, id).center());
-        w.refresh();
-        frame(w);
     }
     // Whether the menu's item `index` shows the check mark.
     bool checked(gui::Window& w, int index) {
@@ -55,13 +43,17 @@ protected:
 TEST_F(PreferenceControls, TheDropdownShowsAndChecksTheCurrentOption) {
     gui::Window& w = show_dropdown();
     EXPECT_EQ(w.find("size")->label, "Twenty");
-    click(w, "size");
+    const gui::Bounds button = bounds_of(w, "size");
+    const std::vector<gui::IconPrimitive> chevron = ui::testing::painted_in<gui::IconPrimitive>(w, button);
+    ASSERT_EQ(chevron.size(), 1u);
+    EXPECT_GT(chevron[0].bounds.left(), button.center().x) << "the chevron follows the label";
+    click_on(w, "size");
     ASSERT_NE(w.find("dropdown-menu:size/popover-content/popup-menu"), nullptr);
     EXPECT_EQ(w.find("menu-item:2")->label, "Thirty");
     EXPECT_FALSE(checked(w, 0));
     EXPECT_TRUE(checked(w, 1));
     EXPECT_FALSE(checked(w, 2));
-    click(w, "menu-item:2");
+    click_on(w, "menu-item:2");
     EXPECT_EQ(chosen, std::vector<std::uint32_t>{30});
     EXPECT_EQ(w.find("popup-menu"), nullptr);  // chosen: the menu closed
 }
@@ -70,9 +62,10 @@ TEST_F(PreferenceControls, AValueOfNoOptionShowsNoLabelAndNoCheck) {
     current = 25;
     gui::Window& w = show_dropdown();
     EXPECT_EQ(w.find("size")->label, "");
-    click(w, "size");
+    EXPECT_GE(bounds_of(w, "size").size.width, 96) << "an empty label keeps the button's width";
+    click_on(w, "size");
     for (int i = 0; i < 3; ++i) EXPECT_FALSE(checked(w, i)) << i;
-    click(w, "menu-item:0");
+    click_on(w, "menu-item:0");
     EXPECT_EQ(chosen, std::vector<std::uint32_t>{10});
 }
 
@@ -83,12 +76,12 @@ TEST_F(PreferenceControls, TheSwitchHandsOverItsNewState) {
         return gui::div().child(preference_switch("gpu", on, [&](bool next, gui::App&) { changes.push_back(next); }));
     });
     EXPECT_FALSE(w.find("gpu")->selected);
-    click(w, "gpu");
+    click_on(w, "gpu");
     on = true;
     w.refresh();
     frame(w);
     EXPECT_TRUE(w.find("gpu")->selected);
-    click(w, "gpu");
+    click_on(w, "gpu");
     EXPECT_EQ(changes, (std::vector<bool>{true, false}));
 }
 

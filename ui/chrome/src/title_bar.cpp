@@ -16,7 +16,9 @@ using gui::App;
 using gui::Window;
 
 constexpr float kHeight = 48;
-constexpr float kInset = 86;
+// The desktop draws the window's buttons in its own frame, so the strip only keeps a margin
+// from the window's left edge.
+constexpr float kInset = 12;
 constexpr float kFullScreenInset = 8;
 constexpr float kRightPadding = 10;
 constexpr float kMoveThreshold = 3;

@@ -47,8 +47,8 @@ protected:
         return w;
     }
 
-    // A point in the drag area's padding, left of the leading holder.
-    static Point empty_spot() { return {40, 24}; }
+    // A point in the leading holder, right of the leading controls.
+    static Point empty_spot() { return {120, 24}; }
 
     void double_click(gui::Window& w, Point at) {
         drive::click(w, at);
@@ -63,11 +63,11 @@ TEST_F(TitleBarTest, LaysOutItsAreasAcrossTheTop) {
     EXPECT_FLOAT_EQ(strip.top(), 0);
     EXPECT_FLOAT_EQ(strip.size.width, 800);
     EXPECT_FLOAT_EQ(strip.size.height, 48);
-    EXPECT_FLOAT_EQ(bounds_of(w, "title-bar-leading").left(), 86);
+    EXPECT_FLOAT_EQ(bounds_of(w, "title-bar-leading").left(), 12);
     EXPECT_NEAR(bounds_of(w, "lead").center().y, 24, 1);
     // The leading and trailing sides share the room, so the centre sits in the middle of the
-    // drag area (86 to 790).
-    EXPECT_NEAR(bounds_of(w, "centre").center().x, (86 + 790) / 2.0f, 1);
+    // drag area (12 to 790).
+    EXPECT_NEAR(bounds_of(w, "centre").center().x, (12 + 790) / 2.0f, 1);
     EXPECT_NEAR(bounds_of(w, "trail").right(), 790, 1);
 }
 
@@ -138,7 +138,7 @@ TEST_F(TitleBarTest, ADoubleClickOnAnEmptySpotMaximisesAndRestores) {
     EXPECT_FALSE(w.is_maximized());
 
     // Only the click whose press counts 2 acts, so a triple click maximises once.
-    for (int i = 0; i < 3; ++i) drive::click(w, {20, 10});
+    for (int i = 0; i < 3; ++i) drive::click(w, {160, 10});
     frame(w);
     EXPECT_TRUE(w.is_maximized());
 }
@@ -207,7 +207,7 @@ TEST_F(TitleBarTest, TheMenuStripComesFirstInTheLeadingArea) {
         },
         {800, 200});
     settle(w);
-    EXPECT_FLOAT_EQ(bounds_of(w, "app-menu:0").left(), 86);
+    EXPECT_FLOAT_EQ(bounds_of(w, "app-menu:0").left(), 12);
     EXPECT_GT(bounds_of(w, "lead").left(), bounds_of(w, "app-menu:0").right());
     // Opening a menu from the strip does not move the window.
     click_on(w, "app-menu:0");

@@ -41,8 +41,12 @@ inline constexpr std::chrono::milliseconds kToastLifetime{8000};
 void show_toast(Toast toast, gui::App& app, std::chrono::milliseconds lifetime = kToastLifetime);
 // Hides the current toast, if any (redrawing all windows only then).
 void dismiss_toast(gui::App& app);
-// The current toast, positioned and animated, for the last child of the calling view's
-// root element; none when there is no toast.
+// The overlay layer the toast is drawn in: above the guided tour (layer 0) and above the
+// kit's sheets, dialogs and notifications (100 and up), so it can always be closed.
+inline constexpr int kToastLayer = 300;
+
+// The current toast, positioned and animated, drawn over everything else in the window;
+// none when there is no toast.
 std::optional<gui::AnyElement> render_toast(gui::Window& window, gui::App& app);
 
 }  // namespace ui

@@ -9,6 +9,7 @@
 #include "shell/data_folder.hpp"
 #include "shell/preference_store.hpp"
 #include "shell/quit_guard.hpp"
+#include "shell/settings/apply_preferences.hpp"
 #include "shell/toasts.hpp"
 #include "startup/preferences/editor_preference_store.hpp"
 #include "ui/appearance.hpp"
@@ -139,10 +140,7 @@ bool AppEditorHost::advanced_mode() const { return ui::is_advanced_mode(app_); }
 
 bool AppEditorHost::show_guides() const { return shell::current_shell_prefs(app_).show_guides; }
 
-void AppEditorHost::set_advanced_preference(bool on) {
-    shell::update_shell_prefs(app_, [on](shell::ShellPrefs& prefs) { prefs.advanced = on; });
-    ui::set_advanced_mode(on, app_);
-}
+void AppEditorHost::set_advanced_preference(bool on) { shell::set_advanced_preference(on, app_); }
 
 void AppEditorHost::toggle_full_screen() {
     if (gui::Window* w = window()) w->toggle_fullscreen();

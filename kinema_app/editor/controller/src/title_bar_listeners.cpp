@@ -1,7 +1,6 @@
 #include "editor/controller/title_bar_listeners.hpp"
 
 #include <filesystem>
-#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -10,8 +9,7 @@
 #include "gui/window/window.hpp"
 #include "shell/actions/shell_actions.hpp"
 #include "shell/actions/window_action_handlers.hpp"
-#include "shell/shell_preference_store.hpp"
-#include "ui/appearance.hpp"
+#include "shell/settings/apply_preferences.hpp"
 
 namespace editor::controller {
 
@@ -31,15 +29,7 @@ gui::Div attach_title_bar_listeners(gui::Div element, WeakEditor editor) {
 }
 
 void apply_appearance_choice(shell::AppearanceMode mode, gui::App& app) {
-    const auto choose = [mode](shell::ShellPrefs& prefs) { prefs.appearance = mode; };
-    if (!shell::update_shell_prefs(app, choose)) {
-        shell::ShellPrefs prefs;
-        choose(prefs);
-        const auto store = std::make_shared<const shell::ShellPreferenceStore>(prefs);
-        app.set_global(shell::PreferencesGlobal{store});
-        store->save_in_background(app);
-    }
-    ui::set_appearance(mode, app);
+    shell::change_shell_prefs(app, [mode](shell::ShellPrefs& prefs) { prefs.appearance = mode; });
 }
 
 }  // namespace editor::controller

@@ -36,7 +36,7 @@ protected:
         return open([this, decorate](gui::Window&, gui::Context<Sketch>&) -> gui::AnyElement {
             ++renders;
             return register_actions(gui::div()
-                                        .key_context("KinemaEditor")
+                                        .key_context(std::string(kinema::kEditorKeyContext))
                                         .size_full()
                                         .child(decorate(gui::div().track_focus(focus).size(20))));
         });

@@ -43,6 +43,9 @@ TEST_F(AppHostTest, TheAdvancedPreferenceTakesEffectAtOnceAndIsSaved) {
     app.set_global(shell::PreferencesGlobal{std::make_shared<const CountingStore>(prefs, saves)});
     EXPECT_FALSE(host().advanced_mode());
 
+    host().set_advanced_preference(false);
+    EXPECT_EQ(*saves, 0) << "the mode in force is not saved again";
+
     host().set_advanced_preference(true);
     EXPECT_TRUE(ui::is_advanced_mode(app));
     EXPECT_TRUE(host().advanced_mode());
@@ -53,6 +56,8 @@ TEST_F(AppHostTest, TheAdvancedPreferenceTakesEffectAtOnceAndIsSaved) {
     host().set_advanced_preference(false);
     EXPECT_FALSE(host().advanced_mode());
     EXPECT_FALSE(shell::current_shell_prefs(app).advanced);
+    EXPECT_EQ(*saves, 2);
+    host().set_advanced_preference(false);
     EXPECT_EQ(*saves, 2);
 }
 

@@ -18,7 +18,10 @@ public:
         return std::make_shared<CountingStore>(prefs, saves_);
     }
     std::any as_any() const override { return this; }
-    bool same_as(const shell::PreferenceStore&) const override { return false; }
+    bool same_as(const shell::PreferenceStore& other) const override {
+        const CountingStore* counting = shell::store_as<CountingStore>(other);
+        return counting != nullptr && counting->prefs_ == prefs_;
+    }
     void save_in_background(gui::App&) const override { ++*saves_; }
 
 private:

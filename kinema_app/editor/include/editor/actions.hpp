@@ -9,6 +9,10 @@
 
 namespace kinema {
 
+// The key context of the editor window's outer element, which the editor's key bindings
+// name.
+inline constexpr std::string_view kEditorKeyContext = "KinemaEditor";
+
 // In registration order.
 struct Relink : gui::ActionOf<Relink> {
     static constexpr std::string_view kName = "kinema::Relink";

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "document/sessions/documents.hpp"
+#include "editor/actions.hpp"
 #include "editor/controller/action_routes.hpp"
 #include "editor/controller/title_bar_listeners.hpp"
 #include "editor/views/editor_main.hpp"
@@ -66,8 +67,8 @@ gui::AnyElement render_editor_window(const Editor& editor, const controller::Wea
                         .flex_col()
                         .size_full()
                         .track_focus(focus)
-                        .key_context("KinemaEditor")
-                        .child(editor_title_bar(editor, weak, app))
+                        .key_context(std::string(kinema::kEditorKeyContext))
+                        .child(editor_title_bar(editor, weak, window, app))
                         .child(body(editor, weak, window, app));
     if (editor.views.tour) root.child(gui::AnyElement(*editor.views.tour));
     if (std::optional<gui::AnyElement> toast = ui::render_toast(window, app)) root.child(std::move(*toast));

@@ -144,10 +144,16 @@ OverflowItem export_button() {
 
 }  // namespace
 
-ui::chrome::TitleBar editor_title_bar(const Editor& editor, const controller::WeakEditor& weak, gui::App& app) {
+bool compact_menus(float window_width, bool with_document) {
+    return window_width < (with_document ? kFullMenusWidthWithDocument : kFullMenusWidth);
+}
+
+ui::chrome::TitleBar editor_title_bar(const Editor& editor, const controller::WeakEditor& weak,
+                                      const gui::Window& window, gui::App& app) {
     const ui::Palette& palette = ui::current_palette(app);
     const document::DocumentSession* session = document::current_session(editor.documents);
     ui::chrome::TitleBar bar;
+    bar.menu_strip(ui::chrome::MenuStrip(compact_menus(window.viewport_size().width, session != nullptr)));
     if (session) add_leading(bar, *session, palette);
     if (std::optional<OverflowItem> progress = render_progress(editor, palette)) bar.trailing(std::move(*progress));
     bar.trailing(mode_switch(weak, app));

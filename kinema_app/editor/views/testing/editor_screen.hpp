@@ -13,6 +13,7 @@
 #include <utility>
 
 #include "canvas/canvas_start.hpp"
+#include "editor/actions.hpp"
 #include "editor/controller/action_routes.hpp"
 #include "editor/controller/canvas_observation.hpp"
 #include "editor/controller/editor_entity.hpp"
@@ -46,7 +47,7 @@ struct ScreenRoot {
             gui::div()
                 .size_full()
                 .track_focus(focus)
-                .key_context("KinemaEditor")
+                .key_context(std::string(kinema::kEditorKeyContext))
                 .child(render_editor_main(app.read(editor), editor.downgrade(), window, app)));
     }
 };

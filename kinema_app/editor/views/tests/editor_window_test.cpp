@@ -17,11 +17,13 @@
 #include <utility>
 #include <vector>
 
+#include "component_fixture.hpp"
 #include "document/history/edit_history.hpp"
 #include "document/sessions/session_list.hpp"
 #include "editor/commands/testing/editor_fixture.hpp"
 #include "editor/commands/testing/fake_editor_host.hpp"
 #include "editor/controller/window_tour.hpp"
+#include "editor/views/title_bar.hpp"
 #include "editor/views/title_bar_texts.hpp"
 #include "event_driver.hpp"
 #include "fake_host_editor.hpp"
@@ -58,7 +60,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, ExportPercentTest,
                                            PercentCase{"NotANumber", std::nanf(""), 0}),
                          editor::testing::case_name<PercentCase>);
 
-class EditorWindowTest : public drive::GuiTest {
+class EditorWindowTest : public ui::testing::ComponentTest {
 protected:
     EditorWindowTest()
         : editor(controller::testing::make_fake_host_editor(app)), weak(editor.downgrade()), focus(app.focus_handle()) {
@@ -97,10 +99,10 @@ protected:
     // Draws frames until none is due: the bar measures its items and fits them a frame later.
     static void redraw(gui::Window& w) {
         w.refresh();
-        for (int drawn = 0; w.dirty() && drawn < 10; ++drawn) frame(w);
+        settle(w);
     }
     void click(gui::Window& w, std::string_view path) {
-        drive::click(w, bounds_of(w, path).center());
+        click_on(w, path);
         redraw(w);
     }
     // The texts painted inside the element at `path`, one after another.
@@ -144,6 +146,35 @@ protected:
     controller::WeakEditor weak;
     gui::FocusHandle focus;
 };
+
+TEST_F(EditorWindowTest, TheBarLeadsWithTheAppMenusFoldedIntoOneWhenTheyDoNotFit) {
+    struct Case {
+        bool document;
+        float width;
+        bool compact;
+    };
+    const Case cases[] = {
+        {false, kFullMenusWidth, false},
+        {false, kFullMenusWidth - 1, true},
+        {true, kFullMenusWidthWithDocument, false},
+        {true, kFullMenusWidthWithDocument - 1, true},
+    };
+    app.set_menus({{"File", false, {}}, {"Edit", false, {}}});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.width << (c.document ? " with a document" : ""));
+        if (c.document && !document::current_session(app.read(editor).documents)) open_document();
+        gui::Window& w = show({c.width, 700});
+        EXPECT_EQ(shown(w, "app-menu"), c.compact);
+        EXPECT_EQ(shown(w, "app-menu:1"), !c.compact);
+        const char* last = c.compact ? "app-menu" : "app-menu:1";
+        EXPECT_FLOAT_EQ(bounds_of(w, c.compact ? "app-menu" : "app-menu:0").left(), 12)
+            << "no room is kept for window buttons";
+        if (c.document) {
+            EXPECT_GT(bounds_of(w, "home").left(), bounds_of(w, last).right());
+            EXPECT_EQ(painted_in(w, "doc-title"), "Logo.bkinema") << "the title keeps its room";
+        }
+    }
+}
 
 TEST_F(EditorWindowTest, TheSaveStateFollowsTheDocument) {
     open_document();
@@ -256,6 +287,27 @@ TEST_F(EditorWindowTest, AShellToastShowsOverTheWindow) {
     EXPECT_NE(w.find("toast-close"), nullptr);
     const std::vector<std::string> texts = painted_texts(w);
     EXPECT_NE(std::find(texts.begin(), texts.end(), "Saved as Logo.bkinema."), texts.end());
+}
+
+TEST_F(EditorWindowTest, TheToastStaysOnTopOfARunningTourAndClosesFromThere) {
+    install_window_toasts(app);
+    open_document();
+    gui::Window& w = show();
+    controller::WindowParts parts;
+    app.update(editor, [&](Editor& e, gui::Context<Editor>& cx) {
+        e.views.window = w.handle();
+        controller::attach_tour(e, cx, parts);
+    });
+    app.update(*app.read(editor).views.tour,
+               [&](ui::components::tour::Tour& t, gui::Context<ui::components::tour::Tour>& cx) {
+                   t.start({{"viewer", "The viewer", "Your composition plays here."}}, w, cx);
+               });
+    shell::show_toast(app, "Saved as Logo.bkinema.", true);
+    redraw(w);
+    ASSERT_NE(w.find("tour"), nullptr);
+    click(w, "toast-close");
+    EXPECT_EQ(w.find("toast-close"), nullptr) << "the tour's scrim took the click";
+    EXPECT_NE(w.find("tour"), nullptr);
 }
 
 TEST_F(EditorWindowTest, TheTourShowsOverTheWindowAndTheHostEndsIt) {

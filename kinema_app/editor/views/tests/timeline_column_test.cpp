@@ -66,7 +66,7 @@ std::vector<gui::KeyBinding> area_keys() {
         return std::move(*gui::KeyBinding::make(keys, action, std::string(context)));
     };
     std::vector<gui::KeyBinding> keys;
-    keys.push_back(key("cmd-alt-t", kinema::NewText{}, "KinemaEditor"));
+    keys.push_back(key("cmd-alt-t", kinema::NewText{}, kinema::kEditorKeyContext));
     keys.push_back(key("cmd-alt-t", kinema::TimeRemap{}, kAreaKeyContext));
     keys.push_back(key("v", kinema::ToolSelect{}, kAreaKeyContext));
     keys.push_back(key("escape", kinema::Cancel{}, kAreaKeyContext));
@@ -112,7 +112,7 @@ protected:
                     .size_full()
                     .flex()
                     .flex_col()
-                    .key_context("KinemaEditor")
+                    .key_context(std::string(kinema::kEditorKeyContext))
                     .track_focus(root_focus)
                     .on_action<kinema::AddKeyframe>(note)
                     .on_action<kinema::RevealAnimated>(note)

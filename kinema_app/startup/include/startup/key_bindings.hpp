@@ -1,8 +1,9 @@
 #pragma once
 // The editor's key bindings, each within one of two key contexts: the editor's outer element
-// (its bindings work wherever the focus lies inside the editor) and the timeline area inside
-// it (`editor::views::kAreaKeyContext`), whose bindings win there ("cmd-alt-t" adds a text
-// layer in the editor and remaps time in the timeline area). "cmd" is Ctrl here.
+// (`kinema::kEditorKeyContext`: its bindings work wherever the focus lies inside the editor)
+// and the timeline area inside it (`editor::views::kAreaKeyContext`), whose bindings win
+// there ("cmd-alt-t" adds a text layer in the editor and remaps time in the timeline area).
+// "cmd" is Ctrl here.
 
 #include <string_view>
 #include <vector>
@@ -10,8 +11,6 @@
 #include "gui/input/keymap.hpp"
 
 namespace startup {
-
-inline constexpr std::string_view kEditorContext = "KinemaEditor";
 
 // Delete and AddMarker within the timeline area only, where the keys do not type text.
 gui::KeyBinding bind_delete_in_area(std::string_view keys);

@@ -73,8 +73,4 @@ inline ShellPrefs current_shell_prefs(gui::App& app) {
     return slot != nullptr && slot->store ? slot->store->shell_prefs() : ShellPrefs{};
 }
 
-// Changes the installed store's shell part through `change`, installs the changed store and
-// saves it in the background. False, changing nothing, when no store is installed.
-bool update_shell_prefs(gui::App& app, const std::function<void(ShellPrefs&)>& change);
-
 }  // namespace shell

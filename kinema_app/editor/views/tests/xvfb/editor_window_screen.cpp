@@ -89,11 +89,21 @@ TEST(EditorWindowScreen, ShowsTheDemoProjectInLightAndDark) {
     }
 }
 
-// The whole window under its title bar: with the demo project, then with no current document.
+// The whole window under its title bar, which leads with the app's menus: with the demo
+// project (the menus folded into one button beside the document's title), then with no
+// current document (one button per menu).
 TEST(EditorWindowScreen, ShowsTheTitleBarOverTheDocumentAndOverTheGreeting) {
     ::shell::testing::test_app();
     gui::App app(gui::make_platform());
     testing::use_stand_in_icons(app);
+    app.set_menus({{"Kinema Works", false, {}},
+                   {"File", false, {}},
+                   {"Edit", false, {}},
+                   {"Composition", false, {}},
+                   {"Layer", false, {}},
+                   {"Animation", false, {}},
+                   {"View", false, {}},
+                   {"Window", false, {}}});
     const DemoEditor demo(app);
     gui::Window* const w = testing::open_editor_window<testing::WindowRoot>(app, demo.editor);
     ASSERT_NE(w, nullptr);

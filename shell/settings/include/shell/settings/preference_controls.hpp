@@ -20,7 +20,8 @@ namespace shell::settings {
 // The switch `id` showing `checked`; toggling it hands `change` the new state.
 gui::AnyElement preference_switch(std::string id, bool checked, std::function<void(bool on, gui::App&)> change);
 
-// The dropdown button `id`: the label of option `current` (empty when none) and a chevron.
+// The dropdown button `id`: the label of option `current` (empty when none) followed by a
+// chevron, at least 96 px wide.
 // A click opens the popup menu "dropdown-menu:{id}" listing `labels` in order, `current`
 // checked; choosing one hands its index to `choose`.
 gui::AnyElement dropdown(std::string id, std::vector<std::string> labels, std::optional<std::size_t> current,

@@ -3,6 +3,8 @@
 // the editor's key context holding the title bar, the body (the main view while a document is
 // current, else the greeting), the guided tour and the toast host over everything. The root
 // carries the shell's window actions, the files dropped on the window and every editor action.
+// The help button flips `show_learn_panel`, but no learn panel is drawn beside the body yet:
+// it comes with the Settings and learning work.
 
 #include "editor/controller/editor_entity.hpp"
 #include "editor/editor.hpp"
