@@ -17,11 +17,12 @@
 namespace gui_kit {
 
 struct Dialog {
-    std::string title;
+    std::string title;  // with no title the panel has no header row (no close cross)
     std::function<gui::AnyElement(gui::Window&, gui::App&)> content;
     std::function<gui::AnyElement(gui::Window&, gui::App&)> footer;
     float width = 480;
     bool overlay_closable = true;  // a press on the dimmed window closes it
+    std::optional<float> top;  // room above the panel; 15 % of the window's width when absent
     std::function<void(gui::Window&, gui::App&)> on_close;
 };
 
