@@ -269,6 +269,10 @@ AnyElement Root::render(Window& window, Context<Root>& cx) {
     return root;
 }
 
+AnyView kit_root(AnyView view, Window& window, App& app) {
+    return AnyView(app.new_entity<Root>([&](Context<Root>& cx) { return Root(std::move(view), window, cx); }));
+}
+
 void open_dialog(Window& window, App& app, Dialog dialog) {
     with_root(window, app, [&](Root& r, Context<Root>& cx) { r.open_dialog(std::move(dialog), window, cx); });
 }
