@@ -18,9 +18,6 @@
 #include "platform/white_space.hpp"
 #include "ui/color/custom_color.hpp"
 #include "ui/components/segmented.hpp"
-#include "ui/components/slider.hpp"
-#include "ui/palette.hpp"
-#include "ui/text_preset.hpp"
 
 namespace editor::sheets {
 
@@ -29,7 +26,6 @@ namespace {
 using commands::FRAME_RATE_CHOICES;
 using model::ui_string;
 using model::UiRow;
-using ui::components::slider::Slider;
 
 constexpr double kMinSide = 16;
 constexpr double kMaxSide = 8192;
@@ -39,19 +35,18 @@ gui::Div preset_tiles(const CompSheet& sheet, const gui::WeakEntity<CompSheet>& 
     std::vector<gui::AnyElement> tiles;
     for (std::size_t i = 0; i < document::kCompPresets.size(); ++i) {
         const document::CompPreset& preset = document::kCompPresets[i];
-        tiles.push_back(choice_tile(
-            window, app,
-            {.id = gui::ElementId("comp-preset", static_cast<std::int64_t>(i)),
-             .name = document::comp_preset_label(preset.id),
-             .about = document::comp_preset_summary(preset),
-             .chosen = sheet.width == preset.width && sheet.height == preset.height,
-             .on_choose = ui::handler([self, w = double(preset.width), h = double(preset.height)](gui::Window&,
-                                                                                                  gui::App& a) {
-                 change_sheet(a, self, [&](CompSheet& s) {
-                     s.width = w;
-                     s.height = h;
-                 });
-             })}));
+        tiles.push_back(choice_tile(window, app,
+                                    {.id = gui::ElementId("comp-preset", static_cast<std::int64_t>(i)),
+                                     .name = document::comp_preset_label(preset.id),
+                                     .about = document::comp_preset_summary(preset),
+                                     .chosen = sheet.width == preset.width && sheet.height == preset.height,
+                                     .on_choose = ui::handler([self, w = double(preset.width),
+                                                               h = double(preset.height)](gui::Window&, gui::App& a) {
+                                         change_sheet(a, self, [&](CompSheet& s) {
+                                             s.width = w;
+                                             s.height = h;
+                                         });
+                                     })}));
     }
     return tile_grid(std::move(tiles), 3);
 }
@@ -97,8 +92,8 @@ void fill_new_comp(CompSheet& sheet, const EditorHost& host) {
 
 void fill_settings(CompSheet& sheet, const model::Composition& comp) {
     sheet.settings_of_comp = true;
-    sheet.rate_listed = std::find(FRAME_RATE_CHOICES.begin(), FRAME_RATE_CHOICES.end(), comp.rate) !=
-                        FRAME_RATE_CHOICES.end();
+    sheet.rate_listed =
+        std::find(FRAME_RATE_CHOICES.begin(), FRAME_RATE_CHOICES.end(), comp.rate) != FRAME_RATE_CHOICES.end();
     sheet.width = comp.width;
     sheet.height = comp.height;
     sheet.rate_index = rate_index_of(comp.rate);

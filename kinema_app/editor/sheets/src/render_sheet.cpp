@@ -16,8 +16,6 @@
 #include "model/ui_strings.hpp"
 #include "ui/components/checkbox.hpp"
 #include "ui/components/segmented.hpp"
-#include "ui/palette.hpp"
-#include "ui/text_preset.hpp"
 
 namespace editor::sheets {
 
@@ -57,16 +55,15 @@ gui::Div format_tiles(const RenderSheet& sheet, const gui::WeakEntity<RenderShee
     for (std::size_t row = 0; row < RENDER_FORMAT_ORDER.size(); ++row) {
         const RenderFormat& format = RENDER_FORMATS[RENDER_FORMAT_ORDER[row]];
         const bool available = row_available(row, writable);
-        tiles.push_back(
-            choice_tile(window, app,
-                        {.id = gui::ElementId("render-format", static_cast<std::int64_t>(row)),
-                         .name = ui_string(format.name),
-                         .about = ui_string(available ? format.description : UiRow::CannotWriteThisFormat),
-                         .chosen = row == sheet.format_row,
-                         .available = available,
-                         .on_choose = ui::handler([self, row](gui::Window&, gui::App& a) {
-                             change_sheet(a, self, [row](RenderSheet& s) { s.format_row = row; });
-                         })}));
+        tiles.push_back(choice_tile(window, app,
+                                    {.id = gui::ElementId("render-format", static_cast<std::int64_t>(row)),
+                                     .name = ui_string(format.name),
+                                     .about = ui_string(available ? format.description : UiRow::CannotWriteThisFormat),
+                                     .chosen = row == sheet.format_row,
+                                     .available = available,
+                                     .on_choose = ui::handler([self, row](gui::Window&, gui::App& a) {
+                                         change_sheet(a, self, [row](RenderSheet& s) { s.format_row = row; });
+                                     })}));
     }
     return tile_grid(std::move(tiles), 2);  // two columns, in row order
 }
@@ -91,10 +88,10 @@ gui::AnyElement RenderSheet::render(gui::Window& window, gui::Context<RenderShee
             .child(section_label(ui_string(UiRow::RenderFormat), app))
             .child(format_tiles(*this, self, window, app))
             .child(section_label(ui_string(UiRow::ExportRange), app))
-            .child(choice("render-range", {ui_string(UiRow::RangeWorkArea), ui_string(UiRow::WholeComposition)},
-                          use_work_area ? 0 : 1,
-                          sheet_field<std::size_t>(self,
-                                                   [](RenderSheet& s, std::size_t i) { s.use_work_area = i == 0; })))
+            .child(
+                choice("render-range", {ui_string(UiRow::RangeWorkArea), ui_string(UiRow::WholeComposition)},
+                       use_work_area ? 0 : 1,
+                       sheet_field<std::size_t>(self, [](RenderSheet& s, std::size_t i) { s.use_work_area = i == 0; })))
             .child(section_label(ui_string(UiRow::ExportSize), app))
             .child(choice("render-scale", {kScaleLabels[0], kScaleLabels[1], kScaleLabels[2]}, scale_index,
                           sheet_field<std::size_t>(self, [](RenderSheet& s, std::size_t i) { s.scale_index = i; })))
@@ -107,19 +104,18 @@ gui::AnyElement RenderSheet::render(gui::Window& window, gui::Context<RenderShee
     if (const std::optional<controller::EditorEntity> e = editor.upgrade())
         column.child(views::ExportQueueList(app.read(*e), editor));
 
-    return sheet_layout(window, std::move(column),
-                        sheet_ok(ui_string(UiRow::ChooseWhere), self, [](const RenderSheet& sheet, gui::App&) -> EditorStep {
-                            exports::ExportSettings settings;
-                            settings.format = format_at_row(sheet.format_row);
-                            settings.scale =
-                                RENDER_SCALES[std::min<std::size_t>(sheet.scale_index, RENDER_SCALES.size() - 1)];
-                            settings.use_work_area = sheet.use_work_area;
-                            settings.dizore_blur = sheet.dizore_blur;
-                            settings.include_sound = sheet.include_sound;
-                            return [settings](Editor& ed, EditorHost& host) {
-                                commands::prompt_export_destination(ed, host, settings);
-                            };
-                        }));
+    return sheet_layout(
+        window, std::move(column),
+        sheet_ok(ui_string(UiRow::ChooseWhere), self, [](const RenderSheet& sheet, gui::App&) -> EditorStep {
+            exports::ExportSettings settings;
+            settings.format = format_at_row(sheet.format_row);
+            settings.scale = RENDER_SCALES[std::min<std::size_t>(sheet.scale_index, RENDER_SCALES.size() - 1)];
+            settings.use_work_area = sheet.use_work_area;
+            settings.dizore_blur = sheet.dizore_blur;
+            settings.include_sound = sheet.include_sound;
+            return
+                [settings](Editor& ed, EditorHost& host) { commands::prompt_export_destination(ed, host, settings); };
+        }));
 }
 
 void open_render_sheet(gui::Window& window, gui::App& app, const controller::WeakEditor& editor) {

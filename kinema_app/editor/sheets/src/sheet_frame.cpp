@@ -111,7 +111,8 @@ gui::AnyElement choice_tile(gui::Window& window, gui::App& app, ChoiceTile tile)
 gui::Div tile_grid(std::vector<gui::AnyElement> tiles, std::size_t columns) {
     const float share = 1.0f / static_cast<float>(std::max<std::size_t>(columns, 1)) - 0.01f;
     gui::Div grid = gui::div().flex_row().flex_wrap().gap(6);
-    for (gui::AnyElement& tile : tiles) grid.child(gui::div().w(gui::relative(share)).flex().flex_col().child(std::move(tile)));
+    for (gui::AnyElement& tile : tiles)
+        grid.child(gui::div().w(gui::relative(share)).flex().flex_col().child(std::move(tile)));
     return grid;
 }
 

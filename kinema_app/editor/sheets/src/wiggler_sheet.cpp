@@ -16,18 +16,18 @@ gui::AnyElement WigglerSheet::render(gui::Window& window, gui::Context<WigglerSh
                         .child(sheet_title(ui_string(UiRow::MenuWiggleKeyframes)))
                         .child(sheet_hint(ui_string(UiRow::WiggleHint), app))
                         .child(sheet_slider("wiggle-freq", ui_string(UiRow::WiggleTimesASecond), frequency, 0.5, 30,
-                                            opened_frequency, self,
-                                            [](WigglerSheet& s, double v) { s.frequency = v; })
+                                            opened_frequency, self, [](WigglerSheet& s, double v) { s.frequency = v; })
                                    .decimals(1))
                         .child(sheet_slider("wiggle-amount", ui_string(UiRow::WiggleHowFar), amount, 0, 500,
                                             opened_amount, self, [](WigglerSheet& s, double v) { s.amount = v; })
                                    .decimals(0));
-    return sheet_layout(window, std::move(body),
-                        sheet_ok(ui_string(UiRow::SheetApply), self, [](const WigglerSheet& sheet, gui::App&) -> EditorStep {
-                            return [frequency = sheet.frequency, amount = sheet.amount](Editor& e, EditorHost& host) {
-                                commands::wiggle_selected_keys(e, host, frequency, amount);
-                            };
-                        }));
+    return sheet_layout(
+        window, std::move(body),
+        sheet_ok(ui_string(UiRow::SheetApply), self, [](const WigglerSheet& sheet, gui::App&) -> EditorStep {
+            return [frequency = sheet.frequency, amount = sheet.amount](Editor& e, EditorHost& host) {
+                commands::wiggle_selected_keys(e, host, frequency, amount);
+            };
+        }));
 }
 
 void open_wiggler_sheet(gui::Window& window, gui::App& app, const controller::WeakEditor& editor, double frequency,

@@ -1,11 +1,12 @@
 // What the three sheets share: their sliders' typed values, keys and reset, their place in
-// a laptop-sized window, their one OK, and a layer that only Cancel or Escape closes.
+// a laptop-sized window, their OK, their tiles, and a layer that only Cancel or Escape closes.
 
 #include "editor/sheets/sheet_frame.hpp"
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "editor/commands/testing/editor_fixture.hpp"
 #include "editor/sheets/comp_sheet.hpp"
@@ -49,11 +50,8 @@ TEST_F(SheetFrameTest, SliderValuesKeepWhatWasTypedOrSteppedFromTheValueShown) {
         const char* typed;  // or none: the Right key from the value shown
         double after;
     } cases[] = {
-        {true, "comp-seconds", "10", 10},
-        {true, "comp-seconds", "0.2", 0.5},
-        {false, "wiggle-freq", "5", 5},
-        {false, "wiggle-freq", nullptr, 6},
-        {false, "wiggle-freq", "7.5", 7.5},
+        {true, "comp-seconds", "10", 10},   {true, "comp-seconds", "0.2", 0.5}, {false, "wiggle-freq", "5", 5},
+        {false, "wiggle-freq", nullptr, 6}, {false, "wiggle-freq", "7.5", 7.5},
     };
     for (const auto& c : cases) {
         gui::Window& w = c.comp ? open_comp() : open_wiggler();
@@ -98,9 +96,10 @@ TEST_F(SheetFrameTest, TheCompositionSheetFitsALaptopWindow) {
     EXPECT_EQ(w.find("dialog-close"), nullptr);  // no header row above the sheet's own title
 }
 
-TEST_F(SheetFrameTest, OkTakesTheNameAsTypedAndCountsOnce) {
-    gui::Window& w = open_comp();
-    const std::size_t before = steps();
+TEST_F(SheetFrameTest, OkTakesTheNameAsTypedAndOpensOneProject) {
+    gui::Window& w = show();
+    open_comp_sheet(w, app, weak, CompSheetMode::NewProject);
+    settle(w);
     click_and_draw(w, "comp-name");
     drive::key(w, "a", {.control = true});
     drive::type(w, "Titles");
@@ -108,8 +107,22 @@ TEST_F(SheetFrameTest, OkTakesTheNameAsTypedAndCountsOnce) {
     drive::click(w, ok);  // no frame since the typing
     drive::click(w, ok);
     next_cycle(w);
-    EXPECT_EQ(steps(), before + 1);
+    EXPECT_EQ(read_editor().documents.sessions.size(), 1u) << "one new project";
     EXPECT_EQ(comp_in_view().name, "Titles");
+}
+
+TEST_F(SheetFrameTest, TilesAreReachedWithTabAndChosenWithEnterOrSpace) {
+    gui::Window& w = open_comp();
+    click_and_draw(w, "comp-name");
+    drive::key(w, "tab");
+    settle(w);
+    ASSERT_TRUE(w.find("comp-preset:0")->focused);
+    drive::key(w, "tab");
+    settle(w);
+    drive::key(w, "space");
+    settle(w);
+    EXPECT_TRUE(w.find("comp-preset:1")->selected);
+    EXPECT_EQ((std::pair{slider(w, "comp-w"), slider(w, "comp-h")}), (std::pair{1080.0, 1920.0}));
 }
 
 TEST_F(SheetFrameTest, APressBesideTheSheetKeepsItOpen) {

@@ -43,8 +43,7 @@ std::unique_ptr<gui::Platform> display_platform() {
 
 class SheetsScreen : public ::testing::Test {
 protected:
-    SheetsScreen()
-        : app(display_platform()), editor(screen::make_app_host_editor(app)) {
+    SheetsScreen() : app(display_platform()), editor(screen::make_app_host_editor(app)) {
         gui_kit::init(app);
         screen::use_stand_in_icons(app);
         canvas = screen::attach_cpu_canvas(app, editor);

@@ -31,8 +31,7 @@ using kinema_app::editor::gpu_view::ViewerFrame;
 // viewer canvas drawing on the CPU.
 struct DemoEditor {
     explicit DemoEditor(gui::App& app)
-        : editor(testing::make_app_host_editor(app)),
-          canvas(testing::attach_cpu_canvas(app, editor)) {
+        : editor(testing::make_app_host_editor(app)), canvas(testing::attach_cpu_canvas(app, editor)) {
         const auto project = std::make_shared<const model::Project>(document::demo_project());
         EXPECT_TRUE(controller::update_editor(app, editor.downgrade(), [&](Editor& e, EditorHost& host) {
             document::add_document(e.documents, host,

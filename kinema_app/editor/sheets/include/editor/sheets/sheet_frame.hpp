@@ -74,13 +74,13 @@ template <class S, class F>
 gui::Div sheet_ok(std::string ok, gui::WeakEntity<S> sheet, F step_of) {
     return sheet_footer(std::move(ok), ui::handler([sheet = std::move(sheet), step_of = std::move(step_of)](
                                                        gui::Window& w, gui::App& a) {
-        const auto entity = sheet.upgrade();
-        if (!entity || a.read(*entity).confirmed) return;
-        EditorStep step = step_of(a.read(*entity), a);
-        controller::WeakEditor editor = a.read(*entity).editor;
-        a.update(*entity, [](S& s, gui::Context<S>&) { s.confirmed = true; });
-        confirm_sheet(w, a, std::move(editor), std::move(step));
-    }));
+                            const auto entity = sheet.upgrade();
+                            if (!entity || a.read(*entity).confirmed) return;
+                            EditorStep step = step_of(a.read(*entity), a);
+                            controller::WeakEditor editor = a.read(*entity).editor;
+                            a.update(*entity, [](S& s, gui::Context<S>&) { s.confirmed = true; });
+                            confirm_sheet(w, a, std::move(editor), std::move(step));
+                        }));
 }
 
 // A number of a sheet: whole steps, the track filled from its left end, a reset back to
