@@ -209,15 +209,19 @@ AnyElement Root::render(Window& window, Context<Root>& cx) {
                     r.close_dialog(w, c);
                 }));
         }
-        panel.child(
-            div().flex_row().items_center().justify_between().text_size(15).font_weight(600).child(d.title).child(
-                close_button("dialog-close", app, listener([](Root& r, const ClickEvent&, Window& w, Context<Root>& c) {
-                                 r.close_dialog(w, c);
-                             }))));
+        if (!d.title.empty()) {
+            panel.child(
+                div().flex_row().items_center().justify_between().text_size(15).font_weight(600).child(d.title).child(
+                    close_button("dialog-close", app,
+                                 listener([](Root& r, const ClickEvent&, Window& w, Context<Root>& c) {
+                                     r.close_dialog(w, c);
+                                 }))));
+        }
         if (d.content) panel.child(d.content(window, app));
         if (d.footer) panel.child(div().flex_row().justify_end().gap(8).child(d.footer(window, app)));
-        Div overlay =
-            div().size_full().bg(color(app, "overlay")).occlude().flex_col().items_center().pt(relative(0.15f));
+        Div overlay = div().size_full().bg(color(app, "overlay")).occlude().flex_col().items_center();
+        if (d.top) overlay.pt(*d.top);
+        else overlay.pt(relative(0.15f));
         if (top && d.overlay_closable) {
             overlay.on_mouse_down(MouseButton::Left,
                                   cx.listener<MouseDownEvent>([](Root& r, const MouseDownEvent&, Window& w,
@@ -263,6 +267,10 @@ AnyElement Root::render(Window& window, Context<Root>& cx) {
         root.child(deferred(std::move(stack), 200));
     }
     return root;
+}
+
+AnyView kit_root(AnyView view, Window& window, App& app) {
+    return AnyView(app.new_entity<Root>([&](Context<Root>& cx) { return Root(std::move(view), window, cx); }));
 }
 
 void open_dialog(Window& window, App& app, Dialog dialog) {

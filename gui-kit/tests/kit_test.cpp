@@ -306,6 +306,22 @@ TEST_F(KitTest, DialogsTakeFocusAndEscapeClosesThem) {
     EXPECT_EQ(w.find("sheet"), nullptr);
 }
 
+TEST_F(KitTest, AnUntitledDialogAtItsOwnInsetKeepsOpenOnAPressBesideIt) {
+    Window& w = open_kit([&](Window&, Context<gui::testing::Sketch>&) -> AnyElement { return div().size_full(); });
+    gui_kit::Dialog d;
+    d.content = [](Window&, App&) -> AnyElement { return div().id("body").h(80); };
+    d.overlay_closable = false;
+    d.top = 24;
+    gui_kit::open_dialog(w, app, std::move(d));
+    frame(w);
+    EXPECT_EQ(w.find("dialog-close"), nullptr);  // no header row
+    EXPECT_EQ(bounds_of(w, "dialog:0").top(), 24);
+    EXPECT_EQ(bounds_of(w, "body").top(), 24 + 1 + 20);  // right inside the border and padding
+    drive::click(w, {4, 4});
+    frame(w);
+    EXPECT_NE(w.find("dialog:0"), nullptr);
+}
+
 TEST_F(KitTest, NotificationsStackAndClose) {
     Window& w = open_kit([&](Window&, Context<gui::testing::Sketch>&) -> AnyElement { return div().size_full(); });
     gui_kit::push_notification(

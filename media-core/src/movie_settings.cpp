@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <numeric>
+#include <vector>
 
 #include "ffmpeg/encoder_names.hpp"
 
@@ -48,11 +49,15 @@ std::string_view codec_name(VideoCodec codec) {
 
 std::string_view container_name(MovieContainer container) { return kContainerNames.at(std::size_t(container)); }
 
-std::vector<VideoCodec> available_video_codecs() {
-    std::vector<VideoCodec> codecs;
-    for (std::size_t i = 0; i < kCodecNames.size(); ++i) {
-        if (ffmpeg::encoder_present(VideoCodec(i))) codecs.push_back(VideoCodec(i));
-    }
+std::span<const VideoCodec> available_video_codecs() {
+    // The encoders are those linked in: looked up once.
+    static const std::vector<VideoCodec> codecs = [] {
+        std::vector<VideoCodec> found;
+        for (std::size_t i = 0; i < kCodecNames.size(); ++i) {
+            if (ffmpeg::encoder_present(VideoCodec(i))) found.push_back(VideoCodec(i));
+        }
+        return found;
+    }();
     return codecs;
 }
 

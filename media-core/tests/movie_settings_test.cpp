@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <span>
 #include <string_view>
 #include <variant>
 
@@ -84,7 +85,7 @@ TEST(MovieSettings, FrameCountRoundsUp) {
 }
 
 TEST(MovieSettings, AvailableCodecsLeaveOutHevcWithAlpha) {
-    const std::vector<VideoCodec> codecs = available_video_codecs();
+    const std::span<const VideoCodec> codecs = available_video_codecs();
     EXPECT_EQ(std::count(codecs.begin(), codecs.end(), VideoCodec::HevcWithAlpha), 0);
     EXPECT_EQ(std::count(codecs.begin(), codecs.end(), VideoCodec::H264), 1);
     EXPECT_TRUE(std::is_sorted(codecs.begin(), codecs.end()));

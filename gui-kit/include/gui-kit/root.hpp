@@ -17,12 +17,13 @@
 namespace gui_kit {
 
 struct Dialog {
-    std::string title;
+    std::string title;  // with no title the panel has no header row (no close cross)
     std::function<gui::AnyElement(gui::Window&, gui::App&)> content;
     std::function<gui::AnyElement(gui::Window&, gui::App&)> footer;
     float width = 480;
     bool overlay_closable = true;  // a press on the dimmed window closes it
     std::function<void(gui::Window&, gui::App&)> on_close;
+    std::optional<float> top;  // room above the panel; 15 % of the window's width when absent
 };
 
 enum class Placement : std::uint8_t { Left, Right, Top, Bottom };
@@ -79,6 +80,9 @@ private:
     gui::FocusHandle layer_focus_;
     std::vector<std::optional<gui::WeakFocusHandle>> restore_;
 };
+
+// A new kit root over `view`, as a window's root view.
+gui::AnyView kit_root(gui::AnyView view, gui::Window& window, gui::App& app);
 
 // Shorthands on a window whose root is a kit root; they do nothing on other windows.
 void open_dialog(gui::Window& window, gui::App& app, Dialog dialog);

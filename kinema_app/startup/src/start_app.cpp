@@ -119,10 +119,8 @@ std::optional<gui::WindowHandle> open_main_window(gui::App& app, const editor::c
         return MainRoot{editor, cx.app().focus_handle()};
     });
     // The kit's root over it holds the window's sheets.
-    auto opened = app.open_window(options, [root](gui::Window& w, gui::App& a) {
-        return gui::AnyView(a.new_entity<gui_kit::Root>(
-            [&](gui::Context<gui_kit::Root>& cx) { return gui_kit::Root(gui::AnyView(root), w, cx); }));
-    });
+    auto opened = app.open_window(
+        options, [root](gui::Window& w, gui::App& a) { return gui_kit::kit_root(gui::AnyView(root), w, a); });
     if (!opened) return std::nullopt;
     if (gui::Window* window = app.window(*opened)) window->focus(app.read(root).focus);
     return *opened;

@@ -28,10 +28,8 @@ protected:
                 return gui::div().size_full();
             }};
         }));
-        auto handle = app.open_window({}, [this](gui::Window& w, gui::App&) {
-            return gui::AnyView(app.new_entity<gui_kit::Root>(
-                [&](gui::Context<gui_kit::Root>& cx) { return gui_kit::Root(gui::AnyView(*view), w, cx); }));
-        });
+        auto handle = app.open_window(
+            {}, [this](gui::Window& w, gui::App& a) { return gui_kit::kit_root(gui::AnyView(*view), w, a); });
         EXPECT_TRUE(handle.has_value());
         gui::Window& w = *app.window(*handle);
         w.draw_now();

@@ -3,8 +3,8 @@
 // container; built from an export preset, then adjusted by the export.
 
 #include <cstdint>
+#include <span>
 #include <string_view>
-#include <vector>
 
 #include "media-core/export_preset.hpp"
 #include "media-core/rational.hpp"
@@ -42,8 +42,8 @@ struct MovieSettings {
 std::string_view codec_name(VideoCodec codec);
 std::string_view container_name(MovieContainer container);
 
-// The codecs this build can encode, in table order.
-std::vector<VideoCodec> available_video_codecs();
+// The codecs this build can encode, in table order; found on the first call.
+std::span<const VideoCodec> available_video_codecs();
 
 MovieSettings movie_settings_from_preset(const ExportPreset& preset, Rational duration, std::uint32_t rate_num,
                                          std::uint32_t rate_den, std::uint32_t width, std::uint32_t height);

@@ -30,21 +30,23 @@ namespace {
 
 constexpr double kEpsilon = std::numeric_limits<double>::epsilon();
 
-// The one way a value changes: snapped to the step's grid from `min`, clamped, and
-// reported only when it differs from the value shown in this frame.
+// The one way a value changes: clamped, and reported only when it differs from the value
+// shown in this frame. Keys and typed values keep their own value; a position on the track
+// snaps to the step's grid from `min`.
 struct ValueSetter {
     ValueHandler<double> on_change;
     double min, max, step, value;
 
     std::optional<double> change_to(double v) const {
-        if (step > 0) v = std::round((v - min) / step) * step + min;
         v = std::min(std::max(v, min), max);
         if (!on_change || !(std::abs(v - value) > kEpsilon)) return std::nullopt;
         return v;
     }
+    double on_grid(double v) const { return step > 0 ? std::round((v - min) / step) * step + min : v; }
     void operator()(double v, Window& w, App& a) const {
         if (const auto changed = change_to(v)) (*on_change)(*changed, w, a);
     }
+    void to_position(double v, Window& w, App& a) const { (*this)(on_grid(v), w, a); }
 };
 
 // Where `x` lies between `min` and `max`, 0 to 1 (0 for an empty range or NaN).
@@ -100,6 +102,7 @@ AnyElement Slider::build(Window& window, App& app) {
         window.element_state<std::optional<Bounds>>(ElementId(key + "-track"), [] { return std::optional<Bounds>(); });
     const ValueSetter set_value{on_change_, min_, max_, step_, value_};
     const std::optional<std::string> unit = unit_;
+    const double reset_to = reset_.value_or(default_);
 
     // Focus left the text being typed: commit it. The change is reported once this frame
     // is built, never from inside it.
@@ -122,7 +125,7 @@ AnyElement Slider::build(Window& window, App& app) {
     if (tip_) label.tooltip(tooltip::tip_builder(*tip_));
 
     Div header = div().flex_row().items_center().gap(6).child(std::move(label));
-    if (std::abs(value_ - default_) > kEpsilon) {
+    if (std::abs(value_ - reset_to) > kEpsilon) {
         header.child(div()
                          .id("reset")
                          .size(22)
@@ -138,7 +141,7 @@ AnyElement Slider::build(Window& window, App& app) {
                          .role("button")
                          .label(std::string(strings.reset))
                          .tooltip(tooltip::tip_builder(tooltip::Tip(std::string(strings.reset))))
-                         .on_click([set_value, target = default_](const ClickEvent&, Window& w, App& a) {
+                         .on_click([set_value, target = reset_to](const ClickEvent&, Window& w, App& a) {
                              set_value(target, w, a);
                          })
                          .child(gui_kit::icon("icons/rotate-ccw.svg", 14)));
@@ -226,7 +229,7 @@ AnyElement Slider::build(Window& window, App& app) {
             .numeric_value(value_)
             .on_mouse_down(
                 MouseButton::Left,
-                [state, focus, set_value, track_bounds, target = default_](const MouseDownEvent& e, Window& w, App& a) {
+                [state, focus, set_value, track_bounds, target = reset_to](const MouseDownEvent& e, Window& w, App& a) {
                     w.prevent_default();
                     w.focus(focus);
                     if (e.click_count > 1) {
@@ -234,7 +237,7 @@ AnyElement Slider::build(Window& window, App& app) {
                         return;
                     }
                     if (const auto v = pointer_value(*track_bounds, e.position.x, set_value.min, set_value.max)) {
-                        set_value(*v, w, a);
+                        set_value.to_position(*v, w, a);
                     }
                     set_dragging(state, true, a);
                 })
@@ -291,7 +294,7 @@ AnyElement Slider::build(Window& window, App& app) {
                                if (phase != DispatchPhase::Capture || !e.dragging()) return;
                                if (const auto v =
                                        pointer_value(*track_bounds, e.position.x, set_value.min, set_value.max)) {
-                                   set_value(*v, w, a);
+                                   set_value.to_position(*v, w, a);
                                }
                            });
                        })

@@ -179,6 +179,32 @@ TEST_F(SliderTest, ADoubleClickReportsThePressedPositionThenTheDefault) {
     EXPECT_EQ(reported.size(), 2u);
 }
 
+TEST_F(SliderTest, AResetValueIsRestoredInsteadOfTheFillOrigin) {
+    gui::Window& w = show(
+        [&](double v) {
+            return Slider("side", "Side", v, 16, 100).default_value(0).reset_value(64).step(1).on_change(following());
+        },
+        64);
+    EXPECT_EQ(w.find("reset"), nullptr);  // at the reset value
+    const gui::Point at = on_track(w, 0.25f);
+    press(w, at);
+    ASSERT_NE(w.find("reset"), nullptr);
+    press(w, at);
+    EXPECT_EQ(reported, (std::vector<double>{37, 64}));
+}
+
+TEST_F(SliderTest, KeysMoveFromAValueOffTheGrid) {
+    gui::Window& w =
+        show([&](double v) { return Slider("len", "Length", v, 0.5, 10).step(1).on_change(following()); }, 5);
+    drive::key(w, "tab");
+    frame(w);
+    drive::key(w, "right");
+    frame(w);
+    drive::key(w, "right", {.shift = true});
+    frame(w);
+    EXPECT_EQ(reported, (std::vector<double>{6, 10}));
+}
+
 TEST_F(SliderTest, KeysStepTheValueWhileTheTrackHasFocus) {
     double step = 2;
     gui::Window& w =
@@ -213,17 +239,17 @@ TEST_F(SliderTest, KeysStepTheValueWhileTheTrackHasFocus) {
     EXPECT_TRUE(reported.empty());
 }
 
-TEST_F(SliderTest, ATypedValueIsSnappedToTheGridFromMinAndCommittedByEnter) {
+TEST_F(SliderTest, ATypedValueIsClampedAndCommittedByEnter) {
     struct Case {
         double min, max, step, shown;
         const char* typed;
         std::vector<double> reported;
     };
     const Case cases[] = {
-        {0.25, 10, 0.5, 0.25, "1", {1.25}},  // the grid starts at min
-        {0.25, 10, 0.5, 0.25, "0.5", {0.75}},  // half a step: away from zero
-        {0, 100, 0, 30, "*2", {60}},          {0, 100, 0, 30, "*5", {100}}, {0, 100, 0, 30, "50%", {15}},
-        {0, 100, 0, 30, "20 px", {20}},       {0, 100, 0, 30, "abc", {}},   {0, 100, 0, 30, "30", {}},
+        {0.25, 10, 0.5, 0.25, "1", {1}},  // kept as typed, off the grid from min
+        {0.25, 10, 0.5, 0.25, "12", {10}}, {0, 100, 0, 30, "*2", {60}},    {0, 100, 0, 30, "*5", {100}},
+        {0, 100, 0, 30, "50%", {15}},      {0, 100, 0, 30, "20 px", {20}}, {0, 100, 0, 30, "abc", {}},
+        {0, 100, 0, 30, "30", {}},
     };
     for (const Case& c : cases) {
         reported.clear();

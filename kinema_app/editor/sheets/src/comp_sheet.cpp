@@ -4,6 +4,7 @@
 #include <cmath>
 #include <optional>
 #include <utility>
+#include <vector>
 
 #include "document/frame_rate_text.hpp"
 #include "document/sessions/comp_preset_texts.hpp"
@@ -17,9 +18,6 @@
 #include "platform/white_space.hpp"
 #include "ui/color/custom_color.hpp"
 #include "ui/components/segmented.hpp"
-#include "ui/components/slider.hpp"
-#include "ui/palette.hpp"
-#include "ui/text_preset.hpp"
 
 namespace editor::sheets {
 
@@ -28,50 +26,29 @@ namespace {
 using commands::FRAME_RATE_CHOICES;
 using model::ui_string;
 using model::UiRow;
-using ui::components::slider::Slider;
 
 constexpr double kMinSide = 16;
 constexpr double kMaxSide = 8192;
 
-gui::AnyElement preset_row(std::size_t index, bool chosen, const gui::WeakEntity<CompSheet>& sheet, gui::App& app) {
-    const ui::Palette& p = ui::current_palette(app);
-    const document::CompPreset& preset = document::kCompPresets[index];
-    const std::string label = document::comp_preset_label(preset.id);
-    return gui::div()
-        .id(gui::ElementId("comp-preset", static_cast<std::int64_t>(index)))
-        .role("button")
-        .label(label)
-        .selected(chosen)
-        .flex_col()
-        .px(10)
-        .py(6)
-        .rounded(6)
-        .border(1)
-        .border_color(chosen ? p.primary : p.border)
-        .cursor_pointer()
-        .hover(gui::refine().bg(p.hover))
-        .when(chosen, [&](gui::Div& r) { r.bg(p.primary_tint); })
-        .child(ui::with_text_style(gui::div(), ui::preset::body_strong).child(label))
-        .child(ui::with_text_style(gui::div(), ui::preset::caption)
-                   .text_color(p.text_secondary)
-                   .child(document::comp_preset_summary(preset)))
-        .on_click([sheet, w = double(preset.width), h = double(preset.height)](const gui::ClickEvent&, gui::Window&,
-                                                                               gui::App& a) {
-            change_sheet(a, sheet, [&](CompSheet& s) {
-                s.width = w;
-                s.height = h;
-            });
-        });
-}
-
-gui::Div preset_rows(const CompSheet& sheet, const gui::WeakEntity<CompSheet>& self, gui::App& app) {
-    gui::Div rows = gui::div().flex_row().flex_wrap().gap(6);
+gui::Div preset_tiles(const CompSheet& sheet, const gui::WeakEntity<CompSheet>& self, gui::Window& window,
+                      gui::App& app) {
+    std::vector<gui::AnyElement> tiles;
     for (std::size_t i = 0; i < document::kCompPresets.size(); ++i) {
         const document::CompPreset& preset = document::kCompPresets[i];
-        const bool chosen = sheet.width == preset.width && sheet.height == preset.height;
-        rows.child(gui::div().w(gui::relative(0.32f)).child(preset_row(i, chosen, self, app)));
+        tiles.push_back(choice_tile(window, app,
+                                    {.id = gui::ElementId("comp-preset", static_cast<std::int64_t>(i)),
+                                     .name = document::comp_preset_label(preset.id),
+                                     .about = document::comp_preset_summary(preset),
+                                     .chosen = sheet.width == preset.width && sheet.height == preset.height,
+                                     .on_choose = ui::handler([self, w = double(preset.width),
+                                                               h = double(preset.height)](gui::Window&, gui::App& a) {
+                                         change_sheet(a, self, [&](CompSheet& s) {
+                                             s.width = w;
+                                             s.height = h;
+                                         });
+                                     })}));
     }
-    return rows;
+    return tile_grid(std::move(tiles), 3);
 }
 
 ui::components::segmented::SegmentedControl rate_control(std::size_t selected) {
@@ -86,7 +63,7 @@ ui::components::segmented::SegmentedControl rate_control(std::size_t selected) {
 // A side in pixels as the sheet keeps it.
 double whole(double v) { return std::round(v); }
 
-// What OK hands to the composition command, from the values last rendered.
+// What OK hands to the composition command: the sheet's values and the name as typed now.
 commands::CompSheetSettings settings_of(const CompSheet& sheet, gui::App& app) {
     const std::string& typed = app.read(sheet.name_input).text();
     commands::CompSheetSettings settings;
@@ -115,6 +92,8 @@ void fill_new_comp(CompSheet& sheet, const EditorHost& host) {
 
 void fill_settings(CompSheet& sheet, const model::Composition& comp) {
     sheet.settings_of_comp = true;
+    sheet.rate_listed =
+        std::find(FRAME_RATE_CHOICES.begin(), FRAME_RATE_CHOICES.end(), comp.rate) != FRAME_RATE_CHOICES.end();
     sheet.width = comp.width;
     sheet.height = comp.height;
     sheet.rate_index = rate_index_of(comp.rate);
@@ -143,15 +122,14 @@ gui::AnyElement CompSheet::render(gui::Window& window, gui::Context<CompSheet>& 
     gui::App& app = cx.app();
     const gui::WeakEntity<CompSheet> self = cx.weak_entity();
     const bool settings_mode = mode == CompSheetMode::CompositionSettings;
-    const auto side = [&](const char* id, UiRow label, double value, double CompSheet::*field) {
-        return Slider(id, ui_string(label), value, kMinSide, kMaxSide)
-            .step(1)
+    const auto side = [&](const char* id, UiRow label, double value, double opened_value, double CompSheet::*field) {
+        return sheet_slider(id, ui_string(label), value, kMinSide, kMaxSide, opened_value, self,
+                            [field](CompSheet& s, double v) { s.*field = whole(v); })
             .decimals(0)
-            .unit("px")
-            .default_value(0)
-            .on_change(sheet_field<double>(self, [field](CompSheet& s, double v) { s.*field = whole(v); }));
+            .unit("px");
     };
-    const commands::CompSheetSettings confirmed = settings_of(*this, app);
+    // A rate that is not among the choices shows none of them until one is picked.
+    const std::size_t shown_rate = rate_listed || rate_touched ? rate_index : FRAME_RATE_CHOICES.size();
     gui::Div body =
         sheet_column()
             .child(sheet_title(ui_string(settings_mode ? UiRow::MenuCompositionSettings : UiRow::MenuNewComposition)))
@@ -159,26 +137,25 @@ gui::AnyElement CompSheet::render(gui::Window& window, gui::Context<CompSheet>& 
             .child(section_label(ui_string(UiRow::SheetName), app))
             .child(gui::div().id("comp-name").child(gui_kit::TextInput(name_input).label(ui_string(UiRow::SheetName))))
             .child(section_label(ui_string(UiRow::MadeFor), app))
-            .child(preset_rows(*this, self, app))
-            .child(
-                gui::div()
-                    .flex_row()
-                    .gap(16)
-                    .child(gui::div().flex_1().child(side("comp-w", UiRow::SheetWidth, width, &CompSheet::width)))
-                    .child(gui::div().flex_1().child(side("comp-h", UiRow::SheetHeight, height, &CompSheet::height))))
+            .child(preset_tiles(*this, self, window, app))
+            .child(gui::div()
+                       .flex_row()
+                       .gap(16)
+                       .child(gui::div().flex_1().child(
+                           side("comp-w", UiRow::SheetWidth, width, opened.width, &CompSheet::width)))
+                       .child(gui::div().flex_1().child(
+                           side("comp-h", UiRow::SheetHeight, height, opened.height, &CompSheet::height))))
             .child(section_label(ui_string(UiRow::FramesPerSecond), app))
-            .child(rate_control(rate_index)
+            .child(rate_control(shown_rate)
                        .on_change(sheet_field<std::size_t>(self,
                                                            [](CompSheet& s, std::size_t i) {
                                                                s.rate_index = i;
                                                                s.rate_touched = true;
                                                            })))
-            .child(Slider("comp-seconds", ui_string(UiRow::SheetLength), seconds, 0.5, 600)
-                       .step(1)
+            .child(sheet_slider("comp-seconds", ui_string(UiRow::SheetLength), seconds, 0.5, 600, opened.seconds, self,
+                                [](CompSheet& s, double v) { s.seconds = v; })
                        .decimals(1)
-                       .unit("s")
-                       .default_value(0)
-                       .on_change(sheet_field<double>(self, [](CompSheet& s, double v) { s.seconds = v; })))
+                       .unit("s"))
             .child(section_label(ui_string(UiRow::RowBackground), app))
             .child(ui::color::CustomColor("comp-sheet-bg", gui::Rgb8{background[0], background[1], background[2]},
                                           sheet_field<gui::Rgb8>(self,
@@ -186,22 +163,21 @@ gui::AnyElement CompSheet::render(gui::Window& window, gui::Context<CompSheet>& 
                                                                      s.background = {c.r, c.g, c.b};
                                                                      s.background_touched = true;
                                                                  })))
-            .child(Slider("comp-shutter", ui_string(UiRow::DizoreBlurAmount), shutter_angle, 0, 720)
-                       .step(1)
+            .child(sheet_slider("comp-shutter", ui_string(UiRow::DizoreBlurAmount), shutter_angle, 0, 720,
+                                opened.shutter_angle, self, [](CompSheet& s, double v) { s.shutter_angle = v; })
                        .decimals(0)
                        .unit("°")
                        .default_value(180)
                        .tip(ui::components::tooltip::Tip(ui_string(UiRow::DizoreBlurAmount))
                                 .with_description(ui_string(UiRow::DizoreBlurAmountAbout))
-                                .with_other_name("Shutter Angle"))
-                       .on_change(sheet_field<double>(self, [](CompSheet& s, double v) { s.shutter_angle = v; })));
+                                .with_other_name("Shutter Angle")));
     return sheet_layout(window, std::move(body),
-                        sheet_footer(ui_string(settings_mode ? UiRow::SheetApply : UiRow::SheetCreate),
-                                     ui::handler([editor = editor, confirmed](gui::Window& w, gui::App& a) {
-                                         confirm_sheet(w, a, editor, [confirmed](Editor& e, EditorHost& host) {
-                                             commands::confirm_comp_sheet(e, host, confirmed);
-                                         });
-                                     })));
+                        sheet_ok(ui_string(settings_mode ? UiRow::SheetApply : UiRow::SheetCreate), self,
+                                 [](const CompSheet& sheet, gui::App& a) -> EditorStep {
+                                     return [settings = settings_of(sheet, a)](Editor& e, EditorHost& host) {
+                                         commands::confirm_comp_sheet(e, host, settings);
+                                     };
+                                 }));
 }
 
 void open_comp_sheet(gui::Window& window, gui::App& app, const controller::WeakEditor& editor, CompSheetMode mode) {
@@ -214,12 +190,10 @@ void open_comp_sheet(gui::Window& window, gui::App& app, const controller::WeakE
         opened.opened_name = std::move(name);
         if (comp) fill_settings(opened, *comp);
         else fill_new_comp(opened, host);
+        opened.opened = {opened.width, opened.height, opened.seconds, opened.shutter_angle};
         sheet = std::move(opened);
     });
-    if (!sheet) return;
-    open_sheet_layer(window, app,
-                     app.new_entity<CompSheet>([&](gui::Context<CompSheet>&) { return std::move(*sheet); }),
-                     kCompSheetWidth);
+    if (sheet) open_sheet(window, app, std::move(*sheet), kCompSheetWidth);
 }
 
 }  // namespace editor::sheets

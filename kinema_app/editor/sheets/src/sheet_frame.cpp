@@ -7,16 +7,25 @@
 #include "gui-kit/root.hpp"
 #include "gui/app/executor.hpp"
 #include "shell/panic.hpp"
+#include "ui/activation.hpp"
 #include "ui/components/button.hpp"
+#include "ui/focus_ring.hpp"
 #include "ui/palette.hpp"
 #include "ui/text_preset.hpp"
 
 namespace editor::sheets {
 
+// The room above a sheet, and what the layer keeps of the window's height besides the body:
+// its padding, the footer and a margin below.
+constexpr float kSheetTop = 24;
+constexpr float kOutsideBody = 120;
+
 void open_sheet_layer(gui::Window& window, gui::App& app, gui::AnyView sheet, float width) {
     if (!gui_kit::Root::of(window)) shell::panic("a sheet was opened in a window without the kit's root");
     gui_kit::Dialog layer;
     layer.width = width;
+    layer.top = kSheetTop;
+    layer.overlay_closable = false;  // a stray press must not drop what was filled in
     layer.content = [sheet = std::move(sheet)](gui::Window&, gui::App&) { return gui::AnyElement(sheet); };
     gui_kit::open_dialog(window, app, std::move(layer));
 }
@@ -29,16 +38,11 @@ void confirm_sheet(gui::Window& window, gui::App& app, controller::WeakEditor ed
         .detach();
 }
 
-// What the layer keeps of the window's height for itself: the room above it (a share of the
-// window's width), its padding and close row, the footer and a margin below.
-constexpr float kLayerTop = 0.15f;
-constexpr float kOutsideBody = 160;
-
 gui::Div sheet_column() { return gui::div().flex_col().gap(12); }
 
 gui::Div sheet_layout(gui::Window& window, gui::Div body, gui::Div footer) {
     const gui::Size size = window.viewport_size();
-    const float room = size.height - size.width * kLayerTop - kOutsideBody;
+    const float room = size.height - kSheetTop - kOutsideBody;
     return gui::div()
         .flex_col()
         .gap(12)
@@ -71,6 +75,45 @@ gui::Div sheet_footer(std::string ok, ui::Handler on_ok) {
         .pt(8)
         .child(views::sheet_cancel_button())
         .child(Button("sheet-ok", std::move(ok)).variant(ButtonVariant::Primary).on_click(std::move(on_ok)));
+}
+
+gui::AnyElement choice_tile(gui::Window& window, gui::App& app, ChoiceTile tile) {
+    const ui::Palette& p = ui::current_palette(app);
+    gui::Div d = gui::div()
+                     .id(tile.id)
+                     .role("button")
+                     .label(tile.name)
+                     .selected(tile.chosen)
+                     .flex_col()
+                     .px(10)
+                     .py(6)
+                     .rounded(6)
+                     .border(1)
+                     .border_color(tile.chosen ? p.primary : p.border)
+                     .when(tile.chosen, [&](gui::Div& r) { r.bg(p.primary_tint); })
+                     .child(ui::with_text_style(gui::div(), ui::preset::body_strong).child(tile.name))
+                     .child(ui::with_text_style(gui::div(), ui::preset::caption)
+                                .text_color(p.text_secondary)
+                                .child(std::move(tile.about)));
+    if (!tile.available) return d.opacity(0.5f);
+    return d.track_focus(ui::kept_tab_stop(window, app, tile.id))
+        .focus_visible(gui::refine().shadow(ui::focus_ring_shadows(p)))
+        .cursor_pointer()
+        .hover(gui::refine().bg(p.hover))
+        .on_click([f = tile.on_choose](const gui::ClickEvent&, gui::Window& w, gui::App& a) { (*f)(w, a); })
+        .on_key_down([f = std::move(tile.on_choose)](const gui::KeyDownEvent& e, gui::Window& w, gui::App& a) {
+            if (!ui::activates(e)) return;
+            a.stop_propagation();
+            (*f)(w, a);
+        });
+}
+
+gui::Div tile_grid(std::vector<gui::AnyElement> tiles, std::size_t columns) {
+    const float share = 1.0f / static_cast<float>(std::max<std::size_t>(columns, 1)) - 0.01f;
+    gui::Div grid = gui::div().flex_row().flex_wrap().gap(6);
+    for (gui::AnyElement& tile : tiles)
+        grid.child(gui::div().w(gui::relative(share)).flex().flex_col().child(std::move(tile)));
+    return grid;
 }
 
 }  // namespace editor::sheets

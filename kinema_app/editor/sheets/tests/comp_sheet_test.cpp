@@ -120,7 +120,7 @@ TEST_F(CompSheetTest, ApplyKeepsTheRateAndBackgroundTheUserLeftAlone) {
     gui::Window& w = open_sheet(CompSheetMode::CompositionSettings);
     EXPECT_TRUE(painted(w, "Composition settings"));
     EXPECT_EQ(w.find("sheet-ok")->label, "Apply");
-    EXPECT_TRUE(w.find("comp-rate/4")->selected) << "shown as 30 fps";
+    for (int i = 0; i < 8; ++i) EXPECT_FALSE(w.find("comp-rate/" + std::to_string(i))->selected) << i;
     click_and_draw(w, "comp-preset:2");
     click_and_draw(w, "sheet-ok");
     next_cycle(w);

@@ -61,10 +61,8 @@ protected:
         }));
         gui::WindowOptions options;
         options.size = size;
-        const auto opened = app.open_window(options, [this](gui::Window& w, gui::App& a) {
-            return gui::AnyView(a.new_entity<gui_kit::Root>(
-                [&](gui::Context<gui_kit::Root>& cx) { return gui_kit::Root(gui::AnyView(*view), w, cx); }));
-        });
+        const auto opened = app.open_window(
+            options, [this](gui::Window& w, gui::App& a) { return gui_kit::kit_root(gui::AnyView(*view), w, a); });
         EXPECT_TRUE(opened.has_value());
         handle = *opened;
         gui::Window& w = *app.window(handle);

@@ -15,11 +15,13 @@
 #include "canvas/canvas_start.hpp"
 #include "editor/actions.hpp"
 #include "editor/controller/action_routes.hpp"
+#include "editor/controller/app_editor_host.hpp"
 #include "editor/controller/canvas_observation.hpp"
 #include "editor/controller/editor_entity.hpp"
 #include "editor/views/editor_main.hpp"
 #include "editor/views/editor_window.hpp"
 #include "gpu_view/frame_view.hpp"
+#include "gui-kit/root.hpp"
 #include "gui/element/div.hpp"
 #include "gui/element/view.hpp"
 #include "gui/window/window.hpp"
@@ -75,18 +77,30 @@ inline canvas::surface::CanvasHandle attach_cpu_canvas(gui::App& app, const cont
     return canvas;
 }
 
+// An editor whose host is the application's, as the main window's is.
+inline controller::EditorEntity make_app_host_editor(gui::App& app) {
+    return app.new_entity<Editor>([&app](gui::Context<Editor>& cx) {
+        Editor e;
+        e.host = std::make_unique<controller::AppEditorHost>(app, cx.weak_entity());
+        e.views.canvas_focus = app.focus_handle();
+        return e;
+    });
+}
+
 // The editor's window, 1440 x 900 at one device pixel per logical pixel, focused, known to
-// the editor as its window and to the app as its editor's, drawn by `Root`; null when it
-// does not open.
+// the editor as its window and to the app as its editor's, drawn by `Root` (under a kit root
+// that holds the window's sheets when `under_kit_root`); null when it does not open.
 template <class Root = ScreenRoot>
-gui::Window* open_editor_window(gui::App& app, const controller::EditorEntity& editor) {
+gui::Window* open_editor_window(gui::App& app, const controller::EditorEntity& editor, bool under_kit_root = false) {
     gui::WindowOptions options;
     options.size = {1440, 900};
     options.title = "editor window";
     const gui::Entity<Root> root = app.new_entity<Root>([&](gui::Context<Root>& cx) {
         return Root{editor, cx.app().focus_handle()};
     });
-    const auto handle = app.open_window(options, [root](gui::Window&, gui::App&) { return gui::AnyView(root); });
+    const auto handle = app.open_window(options, [root, under_kit_root](gui::Window& w, gui::App& a) {
+        return under_kit_root ? gui_kit::kit_root(gui::AnyView(root), w, a) : gui::AnyView(root);
+    });
     if (!handle) return nullptr;
     gui::Window* w = app.window(*handle);
     EXPECT_EQ(w->scale_factor(), 1.0f) << "the pictures take one device pixel per logical pixel";

@@ -30,10 +30,8 @@ protected:
         }));
         gui::WindowOptions options;
         options.size = {600, 400};
-        const auto handle = app.open_window(options, [this](gui::Window& w, gui::App& a) {
-            return gui::AnyView(a.new_entity<gui_kit::Root>(
-                [&](gui::Context<gui_kit::Root>& cx) { return gui_kit::Root(gui::AnyView(*view), w, cx); }));
-        });
+        const auto handle = app.open_window(
+            options, [this](gui::Window& w, gui::App& a) { return gui_kit::kit_root(gui::AnyView(*view), w, a); });
         EXPECT_TRUE(handle.has_value());
         gui::Window& w = *app.window(*handle);
         gui_kit::Dialog sheet;

@@ -43,13 +43,7 @@ std::unique_ptr<gui::Platform> display_platform() {
 
 class SheetsScreen : public ::testing::Test {
 protected:
-    SheetsScreen()
-        : app(display_platform()), editor(app.new_entity<Editor>([this](gui::Context<Editor>& cx) {
-              Editor e;
-              e.host = std::make_unique<controller::AppEditorHost>(app, cx.weak_entity());
-              e.views.canvas_focus = app.focus_handle();
-              return e;
-          })) {
+    SheetsScreen() : app(display_platform()), editor(screen::make_app_host_editor(app)) {
         gui_kit::init(app);
         screen::use_stand_in_icons(app);
         canvas = screen::attach_cpu_canvas(app, editor);
@@ -69,25 +63,11 @@ protected:
     // The editor's window under a kit root, as the main window shows it, with the sheets'
     // openers installed.
     gui::Window* open_window() {
-        gui::WindowOptions options;
-        options.size = {1440, 900};
-        options.title = "editor window";
-        const gui::Entity<screen::ScreenRoot> root =
-            app.new_entity<screen::ScreenRoot>([&](gui::Context<screen::ScreenRoot>& cx) {
-                return screen::ScreenRoot{editor, cx.app().focus_handle()};
-            });
-        const auto handle = app.open_window(options, [root](gui::Window& w, gui::App& a) {
-            return gui::AnyView(a.new_entity<gui_kit::Root>(
-                [&](gui::Context<gui_kit::Root>& cx) { return gui_kit::Root(gui::AnyView(root), w, cx); }));
+        gui::Window* w = screen::open_editor_window(app, editor, true);
+        if (!w) return nullptr;
+        step([&](Editor&, EditorHost& host) {
+            install_sheet_openers(static_cast<controller::AppEditorHost&>(host), app, w->handle(), editor.downgrade());
         });
-        if (!handle) return nullptr;
-        app.set_global(controller::EditorHandle{editor.downgrade()});
-        step([&](Editor& e, EditorHost& host) {
-            e.views.window = *handle;
-            install_sheet_openers(static_cast<controller::AppEditorHost&>(host), app, *handle, editor.downgrade());
-        });
-        gui::Window* w = app.window(*handle);
-        w->focus(app.read(root).focus);
         return w;
     }
 
@@ -137,7 +117,7 @@ TEST_F(SheetsScreen, EachSheetFilledInOnTheEditorWindowAndApplied) {
     EXPECT_FALSE(layer_open());
     EXPECT_TRUE(wait_for([] { return drive::cancel_file_dialog(); })) << "the file prompt follows";
 
-    // Wiggle: the opacity keys at 0 and 2 s, eight times a second, by 0.
+    // Wiggle: the opacity keys at 0 and 2 s, 7.5 times a second (0.5 and seven steps), by 20.
     step([](Editor& e, EditorHost& h) {
         const std::uint64_t layer = document::comp_in_view(e.documents)->layers[0].id;
         document::current_session(e.documents)->selection.keys = {{kOpacity, layer, 0}, {kOpacity, layer, 2}};

@@ -31,13 +31,7 @@ using kinema_app::editor::gpu_view::ViewerFrame;
 // viewer canvas drawing on the CPU.
 struct DemoEditor {
     explicit DemoEditor(gui::App& app)
-        : editor(app.new_entity<Editor>([&app](gui::Context<Editor>& cx) {
-              Editor e;
-              e.host = std::make_unique<controller::AppEditorHost>(app, cx.weak_entity());
-              e.views.canvas_focus = app.focus_handle();
-              return e;
-          })),
-          canvas(testing::attach_cpu_canvas(app, editor)) {
+        : editor(testing::make_app_host_editor(app)), canvas(testing::attach_cpu_canvas(app, editor)) {
         const auto project = std::make_shared<const model::Project>(document::demo_project());
         EXPECT_TRUE(controller::update_editor(app, editor.downgrade(), [&](Editor& e, EditorHost& host) {
             document::add_document(e.documents, host,

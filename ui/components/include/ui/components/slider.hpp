@@ -1,7 +1,7 @@
 #pragma once
 // The slider: a header row (label, reset button, value with unit) above a track. The value
 // changes by pressing or dragging on the track, by keys while it has focus, by a double
-// click or the reset button (back to the default), or by typing a number. Every change is
+// click or the reset button (back to the reset value), or by typing a number. Every change is
 // reported through `on_change`; the caller owns the value.
 
 #include <cstdint>
@@ -31,8 +31,14 @@ public:
         tip_ = std::move(t);
         return std::move(*this);
     }
+    // Where the track's fill starts; also what a reset restores unless `reset_value` is given.
     Slider&& default_value(double v) {
         default_ = v;
+        return std::move(*this);
+    }
+    // What double-click and the reset button restore; the fill origin when not given.
+    Slider&& reset_value(double v) {
+        reset_ = v;
         return std::move(*this);
     }
     Slider&& step(double s) {
@@ -64,6 +70,7 @@ private:
     double min_;
     double max_;
     double default_ = 0;
+    std::optional<double> reset_;
     double step_ = 0;
     std::uint16_t decimals_ = 0;
     ValueHandler<double> on_change_;

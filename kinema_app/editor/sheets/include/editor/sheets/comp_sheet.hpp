@@ -22,6 +22,14 @@ namespace editor::sheets {
 // The frame rate shown for each rate: its place among the choices, 30 fps for any other.
 std::size_t rate_index_of(const model::Rate& rate);
 
+// The numbers a sheet opened with: what its sliders reset to.
+struct CompSheetNumbers {
+    double width = 0;
+    double height = 0;
+    double seconds = 10;
+    double shutter_angle = 180;
+};
+
 struct CompSheet {
     controller::WeakEditor editor;
     gui::Entity<gui_kit::InputState> name_input;
@@ -38,6 +46,9 @@ struct CompSheet {
     std::string opened_name;
     bool rate_touched = false;
     bool background_touched = false;
+    bool rate_listed = true;  // the composition's rate is one of the choices
+    CompSheetNumbers opened;
+    bool confirmed = false;  // OK was clicked
 
     gui::AnyElement render(gui::Window& window, gui::Context<CompSheet>& cx);
 };

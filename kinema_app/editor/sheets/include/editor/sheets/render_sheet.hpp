@@ -6,7 +6,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <vector>
+#include <span>
 
 #include "editor/controller/editor_entity.hpp"
 #include "export/export_settings.hpp"
@@ -47,7 +47,7 @@ inline constexpr std::size_t kFirstStillRow = 5;
 exports::ExportFormat format_at_row(std::size_t row);
 // Whether the format of row `row` can be written with the codecs in `writable`: a movie
 // only when its preset names no codec or one of them.
-bool row_available(std::size_t row, const std::vector<media_core::VideoCodec>& writable);
+bool row_available(std::size_t row, std::span<const media_core::VideoCodec> writable);
 
 struct RenderSheet {
     controller::WeakEditor editor;
@@ -56,6 +56,7 @@ struct RenderSheet {
     bool use_work_area = false;
     bool dizore_blur = true;
     bool include_sound = true;
+    bool confirmed = false;  // OK was clicked
 
     gui::AnyElement render(gui::Window& window, gui::Context<RenderSheet>& cx);
 };

@@ -13,6 +13,9 @@ struct WigglerSheet {
     controller::WeakEditor editor;
     double frequency = 5;  // wiggles a second
     double amount = 20;  // in the property's own unit
+    double opened_frequency = 5;  // what the sliders reset to
+    double opened_amount = 20;
+    bool confirmed = false;  // OK was clicked
 
     gui::AnyElement render(gui::Window& window, gui::Context<WigglerSheet>& cx);
 };
