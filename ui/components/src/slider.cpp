@@ -30,19 +30,24 @@ namespace {
 
 constexpr double kEpsilon = std::numeric_limits<double>::epsilon();
 
-// The one way a value changes: clamped, and reported only when it differs from the value
-// shown in this frame. Keys and typed values keep their own value; a position on the track
-// snaps to the step's grid from `min`.
+// The one way a value changes: snapped to the step's grid from `min`, clamped, and reported
+// only when it differs from the value shown in this frame. With `keys_only`, the step is the
+// keys' alone: typed values are kept as typed, and the track snaps to whole steps from 0.
 struct ValueSetter {
     ValueHandler<double> on_change;
     double min, max, step, value;
+    bool keys_only = false;
 
     std::optional<double> change_to(double v) const {
+        if (!keys_only) v = on_grid(v);
         v = std::min(std::max(v, min), max);
         if (!on_change || !(std::abs(v - value) > kEpsilon)) return std::nullopt;
         return v;
     }
-    double on_grid(double v) const { return step > 0 ? std::round((v - min) / step) * step + min : v; }
+    double on_grid(double v) const {
+        const double origin = keys_only ? 0 : min;
+        return step > 0 ? std::round((v - origin) / step) * step + origin : v;
+    }
     void operator()(double v, Window& w, App& a) const {
         if (const auto changed = change_to(v)) (*on_change)(*changed, w, a);
     }
@@ -100,7 +105,7 @@ AnyElement Slider::build(Window& window, App& app) {
         window.use_keyed_state<State>(ElementId(key + "-state"), [](Window&, Context<State>&) { return State{}; });
     const auto track_bounds =
         window.element_state<std::optional<Bounds>>(ElementId(key + "-track"), [] { return std::optional<Bounds>(); });
-    const ValueSetter set_value{on_change_, min_, max_, step_, value_};
+    const ValueSetter set_value{on_change_, min_, max_, step_, value_, keys_step_only_};
     const std::optional<std::string> unit = unit_;
     const double reset_to = reset_.value_or(default_);
 

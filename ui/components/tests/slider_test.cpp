@@ -193,9 +193,12 @@ TEST_F(SliderTest, AResetValueIsRestoredInsteadOfTheFillOrigin) {
     EXPECT_EQ(reported, (std::vector<double>{37, 64}));
 }
 
-TEST_F(SliderTest, KeysMoveFromAValueOffTheGrid) {
-    gui::Window& w =
-        show([&](double v) { return Slider("len", "Length", v, 0.5, 10).step(1).on_change(following()); }, 5);
+TEST_F(SliderTest, WithTheStepForKeysOnlyKeysMoveFromAValueOffTheGrid) {
+    gui::Window& w = show(
+        [&](double v) {
+            return Slider("len", "Length", v, 0.5, 10).step(1).keys_step_only(true).on_change(following());
+        },
+        5);
     drive::key(w, "tab");
     frame(w);
     drive::key(w, "right");
@@ -239,16 +242,21 @@ TEST_F(SliderTest, KeysStepTheValueWhileTheTrackHasFocus) {
     EXPECT_TRUE(reported.empty());
 }
 
-TEST_F(SliderTest, ATypedValueIsClampedAndCommittedByEnter) {
+TEST_F(SliderTest, ATypedValueIsSnappedToTheGridFromMinAndCommittedByEnter) {
     struct Case {
         double min, max, step, shown;
         const char* typed;
         std::vector<double> reported;
     };
     const Case cases[] = {
-        {0.25, 10, 0.5, 0.25, "1", {1}},  // kept as typed, off the grid from min
-        {0.25, 10, 0.5, 0.25, "12", {10}}, {0, 100, 0, 30, "*2", {60}},    {0, 100, 0, 30, "*5", {100}},
-        {0, 100, 0, 30, "50%", {15}},      {0, 100, 0, 30, "20 px", {20}}, {0, 100, 0, 30, "abc", {}},
+        {0.25, 10, 0.5, 0.25, "1", {1.25}},  // the grid starts at min
+        {0.25, 10, 0.5, 0.25, "0.5", {0.75}},  // half a step: away from zero
+        {0.25, 10, 0.5, 0.25, "12", {10}},
+        {0, 100, 0, 30, "*2", {60}},
+        {0, 100, 0, 30, "*5", {100}},
+        {0, 100, 0, 30, "50%", {15}},
+        {0, 100, 0, 30, "20 px", {20}},
+        {0, 100, 0, 30, "abc", {}},
         {0, 100, 0, 30, "30", {}},
     };
     for (const Case& c : cases) {

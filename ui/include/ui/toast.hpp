@@ -41,9 +41,10 @@ inline constexpr std::chrono::milliseconds kToastLifetime{8000};
 void show_toast(Toast toast, gui::App& app, std::chrono::milliseconds lifetime = kToastLifetime);
 // Hides the current toast, if any (redrawing all windows only then).
 void dismiss_toast(gui::App& app);
-// The overlay layer the toast is drawn in: above the guided tour (layer 0) and above the
-// kit's sheets, dialogs and notifications (100 and up), so it can always be closed.
-inline constexpr int kToastLayer = 300;
+// The overlay layer the toast is drawn in: the guided tour's (0), so that, drawn after it, it
+// lies on top of the tour; popups (1) and the kit's dialogs and sheets (100 and up) stay above
+// it, so it never hides their buttons.
+inline constexpr int kToastLayer = 0;
 
 // The current toast, positioned and animated, drawn over everything else in the window;
 // none when there is no toast.

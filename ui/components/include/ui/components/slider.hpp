@@ -45,6 +45,12 @@ public:
         step_ = s;
         return std::move(*this);
     }
+    // The step moves the keys only: a typed value is kept as typed (clamped), and a press on
+    // the track snaps to whole steps from 0 rather than from the minimum.
+    Slider&& keys_step_only(bool on) {
+        keys_step_only_ = on;
+        return std::move(*this);
+    }
     Slider&& decimals(std::uint16_t d) {
         decimals_ = d;
         return std::move(*this);
@@ -73,6 +79,7 @@ private:
     std::optional<double> reset_;
     double step_ = 0;
     std::uint16_t decimals_ = 0;
+    bool keys_step_only_ = false;
     ValueHandler<double> on_change_;
     TrackStyle track_ = TrackStyle::Plain;
 };

@@ -90,6 +90,7 @@ ui::components::slider::Slider sheet_slider(const char* id, std::string label, d
                                             double opened, gui::WeakEntity<S> sheet, F write) {
     return ui::components::slider::Slider(id, std::move(label), value, min, max)
         .step(1)
+        .keys_step_only(true)
         .default_value(min)
         .reset_value(opened)
         .on_change(sheet_field<double>(std::move(sheet), std::move(write)));
