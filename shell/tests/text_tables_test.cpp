@@ -68,6 +68,19 @@ TEST_F(ShellTextsTest, LooksUpTheLanguageInForceModuloSeven) {
     EXPECT_EQ(in(0, [] { return shell::models_text(shell::ModelsText::Title); }), "On-device models");
 }
 
+// This platform shows the folder text; the Explorer text is kept in every language and
+// names the Explorer, not the folder.
+TEST_F(ShellTextsTest, TheRevealTextsNameWhatTheyOpen) {
+    using shell::StartText;
+    EXPECT_EQ(in(0, [] { return shell::start_text(StartText::ShowInFolder); }), "Show in Folder");
+    for (std::uint8_t language = 0; language < platform::kUiLanguageCount; ++language) {
+        const std::string_view folder = in(language, [] { return shell::start_text(StartText::ShowInFolder); });
+        const std::string_view explorer = in(language, [] { return shell::start_text(StartText::ShowInExplorer); });
+        EXPECT_FALSE(explorer.empty()) << int{language};
+        EXPECT_NE(explorer, folder) << int{language};
+    }
+}
+
 // Other parts of the program count some texts by their place in the table.
 TEST(ShellTexts, StandAtTheirPlacesInTheTables) {
     struct Place {
