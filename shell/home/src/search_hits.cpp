@@ -12,8 +12,7 @@ std::vector<SearchHit> item_hits(HitKind kind, std::string_view query, const std
     std::vector<SearchHit> hits;
     for (std::size_t i = 0; i < items.size(); ++i) {
         const StartItem& item = items[i];
-        const learn::SearchMatch match =
-            learn::search_score(query, item.title, item.description + ' ' + item.keywords);
+        const learn::SearchMatch match = learn::search_score(query, item.title, item.description + ' ' + item.keywords);
         if (match.matched) hits.push_back({kind, i, match.score, item.title, item.description, {}});
     }
     return hits;

@@ -106,7 +106,8 @@ gui::BgraImage box_filtered(const pictures::DecodedPicture& picture) {
 
 std::shared_ptr<const gui::BgraImage> decode_thumbnail(std::span<const std::uint8_t> bytes) {
     if (bytes.size() > kMostThumbnailInput) return nullptr;
-    const pictures::PictureFormat format = pictures::sniff_picture_format(bytes.first(std::min(bytes.size(), kSniffedBytes)));
+    const pictures::PictureFormat format =
+        pictures::sniff_picture_format(bytes.first(std::min(bytes.size(), kSniffedBytes)));
     if (format == pictures::PictureFormat::None) return nullptr;
     auto loaded = pictures::load_picture(bytes, format, kThumbnailLimits);
     if (!loaded) return nullptr;

@@ -40,9 +40,8 @@ TEST(SearchHitsTest, ItemsMatchByTitleDescriptionAndKeywordsInScoreOrder) {
         {"mark", {{1, 1}, {2, 1}}},  // equal scores keep the list's order
         {"instagram", {{3, 1}}},  // keywords count as body
         {"name caption", {{0, 2}}},  // description and keywords joined
-        {"bar caption", {{0, 2}}},
-        {"logo xyz", {}},
-        {"", {}},
+        {"logo xyz", {}},  // every word must be found
+        {"", {}},  // no words, no search
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.query);

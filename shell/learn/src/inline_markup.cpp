@@ -32,8 +32,8 @@ MarkupText parse_inline_markup(std::string_view text) {
         } else if (rest.starts_with(kKeyOpen)) {
             if (const std::size_t close = rest.find('}', kKeyOpen.size()); close != std::string_view::npos) {
                 out.text.append(kNarrowSpace);
-                out.text.append(ui::components::kbd::keystroke_glyphs(
-                    rest.substr(kKeyOpen.size(), close - kKeyOpen.size())));
+                out.text.append(
+                    ui::components::kbd::keystroke_glyphs(rest.substr(kKeyOpen.size(), close - kKeyOpen.size())));
                 out.text.append(kNarrowSpace);
                 out.runs.push_back({start, out.text.size(), RunKind::Keystroke});
                 at += close + 1;

@@ -41,8 +41,10 @@ TEST(InlineMarkupTest, NamesKeystrokesAndTheAppName) {
         // Nothing is read inside brackets.
         {"[{app} {key:a}]", "{app} {key:a}", {{0, 13, RunKind::Name}}},
         // A bracket inside a keystroke belongs to the keystroke.
-        {"{key:alt-[} in [Layer]", bracket_key + " in Layer",
-         {{0, bracket_key.size(), RunKind::Keystroke}, {bracket_key.size() + 4, bracket_key.size() + 9, RunKind::Name}}},
+        {"{key:alt-[} in [Layer]",
+         bracket_key + " in Layer",
+         {{0, bracket_key.size(), RunKind::Keystroke},
+          {bracket_key.size() + 4, bracket_key.size() + 9, RunKind::Name}}},
         {"An [] here", "An  here", {{3, 3, RunKind::Name}}},
         {"", "", {}},
     };
@@ -80,8 +82,8 @@ TEST(InlineMarkupTest, MarksCloseAtTheFirstLaterCloser) {
     EXPECT_EQ(parsed.runs, (std::vector<MarkupRun>{{2, 13, RunKind::Name}}));
 
     const MarkupText key_first = parse_inline_markup("{key:a {app}");
-    EXPECT_EQ(key_first.text, std::string(kNarrow) + ui::components::kbd::keystroke_glyphs("a {app") +
-                                  std::string(kNarrow));
+    EXPECT_EQ(key_first.text,
+              std::string(kNarrow) + ui::components::kbd::keystroke_glyphs("a {app") + std::string(kNarrow));
 }
 
 }  // namespace

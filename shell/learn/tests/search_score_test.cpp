@@ -20,7 +20,7 @@ TEST(FoldSearchTextTest, LowerCasesAndDropsAccents) {
         {"ŕ Ŕ", "ŕ ŕ"},
         {"ΣΑΣ", "σασ"},  // one character at a time: no final form
         {"İ", "i\u0307"},  // a mapping of two characters
-        {std::string("a\xFF" "b"), "a\uFFFDb"},
+        {std::string("a\xFF") + "b", "a\uFFFDb"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
