@@ -66,13 +66,30 @@ TEST(ThumbnailTest, PixelsComeOutAsBgraAndAveragedOverWhatTheyCover) {
     }
 }
 
-TEST(ThumbnailTest, ReadsJpegPictures) {
-    const auto image = decode_thumbnail(pictures::testing::jpeg(16, 8, 3, std::vector<std::uint8_t>(16 * 8 * 3, 90)));
-    ASSERT_NE(image, nullptr);
-    EXPECT_EQ(image->width, 16u);
-    EXPECT_EQ(image->height, 8u);
-    EXPECT_NEAR(image->bytes[0], 90, 2);
-    EXPECT_EQ(image->bytes[3], 255);
+// Every kind the picture decoder knows: sample cards and guides are JPEG pictures.
+TEST(ThumbnailTest, ReadsEveryKindOfPictureAsEightBitBgra) {
+    const struct {
+        std::string name;
+        Bytes file;
+        std::vector<std::uint8_t> first_pixel;
+        int tolerance;
+    } cases[] = {
+        {"JPEG", pictures::testing::jpeg(16, 8, 3, std::vector<std::uint8_t>(16 * 8 * 3, 90)), {90, 90, 90, 255}, 2},
+        {"CMYK JPEG, no ink",
+         pictures::testing::cmyk_jpeg(4, 2, std::vector<std::uint8_t>(4 * 2 * 4, 255)),
+         {255, 255, 255, 255},
+         3},
+        {"WebP", pictures::testing::webp(2, 1, {10, 20, 30, 40, 50, 60, 70, 80}), {30, 20, 10, 40}, 0},
+        // Float samples are clamped to what a byte holds.
+        {"OpenEXR", pictures::testing::exr(1, 1, {2.0f, -1.0f, 0.5f, 1.0f}), {128, 0, 255, 255}, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto image = decode_thumbnail(c.file);
+        ASSERT_NE(image, nullptr);
+        ASSERT_GE(image->bytes.size(), 4u);
+        for (std::size_t i = 0; i < 4; ++i) EXPECT_NEAR(image->bytes[i], c.first_pixel[i], c.tolerance) << i;
+    }
 }
 
 TEST(ThumbnailTest, InputUpToTheCapIsRead) {
