@@ -1,0 +1,24 @@
+#pragma once
+// The one decoder of the small pictures of the start screen and the learn panel: recent
+// documents' previews, sample cards and guide pictures. Pure, for any thread.
+
+#include <cstdint>
+#include <memory>
+#include <span>
+
+#include "gui/platform/platform.hpp"
+
+namespace shell::home {
+
+inline constexpr std::uint64_t kMostThumbnailInput = std::uint64_t{16} << 20;
+inline constexpr std::uint32_t kMostThumbnailDecodedSide = 8192;
+inline constexpr std::uint64_t kMostThumbnailDecodedBytes = std::uint64_t{256} << 20;
+inline constexpr std::uint32_t kThumbnailSide = 480;
+
+// A picture file of a kind the picture decoder knows by its first bytes, as BGRA pixels
+// with its longer side at most kThumbnailSide (shrunk with a box filter, proportions
+// kept); null for input past kMostThumbnailInput, a picture past the decoded limits, or
+// bytes that are no readable picture.
+std::shared_ptr<const gui::BgraImage> decode_thumbnail(std::span<const std::uint8_t> bytes);
+
+}  // namespace shell::home
