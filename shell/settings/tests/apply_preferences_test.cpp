@@ -10,6 +10,7 @@
 #include <optional>
 #include <utility>
 
+#include "counting_store.hpp"
 #include "gui_fixture.hpp"
 #include "platform/ui_language.hpp"
 #include "scoped_env.hpp"
@@ -19,25 +20,7 @@
 namespace shell {
 namespace {
 
-// A store that counts its saves instead of writing.
-class CountingStore final : public PreferenceStore {
-public:
-    CountingStore(ShellPrefs prefs, std::shared_ptr<int> saves) : prefs_(prefs), saves_(std::move(saves)) {}
-    ShellPrefs shell_prefs() const override { return prefs_; }
-    std::shared_ptr<const PreferenceStore> with_shell_prefs(const ShellPrefs& prefs) const override {
-        return std::make_shared<CountingStore>(prefs, saves_);
-    }
-    std::any as_any() const override { return this; }
-    bool same_as(const PreferenceStore& other) const override {
-        const CountingStore* same_kind = store_as<CountingStore>(other);
-        return same_kind != nullptr && same_kind->prefs_ == prefs_;
-    }
-    void save_in_background(gui::App&) const override { ++*saves_; }
-
-private:
-    ShellPrefs prefs_;
-    std::shared_ptr<int> saves_;
-};
+using testing::CountingStore;
 
 class ApplyPreferences : public gui::testing::GuiTest {
 protected:
