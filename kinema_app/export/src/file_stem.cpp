@@ -1,7 +1,6 @@
 #include "export/file_stem.hpp"
 
-#include <unicode/uchar.h>
-
+#include "platform/case/char_class.hpp"
 #include "platform/utf8.hpp"
 #include "platform/white_space.hpp"
 
@@ -11,14 +10,7 @@ namespace {
 
 constexpr std::size_t kMostCharacters = 80;
 
-bool is_alphanumeric(char32_t c) {
-    const auto code = static_cast<UChar32>(c);
-    if (u_hasBinaryProperty(code, UCHAR_ALPHABETIC)) return true;
-    const auto category = u_charType(code);
-    return category == U_DECIMAL_DIGIT_NUMBER || category == U_LETTER_NUMBER || category == U_OTHER_NUMBER;
-}
-
-bool kept(char32_t c) { return c == U' ' || c == U'-' || c == U'_' || is_alphanumeric(c); }
+bool kept(char32_t c) { return c == U' ' || c == U'-' || c == U'_' || platform::is_alphanumeric(c); }
 
 }  // namespace
 
