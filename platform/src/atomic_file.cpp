@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -224,6 +225,10 @@ FileResult<void> write_file_atomically(const std::filesystem::path& target, cons
 
 FileResult<void> store_file_atomically(const std::filesystem::path& target, std::span<const std::uint8_t> bytes) {
     return write_file_atomically(target, [bytes](int fd) { return write_all(fd, bytes); });
+}
+
+int rename_no_replace(const std::filesystem::path& from, const std::filesystem::path& to) {
+    return ::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0 ? 0 : errno;
 }
 
 }  // namespace platform

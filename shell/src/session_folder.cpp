@@ -13,6 +13,7 @@
 #include <string_view>
 #include <system_error>
 
+#include "platform/atomic_file.hpp"
 #include "platform/hex.hpp"
 #include "session_lock.hpp"
 
@@ -32,8 +33,8 @@ constexpr std::string_view kSettingUpPrefix = ".new-";
 
 // Renames `from` to `to` unless something is at `to` already; 0 or the errno value.
 int rename_to_free_name(const std::filesystem::path& from, const std::filesystem::path& to) {
-    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return 0;
-    if (errno != EINVAL && errno != ENOSYS) return errno;
+    const int refused = platform::rename_no_replace(from, to);
+    if (refused != EINVAL && refused != ENOSYS) return refused;
     // A file system (or a kernel) that cannot refuse to replace: a folder at `to` that holds anything still
     // stops the rename.
     return ::rename(from.c_str(), to.c_str()) == 0 ? 0 : errno;

@@ -104,4 +104,8 @@ struct TemporarySibling {
 // Makes the folder's entries durable; failures are ignored (nothing depends on them).
 void sync_folder(const std::filesystem::path& folder);
 
+// Renames `from` to `to` unless something stands at `to`: 0, or the errno value. EINVAL or
+// ENOSYS: the file system (or the kernel) cannot refuse to replace; the caller picks its way.
+int rename_no_replace(const std::filesystem::path& from, const std::filesystem::path& to);
+
 }  // namespace platform

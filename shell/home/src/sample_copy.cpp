@@ -76,8 +76,8 @@ NameParts split_name(std::string_view name) {
 
 // Gives `from` the name `to` unless something stands there; 0 or the errno value.
 int rename_unless_taken(const fs::path& from, const fs::path& to) {
-    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return 0;
-    if (errno != EINVAL && errno != ENOSYS) return errno;
+    const int refused = platform::rename_no_replace(from, to);
+    if (refused != EINVAL && refused != ENOSYS) return refused;
     // A file system that cannot refuse to replace in a rename still refuses a link.
     if (::link(from.c_str(), to.c_str()) != 0) return errno;
     ::unlink(from.c_str());
