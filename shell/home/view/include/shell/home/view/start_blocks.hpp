@@ -1,0 +1,40 @@
+#pragma once
+// The small pieces every page of the start screen is drawn with: the focus handles of its
+// items, icon tiles, page headers, section headings and the keys that activate an item.
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "gui/app/app.hpp"
+#include "gui/element/div.hpp"
+#include "gui/element/element_id.hpp"
+#include "gui/input/focus.hpp"
+#include "gui/window/window.hpp"
+#include "ui/palette.hpp"
+
+namespace shell::home {
+
+// The focus handle the window keeps under `id`, made a tab stop the first time and the same
+// on every later frame that draws the id.
+gui::FocusHandle item_focus_handle(const gui::ElementId& id, gui::Window& window, gui::App& app);
+
+// A square of `tile` px that never shrinks, rounded 12 px from 40 px up and 8 px below,
+// filled with `ground`, with `icon` ("icons/....svg") of `icon_size` px centred in it in the
+// colour for icons on the accent.
+gui::Div icon_tile(float tile, float icon_size, std::string icon, gui::Hsla ground, const ui::Palette& palette);
+
+// The header of a page other than Home: its title and subtitle, and `trailing` (may be
+// empty) at the end.
+gui::Div page_header(std::string title, std::string subtitle, gui::AnyElement trailing, const ui::Palette& palette);
+
+// The heading row of a Home section, with `trailing` (may be empty) at its end.
+gui::Div section_heading(std::string title, gui::AnyElement trailing, const ui::Palette& palette);
+
+// Makes `item` a focusable control of the start screen under its id: `act` runs on a click
+// and on Enter or Space pressed with no modifier while it has focus, which then stops the
+// key. `item` must carry its id already.
+gui::Div activatable(gui::Div item, const gui::ElementId& id, std::function<void(gui::Window&, gui::App&)> act,
+                     gui::Window& window, gui::App& app);
+
+}  // namespace shell::home

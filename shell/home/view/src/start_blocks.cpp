@@ -1,0 +1,80 @@
+#include "shell/home/view/start_blocks.hpp"
+
+#include <memory>
+#include <utility>
+
+#include "gui-kit/icon.hpp"
+#include "ui/activation.hpp"
+#include "ui/focus_ring.hpp"
+#include "ui/text_preset.hpp"
+
+namespace shell::home {
+
+gui::FocusHandle item_focus_handle(const gui::ElementId& id, gui::Window& window, gui::App& app) {
+    return ui::kept_tab_stop(window, app, id);
+}
+
+gui::Div icon_tile(float tile, float icon_size, std::string icon, gui::Hsla ground, const ui::Palette& palette) {
+    return gui::div()
+        .size(tile)
+        .flex_shrink_0()
+        .flex()
+        .items_center()
+        .justify_center()
+        .rounded(tile >= 40 ? 12 : 8)
+        .bg(ground)
+        .child(gui_kit::icon(std::move(icon), icon_size).color(palette.primary_foreground));
+}
+
+gui::Div page_header(std::string title, std::string subtitle, gui::AnyElement trailing, const ui::Palette& palette) {
+    return gui::div()
+        .flex()
+        .flex_row()
+        .flex_wrap()
+        .gap(24)
+        .mb(8)
+        .items_end()
+        .justify_between()
+        .child(gui::div()
+                   .flex()
+                   .flex_col()
+                   .min_w(260)
+                   .gap(6)
+                   .child(ui::with_text_style(gui::div(), ui::preset::heading)
+                              .text_color(palette.text)
+                              .child(std::move(title)))
+                   .child(ui::with_text_style(gui::div(), ui::preset::body_large)
+                              .text_color(palette.text_muted)
+                              .child(std::move(subtitle))))
+        .child(std::move(trailing));
+}
+
+gui::Div section_heading(std::string title, gui::AnyElement trailing, const ui::Palette& palette) {
+    return gui::div()
+        .flex()
+        .flex_row()
+        .items_center()
+        .justify_between()
+        .mt(28)
+        .mb(12)
+        .child(
+            ui::with_text_style(gui::div(), ui::preset::title_small).text_color(palette.text).child(std::move(title)))
+        .child(std::move(trailing));
+}
+
+gui::Div activatable(gui::Div item, const gui::ElementId& id, std::function<void(gui::Window&, gui::App&)> act,
+                     gui::Window& window, gui::App& app) {
+    const auto shared = std::make_shared<std::function<void(gui::Window&, gui::App&)>>(std::move(act));
+    return std::move(item)
+        .track_focus(item_focus_handle(id, window, app))
+        .cursor_pointer()
+        .focus_visible(gui::refine().shadow(ui::focus_ring_shadows(ui::current_palette(app))))
+        .on_click([shared](const gui::ClickEvent&, gui::Window& w, gui::App& a) { (*shared)(w, a); })
+        .on_key_down([shared](const gui::KeyDownEvent& e, gui::Window& w, gui::App& a) {
+            if (!ui::activates(e)) return;
+            a.stop_propagation();
+            (*shared)(w, a);
+        });
+}
+
+}  // namespace shell::home
