@@ -22,7 +22,7 @@ gui::AnyElement preference_switch(std::string id, bool checked, std::function<vo
 }
 
 gui::AnyElement dropdown(std::string id, std::vector<std::string> labels, std::optional<std::size_t> current,
-                         std::function<void(std::size_t chosen, gui::App&)> choose) {
+                         std::function<void(std::size_t chosen, gui::App&)> choose, std::string icon) {
     const gui::ElementId menu_id("dropdown-menu", id);
     std::string shown = current && *current < labels.size() ? labels[*current] : std::string();
     auto menu = [labels = std::move(labels), current, choose = std::move(choose)](gui_kit::PopupMenu popup,
@@ -39,7 +39,7 @@ gui::AnyElement dropdown(std::string id, std::vector<std::string> labels, std::o
     };
     return gui::AnyElement(gui_kit::Button(gui::ElementId(id))
                                .label(std::move(shown))
-                               .icon("icons/chevron-down.svg")
+                               .icon(std::move(icon))
                                .icon_after(true)
                                .style([](gui::Div& d) { d.min_w(kDropdownMinWidth); })
                                .dropdown_menu(std::move(menu))

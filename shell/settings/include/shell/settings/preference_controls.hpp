@@ -20,12 +20,13 @@ namespace shell::settings {
 // The switch `id` showing `checked`; toggling it hands `change` the new state.
 gui::AnyElement preference_switch(std::string id, bool checked, std::function<void(bool on, gui::App&)> change);
 
-// The dropdown button `id`: the label of option `current` (empty when none) followed by a
-// chevron, at least 96 px wide.
+// The dropdown button `id`: the label of option `current` (empty when none) followed by
+// `icon` (a chevron), at least 96 px wide.
 // A click opens the popup menu "dropdown-menu:{id}" listing `labels` in order, `current`
 // checked; choosing one hands its index to `choose`.
 gui::AnyElement dropdown(std::string id, std::vector<std::string> labels, std::optional<std::size_t> current,
-                         std::function<void(std::size_t chosen, gui::App&)> choose);
+                         std::function<void(std::size_t chosen, gui::App&)> choose,
+                         std::string icon = "icons/chevron-down.svg");
 
 // One option of a dropdown: what it shows and the value it stands for.
 template <typename T>
@@ -38,7 +39,8 @@ struct DropdownOption {
 // option equals it. Choosing one hands its value to `choose`.
 template <typename T>
 gui::AnyElement preference_dropdown(std::string id, const std::vector<DropdownOption<T>>& options, const T& current,
-                                    std::function<void(T chosen, gui::App&)> choose) {
+                                    std::function<void(T chosen, gui::App&)> choose,
+                                    std::string icon = "icons/chevron-down.svg") {
     std::vector<std::string> labels;
     auto values = std::make_shared<std::vector<T>>();
     labels.reserve(options.size());
@@ -50,10 +52,12 @@ gui::AnyElement preference_dropdown(std::string id, const std::vector<DropdownOp
     const auto found = std::find(values->begin(), values->end(), current);
     const std::optional<std::size_t> at =
         found == values->end() ? std::nullopt : std::optional<std::size_t>(found - values->begin());
-    return dropdown(std::move(id), std::move(labels), at,
-                    [values, choose = std::move(choose)](std::size_t chosen, gui::App& app) {
-                        if (chosen < values->size()) choose((*values)[chosen], app);
-                    });
+    return dropdown(
+        std::move(id), std::move(labels), at,
+        [values, choose = std::move(choose)](std::size_t chosen, gui::App& app) {
+            if (chosen < values->size()) choose((*values)[chosen], app);
+        },
+        std::move(icon));
 }
 
 }  // namespace shell::settings
