@@ -33,13 +33,14 @@ public:
     }
     ThumbnailReader thumbnail_reader() const override { return nullptr; }
     std::vector<std::string> file_extensions() const override { return {"bkinema", "mov", "png"}; }
-    bool offer_welcome() const override { return false; }
+    bool offer_welcome() const override { return welcome; }
     bool applies_reduce_dizore() const override { return false; }
 
     gui::Hsla accent;
     std::vector<StartItem> task_items, size_items, template_items;
     std::vector<SampleEntry> samples;
     std::vector<std::filesystem::path> recent;
+    bool welcome = false;  // offers the welcome sheet
     std::vector<std::vector<std::filesystem::path>> opened;
     gui::WindowHandle opened_in;
 };

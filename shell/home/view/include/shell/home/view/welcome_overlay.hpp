@@ -15,3 +15,15 @@ std::optional<gui::AnyElement> welcome_overlay(const StartScreen& screen, const 
                                                gui::Context<StartScreen>& cx);
 
 }  // namespace shell::home::view
+
+namespace shell::home {
+
+// Keeps the card chosen on the sheet (true for "pro") until the sheet ends.
+void set_welcome_choice(view::StartScreen& screen, bool advanced, gui::Context<view::StartScreen>& cx);
+
+// Ends the welcome: the user is welcomed from now on, and Start (`started`) also stores the
+// chosen mode. Start as a beginner returns to an empty Home and runs the tour of the start
+// screen; Skip, or Start in advanced mode, only focuses the screen.
+void finish_welcome(view::StartScreen& screen, bool started, gui::Window& window, gui::Context<view::StartScreen>& cx);
+
+}  // namespace shell::home

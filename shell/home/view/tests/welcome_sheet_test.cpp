@@ -1,0 +1,316 @@
+// The welcome sheet over a start screen in a window: when it shows, what its controls store
+// and apply, and what its end leaves behind.
+#include "shell/home/view/welcome_sheet.hpp"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "component_fixture.hpp"
+#include "counting_store.hpp"
+#include "fake_content.hpp"
+#include "gui-kit/root.hpp"
+#include "platform/ui_language.hpp"
+#include "scoped_env.hpp"
+#include "shell/home/view/start_blocks.hpp"
+#include "shell/home/view/start_screen.hpp"
+#include "shell/home/view/welcome_overlay.hpp"
+#include "shell/host.hpp"
+#include "test_app.hpp"
+#include "test_icons.hpp"
+#include "ui/appearance.hpp"
+#include "ui/palette.hpp"
+#include "window_golden.hpp"
+
+namespace shell::home {
+namespace {
+
+using view::StartPage;
+using view::StartScreen;
+
+std::optional<std::string> sheet_icon(std::string_view path) {
+    if (path == "icons/compass.svg") return ui::testing::line_icon(R"(<circle cx="12" cy="12" r="9"/>)");
+    if (path == "icons/sliders-horizontal.svg") return ui::testing::line_icon(R"(<path d="M4 8h16M4 16h16"/>)");
+    if (path == "icons/chevrons-up-down.svg") return ui::testing::line_icon(R"(<path d="M8 9l4-4 4 4M8 15l4 4 4-4"/>)");
+    if (path == "icons/app.svg") return ui::testing::line_icon(R"(<path d="M5 19L12 5l7 14z"/>)");
+    return ui::testing::test_icon(path);
+}
+
+class WelcomeSheetTest : public ui::testing::ComponentTest {
+protected:
+    WelcomeSheetTest() {
+        shell::testing::test_app();
+        gui_kit::init(app);
+        app.set_asset_source(sheet_icon);
+        content.welcome = true;
+        install_host(app, std::make_shared<testing::ContentHost>(&content));
+        install_store(ShellPrefs{});
+    }
+    ~WelcomeSheetTest() override { platform::set_current_ui_language(0); }
+
+    void install_store(const ShellPrefs& prefs) {
+        app.set_global(PreferencesGlobal{std::make_shared<shell::testing::CountingStore>(prefs, saves)});
+    }
+    ShellPrefs prefs() { return current_shell_prefs(app); }
+
+    gui::Window& open_screen(gui::Size size = {900, 700}) {
+        gui::WindowOptions options;
+        options.size = size;
+        const auto handle = app.open_window(options, [this](gui::Window& w, gui::App& a) {
+            screen = a.new_entity<StartScreen>([&](gui::Context<StartScreen>& cx) { return StartScreen(w, cx); });
+            return gui::AnyView(*screen);
+        });
+        EXPECT_TRUE(handle.has_value());
+        gui::Window& w = *app.window(*handle);
+        settle(w);
+        return w;
+    }
+    const StartScreen& state() { return app.read(*screen); }
+    bool shown(gui::Window& w) { return w.find("welcome-sheet") != nullptr; }
+    // Gives the keyboard focus to the sheet's control `id`, as Tab would.
+    void focus_on(gui::Window& w, const char* id) { w.focus(item_focus_handle(gui::ElementId(id), w, app)); }
+
+    // The system's language is English unless a test says otherwise.
+    platform::testing::ScopedEnv system_languages{"LANGUAGE", ""};
+    platform::testing::ScopedEnv system_locale{"LC_ALL", "en_GB.UTF-8"};
+    testing::FakeContent content;
+    std::shared_ptr<int> saves = std::make_shared<int>(0);
+    std::optional<gui::Entity<StartScreen>> screen;
+};
+
+TEST_F(WelcomeSheetTest, ShowsOnlyWhileNotWelcomedAndOffered) {
+    struct Case {
+        bool welcomed;
+        bool offered;
+        bool shown;
+    };
+    const Case cases[] = {{false, true, true}, {true, true, false}, {false, false, false}, {true, false, false}};
+    gui::Window& w = open_screen();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "welcomed " << c.welcomed << ", offered " << c.offered);
+        ShellPrefs p;
+        p.welcomed = c.welcomed;
+        install_store(p);
+        content.welcome = c.offered;
+        w.refresh();
+        settle(w);
+        EXPECT_EQ(shown(w), c.shown);
+    }
+}
+
+TEST_F(WelcomeSheetTest, TheCardsAreRadioButtonsOfTheChoiceAndTheEndKeepsOrStoresTheMode) {
+    struct Case {
+        const char* name;
+        const char* card;
+        const char* end;  // the control pressed
+        bool becomes_advanced;
+        bool tour;
+    };
+    const Case cases[] = {
+        {"pro, then Skip keeps simple", "pro", "welcome-skip", false, false},
+        {"pro, then Start stores advanced", "pro", "welcome-start", true, false},
+        {"new, then Start runs the tour", "new", "welcome-start", false, true},
+        {"new, then Skip", "new", "welcome-skip", false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        install_store(ShellPrefs{});
+        ui::set_advanced_mode(false, app);
+        *saves = 0;
+        gui::Window& w = open_screen();
+        app.update(*screen, [](StartScreen& s, gui::Context<StartScreen>& cx) {
+            s.page = StartPage::Samples;
+            cx.app().update(s.search_input, [](gui_kit::InputState& input, gui::Context<gui_kit::InputState>& ic) {
+                input.set_text("logo", ic);
+            });
+        });
+        settle(w);
+        ASSERT_TRUE(shown(w));
+        EXPECT_TRUE(w.find("welcome-sheet/new")->selected);  // the beginner's card at first
+        click_on(w, std::string("welcome-sheet/") + c.card);
+        const bool pro = std::string_view(c.card) == "pro";
+        EXPECT_EQ(state().advanced_choice, pro);
+        EXPECT_EQ(w.find("welcome-sheet/pro")->role, "radio");
+        EXPECT_EQ(w.find("welcome-sheet/pro")->label, "I have used apps like this before");
+        EXPECT_EQ(w.find("welcome-sheet/new")->label, "I am new to Motion");
+        EXPECT_EQ(w.find("welcome-sheet/pro")->selected, pro);
+        EXPECT_EQ(w.find("welcome-sheet/new")->selected, !pro);
+        EXPECT_EQ(*saves, 0) << "the choice waits for Start";
+
+        click_on(w, c.end);
+        EXPECT_TRUE(prefs().welcomed);
+        EXPECT_EQ(prefs().advanced, c.becomes_advanced);
+        EXPECT_EQ(ui::is_advanced_mode(app), c.becomes_advanced);
+        EXPECT_EQ(*saves, 1);
+        const ui::components::tour::Tour& tour = app.read(state().tour);
+        EXPECT_EQ(tour.steps().size(), c.tour ? 4u : 0u);
+        EXPECT_EQ(tour.current(), c.tour ? std::optional<std::size_t>(0) : std::nullopt);
+        if (c.tour) {
+            EXPECT_EQ(tour.steps()[0].anchor, "start-tasks");
+            EXPECT_EQ(state().page, StartPage::Home);
+            EXPECT_EQ(app.read(state().search_input).text(), "");
+        } else {
+            EXPECT_TRUE(w.is_focused(state().focus.id()));
+            EXPECT_EQ(state().page, StartPage::Samples);
+        }
+        settle(w);
+        EXPECT_FALSE(shown(w));
+    }
+}
+
+TEST_F(WelcomeSheetTest, EscapeOnSkipOrACardEndsLikeSkip) {
+    for (const char* control : {"welcome-skip", "new", "pro"}) {
+        SCOPED_TRACE(control);
+        ShellPrefs before;
+        before.advanced = true;
+        install_store(before);
+        gui::Window& w = open_screen();
+        app.update(*screen, [](StartScreen& s, gui::Context<StartScreen>& cx) { set_welcome_choice(s, false, cx); });
+        settle(w);
+        focus_on(w, control);
+        settle(w);
+        gui::testing::key(w, "escape");
+        settle(w);
+        EXPECT_TRUE(prefs().welcomed);
+        EXPECT_TRUE(prefs().advanced) << "the mode stays as it was";
+        EXPECT_TRUE(app.read(state().tour).steps().empty());
+        EXPECT_TRUE(w.is_focused(state().focus.id()));
+        EXPECT_FALSE(shown(w));
+    }
+}
+
+TEST_F(WelcomeSheetTest, EscapeInTheLanguageMenuOnlyClosesTheMenu) {
+    gui::Window& w = open_screen();
+    click_on(w, "welcome-language");
+    ASSERT_NE(w.find("popup-menu"), nullptr);
+    gui::testing::key(w, "escape");
+    settle(w);
+    EXPECT_EQ(w.find("popup-menu"), nullptr);
+    EXPECT_TRUE(shown(w));
+    EXPECT_FALSE(prefs().welcomed);
+}
+
+TEST_F(WelcomeSheetTest, AClickOnTheShadeReachesNothingBelow) {
+    int below = 0;
+    int ended = 0;
+    gui::Window& w = open(
+        [&](gui::Window& win, auto& cx) {
+            WelcomeSheet sheet;
+            sheet.choose = ui::value_handler<bool>([](bool, gui::Window&, gui::App&) {});
+            sheet.finish = ui::value_handler<bool>([&](bool, gui::Window&, gui::App&) { ++ended; });
+            return gui::div()
+                .relative()
+                .size_full()
+                .child(gui::div().id("below").size_full().on_click(
+                    [&](const gui::ClickEvent&, gui::Window&, gui::App&) { ++below; }))
+                .child(render_welcome_sheet(std::move(sheet), win, cx.app()));
+        },
+        {800, 700});
+    settle(w);
+    gui::testing::click(w, {10, 10});
+    gui::testing::click(w, {bounds_of(w, "welcome-sheet").center().x, 690});
+    frame(w);
+    EXPECT_EQ(below, 0);
+    EXPECT_EQ(ended, 0);
+    EXPECT_NE(w.find("welcome-sheet"), nullptr);
+}
+
+TEST_F(WelcomeSheetTest, PickingALanguageSwitchesTheSheetAtOnceAndSkipKeepsIt) {
+    gui::Window& w = open_screen();
+    EXPECT_EQ(w.find("welcome-skip")->label, "Skip");
+    click_on(w, "welcome-language");
+    EXPECT_EQ(w.find("menu-item:5")->label, "Magyar");
+    click_on(w, "menu-item:5");
+    settle(w);
+    EXPECT_EQ(prefs().language, UiLanguage::Hu);
+    EXPECT_EQ(*saves, 1);
+    EXPECT_EQ(w.find("welcome-skip")->label, "Kihagyás");
+    EXPECT_EQ(w.find("welcome-language")->label, "Magyar");
+    EXPECT_FALSE(prefs().welcomed);
+    click_on(w, "welcome-skip");
+    EXPECT_TRUE(prefs().welcomed);
+    EXPECT_EQ(prefs().language, UiLanguage::Hu);
+    EXPECT_EQ(platform::current_ui_language(), 4);
+}
+
+TEST_F(WelcomeSheetTest, PickingAnAppearanceAppliesItAtOnce) {
+    gui::Window& w = open_screen();
+    EXPECT_TRUE(w.find("welcome-appearance/0")->selected);  // System
+    click_on(w, "welcome-appearance/2");
+    settle(w);
+    EXPECT_EQ(prefs().appearance, AppearanceMode::Dark);
+    EXPECT_TRUE(ui::current_palette(app).is_dark);
+    EXPECT_TRUE(w.find("welcome-appearance/2")->selected);
+    EXPECT_EQ(*saves, 1);
+    EXPECT_FALSE(prefs().welcomed);
+}
+
+TEST_F(WelcomeSheetTest, TheFirstLanguageEntryNamesTheSystemLanguage) {
+    struct Case {
+        const char* locale;
+        std::uint8_t ui_language;
+        const char* first;
+    };
+    const Case cases[] = {
+        {"en_GB.UTF-8", 0, "Same as system (English)"},
+        {"de_DE.UTF-8", 1, "Wie System (Deutsch)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.locale);
+        const platform::testing::ScopedEnv locale("LC_ALL", c.locale);
+        platform::set_current_ui_language(c.ui_language);  // as start-up does for a system language
+        gui::Window& w = open_screen();
+        EXPECT_EQ(w.find("welcome-language")->label, c.first);
+        click_on(w, "welcome-language");
+        EXPECT_EQ(w.find("menu-item:0")->label, c.first);
+        EXPECT_EQ(w.find("menu-item:7")->label, "Română");
+        EXPECT_EQ(w.find("menu-item:8"), nullptr);
+    }
+}
+
+TEST_F(WelcomeSheetTest, ANarrowWindowShrinksTheSheetToItsWidth) {
+    struct Case {
+        float window;
+        float sheet;
+    };
+    for (const Case c : {Case{900, 580}, Case{500, 500}}) {
+        SCOPED_TRACE(c.window);
+        gui::Window& w = open_screen({c.window, 700});
+        const gui::Bounds sheet = bounds_of(w, "welcome-sheet");
+        EXPECT_FLOAT_EQ(sheet.size.width, c.sheet);
+        EXPECT_FLOAT_EQ(sheet.center().x, c.window / 2);
+        EXPECT_LE(bounds_of(w, "welcome-start").right(), sheet.right() - 28 + 0.5f);
+    }
+}
+
+TEST_F(WelcomeSheetTest, LooksAsDesignedInLightAndDark) {
+    for (const bool dark : {false, true}) {
+        SCOPED_TRACE(dark ? "dark" : "light");
+        ui::set_appearance(dark ? AppearanceMode::Dark : AppearanceMode::Light, app);
+        gui::Window& w = open(
+            [](gui::Window& win, auto& cx) {
+                WelcomeSheet sheet;
+                sheet.display_name = "Kinema Works";
+                sheet.craft_name = "Motion";
+                sheet.accent = gui::hsla(336.0f / 360.0f, 0.73f, 0.545f, 1);
+                sheet.icon = "icons/app.svg";
+                sheet.choose = ui::value_handler<bool>([](bool, gui::Window&, gui::App&) {});
+                sheet.finish = sheet.choose;
+                return gui::div()
+                    .relative()
+                    .size_full()
+                    .bg(ui::current_palette(cx.app()).background)
+                    .child(render_welcome_sheet(std::move(sheet), win, cx.app()));
+            },
+            {680, 620});
+        settle(w);
+        gui::testing::expect_window_matches_golden(
+            w, std::string(KINEMA_GOLDEN) + (dark ? "/welcome_sheet_dark.png" : "/welcome_sheet_light.png"), 2);
+    }
+}
+
+}  // namespace
+}  // namespace shell::home
