@@ -30,7 +30,8 @@ public:
     std::vector<std::filesystem::path> recent_files(gui::App&) const override { return recent; }
     // Takes off every entry equal to `path` by components, as the editor does.
     void remove_recent_file(const std::filesystem::path& path, gui::App&) override {
-        std::erase_if(recent, [&](const std::filesystem::path& p) { return same_components(p.native(), path.native()); });
+        std::erase_if(recent,
+                      [&](const std::filesystem::path& p) { return same_components(p.native(), path.native()); });
     }
     void open_paths(std::vector<std::filesystem::path> paths, gui::WindowHandle window, gui::App&) override {
         opened.push_back(std::move(paths));

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "gui-kit/popover.hpp"
+#include "gui/element/media.hpp"
 #include "gui/window/window.hpp"
 #include "platform/file_url.hpp"
 #include "shell/actions/url_opener.hpp"
@@ -17,12 +18,16 @@ namespace shell::home::view {
 
 namespace {
 
-// The open menu of one tile; made when the menu opens, dropped when it closes.
+// The menu of one tile: made when it opens, dropped once it closed; where it opens, from the
+// tile's top-left corner.
 struct OpenMenu {
     std::optional<gui::Entity<gui_kit::PopupMenu>> menu;
     gui::Subscription dismiss;
+    gui::Point tile_origin;  // in the window, at the last paint
+    gui::Point at;
 };
 
+// The tile, and the popover of its menu as a point where the right press was.
 class RecentMenu final : public gui::Component {
 public:
     RecentMenu(gui::Div tile, gui::ElementId id, std::filesystem::path path)
@@ -32,26 +37,54 @@ protected:
     gui::AnyElement build(gui::Window& window, gui::App&) override {
         const gui::Entity<gui_kit::PopoverState> popover = gui_kit::Popover::state(window, id_);
         const auto open = window.element_state<OpenMenu>(id_, [] { return OpenMenu{}; });
-        if (!popover.value().open) *open = OpenMenu{};
-        return gui_kit::Popover(id_)
-            .mouse_button(gui::MouseButton::Right)
-            .trigger([tile = std::make_shared<gui::Div>(std::move(tile_))](bool) -> gui::AnyElement {
-                return std::move(*tile);
-            })
-            .content([open, popover, path = path_](gui::Window& w, gui::App& a) -> gui::AnyElement {
-                if (!open->menu) {
-                    open->menu = gui_kit::PopupMenu::build(
-                        w, a, [path](gui_kit::PopupMenu menu, gui::Window&, gui::App&) {
-                            return recent_file_menu(std::move(menu), path);
-                        });
-                    w.focus(open->menu->value().focus_handle());
-                    open->dismiss = a.subscribe<gui_kit::DismissEvent>(
-                        *open->menu, [popover, handle = w.handle()](const gui_kit::DismissEvent&, gui::App& app) {
-                            if (gui::Window* win = app.window(handle)) gui_kit::Popover::dismiss(popover, *win, app);
-                        });
-                }
-                return gui::AnyElement(*open->menu);
+        const bool is_open = popover.value().open;
+        if (!is_open) open->menu.reset();
+        const gui::WeakEntity<gui_kit::PopoverState> weak = popover;
+        gui::Div tile = std::move(tile_).on_mouse_down(
+            gui::MouseButton::Right, [open, weak](const gui::MouseDownEvent& e, gui::Window& w, gui::App& a) {
+                const std::optional<gui::Entity<gui_kit::PopoverState>> state = weak.upgrade();
+                if (!state) return;
+                open->at = e.position - open->tile_origin;
+                a.update(*state, [&](gui_kit::PopoverState& s, gui::Context<gui_kit::PopoverState>& cx) {
+                    s.trigger = gui::Bounds{e.position, {}};  // drawn there from the next frame on
+                    s.set_open(true, w, a);
+                    cx.notify();
+                });
             });
+        gui::Div holder = gui::div()
+                              .relative()
+                              .child(std::move(tile))
+                              .child(gui::canvas([open](gui::Bounds bounds, gui::Window&, gui::App&) {
+                                         open->tile_origin = bounds.origin;
+                                     })
+                                         .absolute()
+                                         .left(0)
+                                         .top(0)
+                                         .size_full());
+        if (!is_open) return holder;
+        return std::move(holder).child(
+            gui::div()
+                .absolute()
+                .left(open->at.x)
+                .top(open->at.y)
+                .child(gui_kit::Popover(id_)
+                           .trigger([](bool) -> gui::AnyElement { return gui::div(); })
+                           .content([open, popover, path = path_](gui::Window& w, gui::App& a) -> gui::AnyElement {
+                               if (!open->menu) {
+                                   open->menu = gui_kit::PopupMenu::build(
+                                       w, a, [path](gui_kit::PopupMenu menu, gui::Window&, gui::App&) {
+                                           return recent_file_menu(std::move(menu), path);
+                                       });
+                                   w.focus(open->menu->value().focus_handle());
+                                   open->dismiss = a.subscribe<gui_kit::DismissEvent>(
+                                       *open->menu,
+                                       [popover, handle = w.handle()](const gui_kit::DismissEvent&, gui::App& app) {
+                                           if (gui::Window* win = app.window(handle))
+                                               gui_kit::Popover::dismiss(popover, *win, app);
+                                       });
+                               }
+                               return gui::AnyElement(*open->menu);
+                           })));
     }
 
 private:

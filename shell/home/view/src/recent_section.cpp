@@ -107,8 +107,8 @@ gui::AnyElement recent_section(StartScreen& screen, const StartFrame& frame, gui
     return gui::div()
         .flex()
         .flex_col()
-        .child(section_heading(std::string(start_text(StartText::Recent)),
-                               heading_buttons(screen, listed, columns, cx), frame.palette))
+        .child(section_heading(std::string(start_text(StartText::Recent)), heading_buttons(screen, listed, columns, cx),
+                               frame.palette))
         .child(gui::div()
                    .id("start-recent")
                    .relative()

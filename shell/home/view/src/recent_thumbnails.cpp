@@ -22,8 +22,9 @@ Picture recent_thumbnail(StartScreen& screen, const PathKey& path, const FileSta
     }
     // Stored before the job starts, so that one load runs per path and time.
     screen.thumbnails.insert_or_assign(path, ThumbnailEntry{.stamp = status.modified});
-    thumbnail_completion(cx.app().background_spawn([file = path.path(), reader] { return thumbnail_job(file, reader); }),
-                         path, status.modified, cx.weak_entity(), cx.app());
+    thumbnail_completion(
+        cx.app().background_spawn([file = path.path(), reader] { return thumbnail_job(file, reader); }), path,
+        status.modified, cx.weak_entity(), cx.app());
     return nullptr;
 }
 
@@ -49,8 +50,8 @@ void thumbnail_completion(gui::Task<Picture> job, PathKey path, std::optional<Fi
         .detach();
 }
 
-void store_thumbnail(StartScreen& screen, const PathKey& path, const std::optional<FileTime>& stamp,
-                     Picture picture, gui::Context<StartScreen>& cx) {
+void store_thumbnail(StartScreen& screen, const PathKey& path, const std::optional<FileTime>& stamp, Picture picture,
+                     gui::Context<StartScreen>& cx) {
     const auto found = screen.thumbnails.find(path);
     if (found == screen.thumbnails.end() || found->second.stamp != stamp) return;
     ThumbnailEntry& entry = found->second;

@@ -32,7 +32,8 @@ NameParts name_parts(const std::filesystem::path& path) {
     const std::size_t cut = whole.rfind('/');
     if (cut == std::string_view::npos) return {{}, platform::utf8_lossy(whole)};
     const std::string_view parent = whole.substr(0, cut);
-    const std::string_view folder = parent.substr(parent.rfind('/') == std::string_view::npos ? 0 : parent.rfind('/') + 1);
+    const std::string_view folder =
+        parent.substr(parent.rfind('/') == std::string_view::npos ? 0 : parent.rfind('/') + 1);
     return {folder == "." ? std::string() : platform::utf8_lossy(folder), platform::utf8_lossy(whole.substr(cut + 1))};
 }
 

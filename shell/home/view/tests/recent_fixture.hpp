@@ -22,13 +22,13 @@
 #include <vector>
 
 #include "event_driver.hpp"
+#include "fake_content.hpp"
 #include "gui-kit/root.hpp"
 #include "gui_fixture.hpp"
 #include "platform/private_folder.hpp"
 #include "shell/home/view/recent_section.hpp"
 #include "shell/home/view/start_layout.hpp"
 #include "shell/host.hpp"
-#include "fake_content.hpp"
 #include "test_app.hpp"
 #include "ui/palette.hpp"
 
@@ -116,6 +116,18 @@ protected:
         std::ofstream(path, std::ios::binary) << bytes;
         return path;
     }
+    // A PNG picture of one colour (0xRRGGBB).
+    fs::path picture_file(const std::string& name, std::uint32_t rgb, std::uint32_t width = 32,
+                          std::uint32_t height = 20) {
+        gui::BgraImage image{width, height, {}};
+        for (std::uint32_t i = 0; i < width * height; ++i) {
+            image.bytes.insert(image.bytes.end(), {std::uint8_t(rgb & 0xFF), std::uint8_t((rgb >> 8) & 0xFF),
+                                                   std::uint8_t((rgb >> 16) & 0xFF), 0xFF});
+        }
+        const fs::path path = folder.path() / name;
+        EXPECT_TRUE(gui::testing::save_png(image, path.string()));
+        return path;
+    }
     static void set_time(const fs::path& path, std::int64_t seconds) {
         const struct timespec times[2] = {{seconds, 0}, {seconds, 0}};
         ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), times, 0), 0);
@@ -127,16 +139,15 @@ protected:
             [this](gui::Window& w, gui::Context<gui::testing::Sketch>& cx) -> gui::AnyElement {
                 const ui::Palette& palette = ui::current_palette(app);
                 if (!screen) {
-                    screen = app.new_entity<StartScreen>([&](gui::Context<StartScreen>& c) { return StartScreen(w, c); });
-                    watch = cx.observe(*screen, [](gui::testing::Sketch&, gui::Context<gui::testing::Sketch>& c) {
-                        c.notify();
-                    });
+                    screen =
+                        app.new_entity<StartScreen>([&](gui::Context<StartScreen>& c) { return StartScreen(w, c); });
+                    watch = cx.observe(
+                        *screen, [](gui::testing::Sketch&, gui::Context<gui::testing::Sketch>& c) { c.notify(); });
                 }
                 gui::AnyElement section;
                 app.update(*screen, [&](StartScreen& s, gui::Context<StartScreen>& scx) {
-                    StartFrame frame{.content = content,
-                                     .palette = palette,
-                                     .content_width = w.viewport_size().width - 40};
+                    StartFrame frame{
+                        .content = content, .palette = palette, .content_width = w.viewport_size().width - 40};
                     frame.recent = shown_recent_files(s, content.recent_files(app), now, scx);
                     section = recent_section(s, frame, w, scx);
                 });

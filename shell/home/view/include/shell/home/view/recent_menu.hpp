@@ -23,8 +23,8 @@ void clear_recent_on_click(gui::App& app);
 // `menu` with Open, Show in Folder and Remove from list for the path, in that order.
 gui_kit::PopupMenu recent_file_menu(gui_kit::PopupMenu menu, const std::filesystem::path& path);
 
-// `tile` (with id `tile_id`) under its context menu "context-menu-{tile_id}", opened by a
-// right press on it.
+// `tile` (with id `tile_id`) with its context menu "context-menu-{tile_id}", which a right
+// press on the tile opens where it was pressed.
 gui::AnyElement with_recent_menu(gui::Div tile, const gui::ElementId& tile_id, std::filesystem::path path);
 
 }  // namespace shell::home::view

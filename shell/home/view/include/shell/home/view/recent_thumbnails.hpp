@@ -33,7 +33,7 @@ void thumbnail_completion(gui::Task<Picture> job, PathKey path, std::optional<Fi
 
 // Makes the entry of `path` Ready with `picture` (Failed when null) and re-renders, when it
 // is still loading for `stamp`; a result for an older time is dropped.
-void store_thumbnail(StartScreen& screen, const PathKey& path, const std::optional<FileTime>& stamp,
-                     Picture picture, gui::Context<StartScreen>& cx);
+void store_thumbnail(StartScreen& screen, const PathKey& path, const std::optional<FileTime>& stamp, Picture picture,
+                     gui::Context<StartScreen>& cx);
 
 }  // namespace shell::home::view
