@@ -27,7 +27,7 @@ struct OpenMenu {
     gui::Point at;
 };
 
-// The tile, and the popover of its menu as a point where the right press was.
+// The tile and, while its menu is open, the menu's popover anchored where the right press was.
 class RecentMenu final : public gui::Component {
 public:
     RecentMenu(gui::Div tile, gui::ElementId id, std::filesystem::path path)
@@ -45,6 +45,7 @@ protected:
                 const std::optional<gui::Entity<gui_kit::PopoverState>> state = weak.upgrade();
                 if (!state) return;
                 open->at = e.position - open->tile_origin;
+                open->menu.reset();  // a press on the open menu's tile opens it afresh, focused
                 a.update(*state, [&](gui_kit::PopoverState& s, gui::Context<gui_kit::PopoverState>& cx) {
                     s.trigger = gui::Bounds{e.position, {}};  // drawn there from the next frame on
                     s.set_open(true, w, a);

@@ -92,7 +92,11 @@ TEST_F(RecentSection, TheMenuOpensShowsTheFolderAndRemovesEveryEntryOfThePath) {
     EXPECT_EQ(w.find("popup-menu"), nullptr);
 
     click_on(w, "recent-0", gui::MouseButton::Right);
-    click_on(w, "popup-menu/menu-item:1");
+    click_on(w, "recent-0", gui::MouseButton::Right);  // opens it afresh, taking the keys
+    gui::testing::key(w, "down");
+    gui::testing::key(w, "down");
+    gui::testing::key(w, "enter");
+    frame(w);
     EXPECT_EQ(urls, std::vector<std::string>{"file://" + folder.path().string() + "/My%20Films"});
 
     click_on(w, "recent-2", gui::MouseButton::Right);
