@@ -20,7 +20,7 @@ namespace {
 
 constexpr float kGap = 16;
 
-// The last component of a path's component key, and the one before it ("" when none).
+// What a tile names: the file, and the folder holding it ("" when none), as paths compare.
 struct NameParts {
     std::string folder;
     std::string name;
