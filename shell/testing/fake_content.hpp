@@ -1,7 +1,8 @@
 #pragma once
 // Content for the start screen's tests: it opens ".bkinema", ".mov" and ".png" files,
-// lists the samples and recent files it is given, reads thumbnails with the reader it is
-// given and records what it is asked to open; and a host that hands it out.
+// lists the tasks, sizes, templates, samples and recent files it is given, reads thumbnails
+// with the reader it is given and records what it is asked to open; and a host that hands
+// it out.
 
 #include <algorithm>
 #include <filesystem>
@@ -18,13 +19,13 @@ namespace shell::home::testing {
 class FakeContent final : public AppContent {
 public:
     std::string app_icon() const override { return "icons/app.svg"; }
-    gui::Hsla app_accent() const override { return {}; }
+    gui::Hsla app_accent() const override { return accent; }
     std::string craft_name() const override { return "Motion"; }
-    std::vector<StartItem> tasks() const override { return {}; }
-    std::vector<StartItem> new_sizes() const override { return {}; }
+    std::vector<StartItem> tasks() const override { return task_items; }
+    std::vector<StartItem> new_sizes() const override { return size_items; }
     StartAction custom_size() const override { return nullptr; }
     std::string custom_size_hint() const override { return ""; }
-    std::vector<StartItem> templates() const override { return {}; }
+    std::vector<StartItem> templates() const override { return template_items; }
     std::vector<SampleEntry> sample_list() const override { return samples; }
     std::vector<learn::Guide> guides() const override { return {}; }
     std::vector<std::filesystem::path> recent_files(gui::App&) const override { return recent; }
@@ -42,6 +43,8 @@ public:
     bool offer_welcome() const override { return false; }
     bool applies_reduce_dizore() const override { return false; }
 
+    gui::Hsla accent;
+    std::vector<StartItem> task_items, size_items, template_items;
     std::vector<SampleEntry> samples;
     std::vector<std::filesystem::path> recent;
     ThumbnailReader reader = nullptr;

@@ -11,6 +11,7 @@
 #include "platform/file_url.hpp"
 #include "shell/actions/url_opener.hpp"
 #include "shell/app_content.hpp"
+#include "shell/home/view/open_path_item.hpp"
 #include "shell/host.hpp"
 #include "shell/start_text.hpp"
 
@@ -104,9 +105,7 @@ std::filesystem::path folder_of(const std::filesystem::path& path) {
 }  // namespace
 
 void open_recent_file(const std::filesystem::path& path, gui::Window& window, gui::App& app) {
-    AppContent* content = shell::host(app)->content();
-    if (!content) return;
-    content->open_paths({path}, window.handle(), app);
+    open_path_item(path)(window, app);
 }
 
 void reveal_recent_file(const std::filesystem::path& path, gui::App& app) {
