@@ -1,14 +1,119 @@
 #include "shell/home/view/recent_section.hpp"
 
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <utility>
+
+#include "platform/placeholders.hpp"
+#include "shell/core_text.hpp"
+#include "shell/home/open_prompt.hpp"
+#include "shell/home/view/recent_menu.hpp"
+#include "shell/home/view/recent_thumbnails.hpp"
+#include "shell/home/view/recent_tile.hpp"
+#include "shell/home/view/start_blocks.hpp"
+#include "shell/home/view/start_layout.hpp"
+#include "shell/host.hpp"
+#include "shell/start_text.hpp"
+#include "ui/components/button.hpp"
+#include "ui/components/empty.hpp"
+#include "ui/components/tour.hpp"
+#include "ui/handler.hpp"
+#include "ui/kbd.hpp"
+
 namespace shell::home::view {
 
-std::vector<std::filesystem::path> shown_recent_files(StartScreen&, const std::vector<std::filesystem::path>& recent,
-                                                      StartScreen::Clock::time_point, gui::Context<StartScreen>&) {
-    return recent;
+namespace {
+
+using ui::components::button::Button;
+using ui::components::button::ButtonSize;
+using ui::components::button::ButtonVariant;
+
+constexpr float kGap = 16;
+
+Button heading_button(const char* id, std::string label) {
+    return std::move(Button(id, std::move(label)).size(ButtonSize::Small).variant(ButtonVariant::Ghost));
 }
 
-gui::AnyElement recent_section(StartScreen&, const StartFrame&, gui::Window&, gui::Context<StartScreen>&) {
-    return gui::div();
+gui::AnyElement heading_buttons(const StartScreen& screen, std::size_t listed, std::size_t columns,
+                                gui::Context<StartScreen>& cx) {
+    gui::App& app = cx.app();
+    gui::Div row = gui::div().flex().flex_row().items_center().gap(4);
+    if (listed > 2 * columns) {
+        row.child(heading_button("recent-all", std::string(start_text(screen.recent_expanded ? StartText::ShowFewer
+                                                                                             : StartText::SeeAll)))
+                      .on_click(ui::handler([self = cx.weak_entity()](gui::Window&, gui::App& a) {
+                          const std::optional<gui::Entity<StartScreen>> entity = self.upgrade();
+                          if (!entity) return;
+                          a.update(*entity, [](StartScreen& s, gui::Context<StartScreen>& scx) {
+                              s.recent_expanded = !s.recent_expanded;
+                              scx.notify();
+                          });
+                      })));
+    }
+    const std::shared_ptr<Host> host = shell::host(app);
+    if (listed > 0 && host->keeps_recent_files() && host->has_recent_files(app)) {
+        row.child(heading_button("clear-recent", std::string(core_text(CoreText::Clear)))
+                      .on_click(ui::handler([](gui::Window&, gui::App& a) { clear_recent_on_click(a); })));
+    }
+    row.child(heading_button("open-file", std::string(start_text(StartText::OpenEllipsis)))
+                  .shortcut("cmd-o")
+                  .on_click(ui::handler([](gui::Window& w, gui::App& a) { prompt_open_files(w, a); })));
+    return row;
+}
+
+gui::Div empty_box(const ui::Palette& palette) {
+    const std::string keys = ui::components::kbd::keystroke_glyphs("cmd-o");
+    return gui::div()
+        .rounded(12)
+        .border(1)
+        .border_color(palette.border)
+        .child(ui::components::empty::EmptyState(
+            "recent-empty", "inbox", std::string(start_text(StartText::NoRecentFiles)),
+            platform::fill_placeholders(start_text(StartText::NoRecentFilesNote), {{"keys", keys}})));
+}
+
+gui::Div tile_grid(StartScreen& screen, const StartFrame& frame, std::size_t count, std::size_t columns,
+                   gui::Window& window, gui::Context<StartScreen>& cx) {
+    const AppContent::ThumbnailReader reader = frame.content.thumbnail_reader();
+    const float width = recent_tile_width(frame.content_width, columns);
+    gui::Div grid = gui::div().flex().flex_col().gap(kGap);
+    for (std::size_t first = 0; first < count; first += columns) {
+        gui::Div row = gui::div().flex().flex_row().gap(kGap);
+        for (std::size_t i = first; i < std::min(count, first + columns); ++i) {
+            const PathKey key(frame.recent[i]);
+            const FileCheck* check = screen.file_statuses().find(key);
+            const FileStatus status = check ? check->status : FileStatus{};
+            row.child(recent_tile({.path = frame.recent[i],
+                                   .index = i,
+                                   .picture = recent_thumbnail(screen, key, status, reader, cx),
+                                   .width = width},
+                                  frame.palette, window, cx.app()));
+        }
+        grid.child(std::move(row));
+    }
+    return grid;
+}
+
+}  // namespace
+
+gui::AnyElement recent_section(StartScreen& screen, const StartFrame& frame, gui::Window& window,
+                               gui::Context<StartScreen>& cx) {
+    const std::size_t columns = std::max<std::size_t>(grid_columns(frame.content_width), 1);
+    const std::size_t listed = frame.recent.size();
+    const std::size_t shown = screen.recent_expanded ? listed : std::min(listed, 2 * columns);
+
+    gui::Div body = listed == 0 ? empty_box(frame.palette) : tile_grid(screen, frame, shown, columns, window, cx);
+    return gui::div()
+        .flex()
+        .flex_col()
+        .child(section_heading(std::string(start_text(StartText::Recent)), heading_buttons(screen, listed, columns, cx),
+                               frame.palette))
+        .child(gui::div()
+                   .id("start-recent")
+                   .relative()
+                   .child(std::move(body))
+                   .child(ui::components::tour::tour_anchor("start-recent")));
 }
 
 }  // namespace shell::home::view
