@@ -3,6 +3,7 @@
 
 #include "platform/case/case_mapping.hpp"
 #include "platform/utf8.hpp"
+#include "shell/learn/quick_lower_case.hpp"
 #include "shell/learn/search_score.hpp"
 
 namespace shell::learn {
@@ -44,6 +45,8 @@ std::string fold_search_text(std::string_view text) {
         } else if (c.value <= 0xFF) {
             const bool capital = c.value >= 0xC0 && c.value <= 0xDE && c.value != 0xD7;
             append_folded(out, capital ? c.value + 0x20 : c.value);
+        } else if (const char32_t quick = quick_lower_case(c.value); quick != 0) {
+            append_folded(out, quick);
         } else {
             // The full mapping of the one character, which may be several.
             one.clear();

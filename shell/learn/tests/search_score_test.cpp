@@ -18,6 +18,7 @@ TEST(FoldSearchTextTest, LowerCasesAndDropsAccents) {
         {"× ÷ ß Æ æ Þ ¿", "× ÷ ß æ æ þ ¿"},
         {"ĂĄĆČĎĘĚĹĽŁŃŇŐŘŚŞŠȘŢŤȚŮŰŹŻŽ", "aaccdeelllnnorsssstttuuzzz"},
         {"ŕ Ŕ", "ŕ ŕ"},
+        {"ășțőű ı ſ Ÿ", "astou ı ſ y"},
         {"ΣΑΣ", "σασ"},  // one character at a time: no final form
         {"İ", "i\u0307"},  // a mapping of two characters
         {std::string("a\xFF") + "b", "a\uFFFDb"},
