@@ -2,10 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "picture_files.hpp"
+#include "psd_builders.hpp"
 
 namespace shell::home {
 namespace {
@@ -63,6 +67,69 @@ TEST(ThumbnailTest, PixelsComeOutAsBgraAndAveragedOverWhatTheyCover) {
     ASSERT_EQ(even->height, 3u);
     for (std::uint32_t y = 0; y < even->height; ++y) {
         for (std::uint32_t x = 0; x < even->width; ++x) ASSERT_EQ(even->pixel(x, y), 0xFFC8C8C8u) << x << "," << y;
+    }
+}
+
+// Transparent pixels lend no colour: each thumbnail pixel below covers one pixel of each
+// column of the source.
+TEST(ThumbnailTest, AveragesColourWeightedByAlpha) {
+    const struct {
+        std::string name;
+        std::array<std::uint16_t, 8> pair;  // two RGBA pixels, repeated across 960 x 1
+        std::uint32_t pixel;
+    } cases[] = {
+        {"black transparent beside opaque white", {0, 0, 0, 0, 255, 255, 255, 255}, 0x80FFFFFFu},
+        {"half-transparent red beside transparent blue", {255, 0, 0, 128, 0, 0, 255, 0}, 0x40FF0000u},
+        {"nothing but transparent white", {255, 255, 255, 0, 255, 255, 255, 0}, 0x00000000u},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::uint16_t> samples;
+        for (int i = 0; i < 480; ++i) samples.insert(samples.end(), c.pair.begin(), c.pair.end());
+        const auto image = decode_thumbnail(pictures::testing::png(960, 1, 4, false, samples));
+        ASSERT_NE(image, nullptr);
+        ASSERT_EQ(image->width, 480u);
+        for (std::uint32_t x = 0; x < image->width; ++x) ASSERT_EQ(image->pixel(x, 0), c.pixel) << x;
+    }
+}
+
+// A flat CMYK PSD of one ink colour everywhere, each row of each plane packed as runs.
+Bytes cmyk_psd(std::uint32_t w, std::uint32_t h, const std::array<std::uint8_t, 4>& inks) {
+    pictures::testing::File file{.channels = 4, .width = w, .height = h, .mode = 4};
+    const auto packed_row = [w](std::uint8_t value) {
+        Bytes row;
+        for (std::uint32_t left = w; left > 0;) {
+            const std::uint32_t run = std::min<std::uint32_t>(left, 128);
+            row.push_back(static_cast<std::uint8_t>(257 - run));  // repeat the next byte `run` times
+            row.push_back(value);
+            left -= run;
+        }
+        return row;
+    };
+    pictures::testing::u16(file.image_data, 1);  // run-length packed
+    for (std::size_t c = 0; c < 4 * std::size_t{h}; ++c) {
+        pictures::testing::u16(file.image_data, static_cast<std::uint16_t>(packed_row(0).size()));
+    }
+    for (const std::uint8_t ink : inks) {
+        const Bytes row = packed_row(ink);
+        for (std::uint32_t y = 0; y < h; ++y) file.image_data.insert(file.image_data.end(), row.begin(), row.end());
+    }
+    return file.build();
+}
+
+// A CMYK picture whose RGB floats would pass the memory limit is shrunk before it is turned
+// into RGB, and comes out as a small picture of the same inks does.
+TEST(ThumbnailTest, ShrinksLargeCmykPicturesBeforeConvertingThem) {
+    const std::array<std::uint8_t, 4> inks = {200, 90, 255, 160};
+    ASSERT_GT(std::uint64_t{6000} * 4000 * 3 * sizeof(float), kMostThumbnailDecodedBytes);
+    const auto small = decode_thumbnail(cmyk_psd(8, 8, inks));
+    const auto thumbnail = decode_thumbnail(cmyk_psd(6000, 4000, inks));
+    ASSERT_NE(small, nullptr);
+    ASSERT_NE(thumbnail, nullptr);
+    EXPECT_EQ(thumbnail->width, 480u);
+    EXPECT_EQ(thumbnail->height, 320u);
+    for (const auto& [x, y] : {std::pair{0u, 0u}, std::pair{240u, 160u}, std::pair{479u, 319u}}) {
+        EXPECT_EQ(thumbnail->pixel(x, y), small->pixel(0, 0)) << x << "," << y;
     }
 }
 
