@@ -154,10 +154,15 @@ TEST_F(AppTest, ChannelsDeliverInOrderOnTheUiThread) {
 
 TEST_F(AppTest, QuitWaitsForTheHooksTasks) {
     bool saved = false;
-    Subscription hook = app.on_quit(
-        [&](App& a) { return a.timer(std::chrono::milliseconds(20)).then([&](App&) { saved = true; }, a); });
+    bool quitting_in_hook = false;
+    Subscription hook = app.on_quit([&](App& a) {
+        quitting_in_hook = a.quitting();
+        return a.timer(std::chrono::milliseconds(20)).then([&](App&) { saved = true; }, a);
+    });
+    EXPECT_FALSE(app.quitting());
     app.run([](App& a) { a.quit(); });
     EXPECT_TRUE(saved);
+    EXPECT_TRUE(quitting_in_hook);
 }
 
 }  // namespace

@@ -22,7 +22,7 @@ void prompt_open_files(gui::Window& window, gui::App& app) {
     app.prompt_for_paths(options)
         .then(
             [handle = window.handle()](std::optional<std::vector<std::string>> chosen, gui::App& a) {
-                if (!chosen || chosen->empty() || a.window(handle) == nullptr) return;
+                if (!chosen || chosen->empty() || a.quitting() || a.window(handle) == nullptr) return;
                 const std::shared_ptr<Host> installed = host(a);
                 AppContent* content = installed->content();
                 if (content == nullptr) return;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -70,14 +71,19 @@ TEST_F(OpenPrompt, OpensNothingWhenTheAnswerCannotBeUsed) {
         const char* name;
         bool has_content;
         bool close_window;
+        bool quit;
         std::optional<std::vector<std::string>> answer;
     };
     const Case cases[] = {
-        {"cancelled", true, false, std::nullopt},
-        {"nothing chosen", true, false, std::vector<std::string>{}},
-        {"window closed first", true, true, std::vector<std::string>{"/in/a.bkinema"}},
-        {"no content", false, false, std::vector<std::string>{"/in/a.bkinema"}},
+        {"cancelled", true, false, false, std::nullopt},
+        {"nothing chosen", true, false, false, std::vector<std::string>{}},
+        {"window closed first", true, true, false, std::vector<std::string>{"/in/a.bkinema"}},
+        {"no content", false, false, false, std::vector<std::string>{"/in/a.bkinema"}},
+        // Last: the app stays quitting, its windows open while the hook waits.
+        {"app quitting", true, false, true, std::vector<std::string>{"/in/a.bkinema"}},
     };
+    const gui::Subscription slow_quit =
+        app.on_quit([](gui::App& a) { return a.timer(std::chrono::hours(1)).then([](gui::App&) {}, a); });
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         content.opened.clear();
@@ -89,6 +95,10 @@ TEST_F(OpenPrompt, OpensNothingWhenTheAnswerCannotBeUsed) {
             for (int turn = 0; turn < 100 && app.window(handle) != nullptr; ++turn) gui::testing::pump();
             ASSERT_EQ(app.window(handle), nullptr);
             shown = nullptr;
+        }
+        if (c.quit) {
+            app.quit();
+            ASSERT_NE(app.window(window().handle()), nullptr);
         }
         ASSERT_TRUE(panels->answer_open(c.answer));
         EXPECT_TRUE(content.opened.empty());

@@ -75,6 +75,8 @@ public:
     void run(std::function<void(App&)> started);
     // Runs the quit hooks, waits for the tasks they return, closes the windows and ends the loop.
     void quit();
+    // Whether `quit` was called: from then on the app is only ending.
+    bool quitting() const { return quitting_; }
     Subscription on_quit(std::function<Task<void>(App&)> hook);
     // Runs the loop until `done` holds or `timeout` passes; returns whether it held (tests).
     bool run_until(const std::function<bool()>& done, std::chrono::milliseconds timeout);
