@@ -3,13 +3,22 @@
 #include <gtest/gtest.h>
 
 #include <any>
+#include <chrono>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "counting_store.hpp"
 #include "gui_fixture.hpp"
+#include "platform/private_folder.hpp"
 #include "platform/ui_language.hpp"
+#include "scoped_env.hpp"
+#include "shell/data_folder.hpp"
+#include "shell/preference_keys.hpp"
+#include "shell/preference_saves.hpp"
+#include "shell/shell_preference_store.hpp"
+#include "shell/small_file.hpp"
+#include "test_app.hpp"
 
 namespace shell::home {
 namespace {
@@ -55,6 +64,26 @@ TEST_F(ApplyWelcome, SavesTheWelcomedPreferencesInTheInstalledStore) {
     EXPECT_TRUE(installed->shell_prefs().welcomed);
     EXPECT_TRUE(installed->shell_prefs().advanced);
     EXPECT_EQ(*saves, 1);
+}
+
+// Without an installed store the shell's own stands in with its defaults, and its file
+// receives the welcome.
+TEST_F(ApplyWelcome, WithoutAStoreSavesTheShellDefaultsWelcomed) {
+    shell::testing::test_app();
+    const platform::PrivateFolder folder = platform::PrivateFolder::create("welcome-finish").value();
+    const platform::testing::ScopedEnv data_home{"XDG_DATA_HOME", folder.path().c_str()};
+    ASSERT_EQ(app.try_global<PreferencesGlobal>(), nullptr);
+
+    apply_welcome(app, true, true);
+    ShellPrefs expected;
+    expected.welcomed = true;
+    expected.advanced = true;
+    const PreferencesGlobal* slot = app.try_global<PreferencesGlobal>();
+    ASSERT_NE(slot, nullptr);
+    ASSERT_NE(store_as<ShellPreferenceStore>(*slot->store), nullptr);
+    EXPECT_EQ(slot->store->shell_prefs(), expected);
+    ASSERT_TRUE(app.run_until([&] { return preferences_saves_settled(app); }, std::chrono::seconds(10)));
+    EXPECT_EQ(read_small_file(*data_dir() / "preferences.json"), shell_preferences_text(expected));
 }
 
 TEST(StartTour, FourStepsOverTheHomeGridsAndTheSearchField) {
