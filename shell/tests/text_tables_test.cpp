@@ -81,6 +81,21 @@ TEST_F(ShellTextsTest, TheRevealTextsNameWhatTheyOpen) {
     }
 }
 
+// Dates pick their month out of the list by position.
+TEST_F(ShellTextsTest, EveryLanguageNamesTwelveMonths) {
+    for (std::uint8_t language = 0; language < platform::kUiLanguageCount; ++language) {
+        std::string_view names = in(language, [] { return shell::core_text(shell::CoreText::MonthNames); });
+        int count = 1;
+        for (std::size_t comma = names.find(','); comma != std::string_view::npos; comma = names.find(',')) {
+            EXPECT_NE(comma, 0u) << int{language} << " month " << count;
+            names.remove_prefix(comma + 1);
+            ++count;
+        }
+        EXPECT_FALSE(names.empty()) << int{language};
+        EXPECT_EQ(count, 12) << int{language};
+    }
+}
+
 // Other parts of the program count some texts by their place in the table.
 TEST(ShellTexts, StandAtTheirPlacesInTheTables) {
     struct Place {
