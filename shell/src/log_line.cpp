@@ -1,7 +1,9 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <optional>
 
+#include "shell/local_datetime.hpp"
 #include "shell/log_sink.hpp"
 
 namespace shell {
@@ -15,6 +17,13 @@ LogStamp zero_stamp() {
     zero.copy(stamp.bytes.data(), zero.size());
     stamp.size = zero.size();
     return stamp;
+}
+
+// The one conversion of a clock reading into the local time zone.
+std::optional<std::tm> local_time(std::time_t seconds) {
+    std::tm local{};
+    if (::localtime_r(&seconds, &local) == nullptr) return std::nullopt;
+    return local;
 }
 
 }  // namespace
@@ -34,9 +43,21 @@ LogStamp log_stamp(const std::tm& time) {
 }
 
 LogStamp log_stamp_at(std::time_t seconds) {
-    std::tm local{};
-    if (::localtime_r(&seconds, &local) == nullptr) return zero_stamp();
-    return log_stamp(local);
+    const std::optional<std::tm> local = local_time(seconds);
+    return local ? log_stamp(*local) : zero_stamp();
+}
+
+tl::expected<LocalDateTime, LocalTimeError> to_local_datetime(std::int64_t seconds, std::uint32_t /*nanoseconds*/) {
+    static_assert(sizeof(std::time_t) >= sizeof(std::int64_t));
+    const std::optional<std::tm> local = local_time(static_cast<std::time_t>(seconds));
+    if (!local) return tl::unexpected(LocalTimeError{});
+    const auto field = [](int value) { return static_cast<std::uint8_t>(value); };
+    return LocalDateTime{.year = 1900 + std::int64_t{local->tm_year},
+                         .month = field(local->tm_mon + 1),
+                         .day = field(local->tm_mday),
+                         .hours = field(local->tm_hour),
+                         .minutes = field(local->tm_min),
+                         .seconds = field(local->tm_sec)};
 }
 
 }  // namespace shell
