@@ -1,6 +1,7 @@
 #include "shell/home/view/recent_section.hpp"
 
 #include <algorithm>
+#include <chrono>
 #include <memory>
 #include <string>
 #include <utility>
@@ -8,6 +9,7 @@
 #include "platform/placeholders.hpp"
 #include "shell/core_text.hpp"
 #include "shell/home/open_prompt.hpp"
+#include "shell/home/recent_date.hpp"
 #include "shell/home/view/recent_menu.hpp"
 #include "shell/home/view/recent_thumbnails.hpp"
 #include "shell/home/view/recent_tile.hpp"
@@ -73,10 +75,17 @@ gui::Div empty_box(const ui::Palette& palette) {
             platform::fill_placeholders(start_text(StartText::NoRecentFilesNote), {{"keys", keys}})));
 }
 
+FileTime wall_clock_now() {
+    const auto since = std::chrono::system_clock::now().time_since_epoch();
+    const auto seconds = std::chrono::floor<std::chrono::seconds>(since);
+    return {seconds.count(), static_cast<std::uint32_t>(std::chrono::nanoseconds(since - seconds).count())};
+}
+
 gui::Div tile_grid(StartScreen& screen, const StartFrame& frame, std::size_t count, std::size_t columns,
                    gui::Window& window, gui::Context<StartScreen>& cx) {
     const AppContent::ThumbnailReader reader = frame.content.thumbnail_reader();
     const float width = recent_tile_width(frame.content_width, columns);
+    const FileTime now = wall_clock_now();
     gui::Div grid = gui::div().flex().flex_col().gap(kGap);
     for (std::size_t first = 0; first < count; first += columns) {
         gui::Div row = gui::div().flex().flex_row().gap(kGap);
@@ -87,7 +96,8 @@ gui::Div tile_grid(StartScreen& screen, const StartFrame& frame, std::size_t cou
             row.child(recent_tile({.path = frame.recent[i],
                                    .index = i,
                                    .picture = recent_thumbnail(screen, key, status, reader, cx),
-                                   .width = width},
+                                   .width = width,
+                                   .date = status.modified ? recent_file_date(*status.modified, now) : std::nullopt},
                                   frame.palette, window, cx.app()));
         }
         grid.child(std::move(row));

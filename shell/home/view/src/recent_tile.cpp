@@ -93,8 +93,7 @@ ui::components::tooltip::Tip recent_file_tooltip(const std::filesystem::path& pa
 
 gui::AnyElement recent_tile(const RecentTile& tile, const ui::Palette& palette, gui::Window& window, gui::App& app) {
     const NameParts parts = name_parts(tile.path);
-    // The date joins the subtitle once the relative dates are in.
-    std::string subtitle = recent_subtitle(parts.folder, std::nullopt);
+    std::string subtitle = recent_subtitle(parts.folder, tile.date);
     const float height = thumbnail_height(tile.width);
 
     gui::Div picture = gui::div()

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
 
 #include "platform/ui_language.hpp"
@@ -57,6 +58,12 @@ TEST_F(RecentTiles, TilesNameTheFileAndItsFolderAndShowAPictureOrAPlaceholder) {
     const fs::path with_picture = picture_file("Films/intro.bkinema", 0x3366CC, 64, 40);
     const fs::path without = file("Films/notes.txt", "no picture");
     content.recent = {with_picture, without, folder.path() / "missing.bkinema"};
+    // Midday in June 2020 is that date in every time zone, so the picture holds anywhere.
+    const std::chrono::sys_seconds june =
+        std::chrono::sys_days{std::chrono::year{2020} / 6 / 15} + std::chrono::hours{12};
+    for (const fs::path& p : {with_picture, without}) {
+        fs::last_write_time(p, std::chrono::file_clock::from_sys(june));
+    }
     gui::Window& w = open_section(560, 300);
     ASSERT_TRUE(settle(w));
     ASSERT_EQ(tiles(w), 2u);

@@ -33,6 +33,7 @@ struct RecentTile {
     std::size_t index = 0;  // in the shown list
     Picture picture;  // null for the placeholder
     float width = 0;
+    std::optional<std::string> date;  // of the file's last change, when known
 };
 
 gui::AnyElement recent_tile(const RecentTile& tile, const ui::Palette& palette, gui::Window& window, gui::App& app);
