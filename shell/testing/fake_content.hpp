@@ -16,13 +16,13 @@ namespace shell::home::testing {
 class FakeContent final : public AppContent {
 public:
     std::string app_icon() const override { return "icons/app.svg"; }
-    gui::Hsla app_accent() const override { return {}; }
+    gui::Hsla app_accent() const override { return accent; }
     std::string craft_name() const override { return "Motion"; }
-    std::vector<StartItem> tasks() const override { return {}; }
-    std::vector<StartItem> new_sizes() const override { return {}; }
-    StartAction custom_size() const override { return nullptr; }
-    std::string custom_size_hint() const override { return ""; }
-    std::vector<StartItem> templates() const override { return {}; }
+    std::vector<StartItem> tasks() const override { return task_list; }
+    std::vector<StartItem> new_sizes() const override { return size_list; }
+    StartAction custom_size() const override { return custom_action; }
+    std::string custom_size_hint() const override { return custom_hint; }
+    std::vector<StartItem> templates() const override { return template_list; }
     std::vector<SampleEntry> sample_list() const override { return samples; }
     std::vector<learn::Guide> guides() const override { return {}; }
     std::vector<std::filesystem::path> recent_files(gui::App&) const override { return {}; }
@@ -36,6 +36,12 @@ public:
     bool offer_welcome() const override { return false; }
     bool applies_reduce_dizore() const override { return false; }
 
+    gui::Hsla accent;
+    std::vector<StartItem> task_list;
+    std::vector<StartItem> size_list;
+    StartAction custom_action;
+    std::string custom_hint;
+    std::vector<StartItem> template_list;
     std::vector<SampleEntry> samples;
     std::vector<std::vector<std::filesystem::path>> opened;
     gui::WindowHandle opened_in;
