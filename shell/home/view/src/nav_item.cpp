@@ -31,25 +31,26 @@ gui::Div nav_item(view::StartPage page, std::string icon, std::string label, std
                   bool selected, gui::Window& window, gui::Context<view::StartScreen>& cx) {
     const ui::Palette& palette = ui::current_palette(cx.app());
     const gui::ElementId id("nav", label);
-    gui::Div row = gui::div()
-                       .id(id)
-                       .flex()
-                       .flex_row()
-                       .items_center()
-                       .h(36)
-                       .px(8)
-                       .gap(10)
-                       .rounded(6)
-                       .role("button")
-                       .label(label)
-                       .selected(selected)
-                       .text_color(selected ? palette.text : palette.text_muted)
-                       .child(gui_kit::icon(std::move(icon), 16))
-                       .child(ui::with_text_style(gui::div(), selected ? ui::preset::body_strong : ui::preset::body_medium)
-                                  .flex_1()
-                                  .min_w(0)
-                                  .truncate()
-                                  .child(std::move(label)));
+    gui::Div row =
+        gui::div()
+            .id(id)
+            .flex()
+            .flex_row()
+            .items_center()
+            .h(36)
+            .px(8)
+            .gap(10)
+            .rounded(6)
+            .role("button")
+            .label(label)
+            .selected(selected)
+            .text_color(selected ? palette.text : palette.text_muted)
+            .child(gui_kit::icon(std::move(icon), 16))
+            .child(ui::with_text_style(gui::div(), selected ? ui::preset::body_strong : ui::preset::body_medium)
+                       .flex_1()
+                       .min_w(0)
+                       .truncate()
+                       .child(std::move(label)));
     if (count) row.child(count_badge(*count, palette));
     if (selected) {
         row.bg(palette.raised).shadow({gui::BoxShadow{gui::black().opacity(0.06f), {0, 1}, 2, 0}});
@@ -58,8 +59,8 @@ gui::Div nav_item(view::StartPage page, std::string icon, std::string label, std
     }
     return activatable(
         std::move(row), id,
-        [weak = cx.weak_entity(), page](gui::Window&, gui::App& app) { view::select_section(weak, page, app); },
-        window, cx.app());
+        [weak = cx.weak_entity(), page](gui::Window&, gui::App& app) { view::select_section(weak, page, app); }, window,
+        cx.app());
 }
 
 }  // namespace shell::home

@@ -5,7 +5,8 @@
 namespace shell::home::view {
 
 void clear_search_input(const gui::Entity<gui_kit::InputState>& input, gui::App& app) {
-    app.update(input, [](gui_kit::InputState& state, gui::Context<gui_kit::InputState>& cx) { state.set_text("", cx); });
+    app.update(input,
+               [](gui_kit::InputState& state, gui::Context<gui_kit::InputState>& cx) { state.set_text("", cx); });
 }
 
 void select_section(StartScreen& screen, StartPage page, gui::Context<StartScreen>& cx) {

@@ -92,8 +92,11 @@ gui::AnyElement home_start_sections(const StartScreen& screen, const StartFrame&
 }
 
 gui::AnyElement templates_body(const StartFrame& frame, gui::Window& window, gui::App& app) {
-    gui::Div grid =
-        gui::div().id("start-templates").mt(24).grid(static_cast<std::uint16_t>(grid_columns(frame.content_width))).gap(12);
+    gui::Div grid = gui::div()
+                        .id("start-templates")
+                        .mt(24)
+                        .grid(static_cast<std::uint16_t>(grid_columns(frame.content_width)))
+                        .gap(12);
     for (const StartItem& item : frame.content.templates()) grid.child(size_tile(item, window, app));
     return grid;
 }

@@ -45,25 +45,22 @@ gui::Div app_header(const StartFrame& frame) {
 gui::Div settings_row(const ui::Palette& palette, gui::Window& window, gui::App& app) {
     const std::string label(start_text(StartText::Settings));
     const gui::ElementId id("nav-settings");
-    gui::Div row = gui::div()
-                       .id(id)
-                       .flex()
-                       .flex_row()
-                       .items_center()
-                       .h(36)
-                       .px(8)
-                       .gap(10)
-                       .rounded(6)
-                       .text_color(palette.text_muted)
-                       .hover(gui::refine().bg(palette.hover))
-                       .role("button")
-                       .label(label)
-                       .child(gui_kit::icon("icons/settings.svg", 16))
-                       .child(ui::with_text_style(gui::div(), ui::preset::body_medium)
-                                  .flex_1()
-                                  .min_w(0)
-                                  .truncate()
-                                  .child(label));
+    gui::Div row =
+        gui::div()
+            .id(id)
+            .flex()
+            .flex_row()
+            .items_center()
+            .h(36)
+            .px(8)
+            .gap(10)
+            .rounded(6)
+            .text_color(palette.text_muted)
+            .hover(gui::refine().bg(palette.hover))
+            .role("button")
+            .label(label)
+            .child(gui_kit::icon("icons/settings.svg", 16))
+            .child(ui::with_text_style(gui::div(), ui::preset::body_medium).flex_1().min_w(0).truncate().child(label));
     return activatable(
         std::move(row), id, [](gui::Window& w, gui::App&) { w.dispatch_action(shell::OpenSettings{}); }, window, app);
 }

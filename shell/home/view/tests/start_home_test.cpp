@@ -57,8 +57,7 @@ TEST_F(StartHome, ATaskCardsTipAddsThatAGuideOpens) {
     w.refresh();
     settle(w);
     bool found = false;
-    for (const gui::TextPrimitive& t :
-         ui::testing::painted_in<gui::TextPrimitive>(w, {{0, 0}, w.viewport_size()})) {
+    for (const gui::TextPrimitive& t : ui::testing::painted_in<gui::TextPrimitive>(w, {{0, 0}, w.viewport_size()})) {
         found |= gui::testing::painted_text(t) == "Draws itself on. " + std::string(start_text(StartText::OpensGuide));
     }
     EXPECT_TRUE(found);

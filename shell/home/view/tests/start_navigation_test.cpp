@@ -84,8 +84,8 @@ TEST_F(StartNavigation, EnterOrSpaceAloneOnAFocusedRowSelectsItsPage) {
 
 TEST_F(StartNavigation, ReselectingThePageKeepsTheScrollAndAnotherPageStartsAtTheTop) {
     for (int i = 0; i < 12; ++i) {
-        content.task_list.push_back(testing::counted_item("t" + std::to_string(i), "Task", "More.", "icons/type.svg",
-                                                          task_runs));
+        content.task_list.push_back(
+            testing::counted_item("t" + std::to_string(i), "Task", "More.", "icons/type.svg", task_runs));
     }
     gui::Window& w = show({1200, 400});
     settle(w);
@@ -103,8 +103,8 @@ TEST_F(StartNavigation, ReselectingThePageKeepsTheScrollAndAnotherPageStartsAtTh
 
 TEST_F(StartNavigation, SeeAllShowsEveryTaskAndShowFewerTheFirstEight) {
     for (int i = 0; i < 7; ++i) {
-        content.task_list.push_back(testing::counted_item("t" + std::to_string(i), "Task", "More.", "icons/type.svg",
-                                                          task_runs));
+        content.task_list.push_back(
+            testing::counted_item("t" + std::to_string(i), "Task", "More.", "icons/type.svg", task_runs));
     }
     gui::Window& w = show({1200, 900});
     settle(w);
@@ -167,9 +167,8 @@ TEST_F(StartNavigation, CommandKOnSamplesShowsHomeWithTheCaretInTheSearchAndItsT
 TEST_F(StartNavigation, EscapeClearsTheSearchThenEndsTheTourThenLetsTheKeyGo) {
     int bubbled = 0;
     decorate = [&](gui::Div outer) {
-        return std::move(outer).on_key_down([&](const gui::KeyDownEvent& e, gui::Window&, gui::App&) {
-            bubbled += e.keystroke.key == "escape";
-        });
+        return std::move(outer).on_key_down(
+            [&](const gui::KeyDownEvent& e, gui::Window&, gui::App&) { bubbled += e.keystroke.key == "escape"; });
     };
     gui::Window& w = show();
     settle(w);
