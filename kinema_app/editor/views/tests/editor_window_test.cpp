@@ -354,6 +354,8 @@ TEST_F(EditorWindowTest, TheStartScreenIsTheBodyWithoutADocumentAndHasTheKeysOnR
     EXPECT_TRUE(w.is_focused(start_focus.id()));
 
     open_document();
+    app.notify(editor.id());  // as the window's host does after every command
+    EXPECT_TRUE(app.read(editor).refocus);  // the canvas takes the keys at the next render
     redraw(w);
     EXPECT_EQ(w.find("start-screen"), nullptr);
     w.focus(focus);
