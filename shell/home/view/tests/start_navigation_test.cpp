@@ -199,6 +199,24 @@ TEST_F(StartNavigation, EscapeClearsTheSearchThenEndsTheTourThenLetsTheKeyGo) {
     EXPECT_EQ(bubbled, 2);
 }
 
+TEST_F(StartNavigation, TabMovesTheKeyboardAlongTheRailAndStopsThere) {
+    int bubbled = 0;
+    decorate = [&](gui::Div outer) {
+        return std::move(outer).on_key_down(
+            [&](const gui::KeyDownEvent& e, gui::Window&, gui::App&) { bubbled += e.keystroke.key == "tab"; });
+    };
+    gui::Window& w = show();
+    settle(w);
+    click(w, "nav:Home");
+    drive::key(w, "tab");
+    settle(w);
+    EXPECT_TRUE(record(w, "nav:Templates").focused);
+    drive::key(w, "tab", {.shift = true});
+    settle(w);
+    EXPECT_TRUE(record(w, "nav:Home").focused);
+    EXPECT_EQ(bubbled, 0);
+}
+
 TEST_F(StartNavigation, DraggedFilesBorderTheScreenAndDroppedOnesOpen) {
     gui::Window& w = show();
     settle(w);
