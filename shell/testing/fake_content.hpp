@@ -23,8 +23,8 @@ public:
     std::string craft_name() const override { return "Motion"; }
     std::vector<StartItem> tasks() const override { return task_items; }
     std::vector<StartItem> new_sizes() const override { return size_items; }
-    StartAction custom_size() const override { return nullptr; }
-    std::string custom_size_hint() const override { return ""; }
+    StartAction custom_size() const override { return custom_action; }
+    std::string custom_size_hint() const override { return custom_hint; }
     std::vector<StartItem> templates() const override { return template_items; }
     std::vector<SampleEntry> sample_list() const override { return samples; }
     std::vector<learn::Guide> guides() const override { return {}; }
@@ -45,6 +45,8 @@ public:
 
     gui::Hsla accent;
     std::vector<StartItem> task_items, size_items, template_items;
+    StartAction custom_action;
+    std::string custom_hint;
     std::vector<SampleEntry> samples;
     std::vector<std::filesystem::path> recent;
     bool welcome = false;  // offers the welcome sheet

@@ -57,6 +57,12 @@ Qt::KeyboardModifiers qt_modifiers(Modifiers m) {
 
 void send(Window& w, QEvent& e) { QCoreApplication::sendEvent(&qwindow(w), &e); }
 
+QList<QUrl> local_urls(const std::vector<std::string>& paths) {
+    QList<QUrl> urls;
+    for (const std::string& p : paths) urls.append(QUrl::fromLocalFile(QString::fromStdString(p)));
+    return urls;
+}
+
 struct NamedKey {
     const char* name;
     int key;
@@ -191,11 +197,21 @@ ImeAnswers ime_query(Window& w) {
             flag(Qt::ImReadOnly)};
 }
 
+void drag_files_over(Window& w, Point at, const std::vector<std::string>& paths) {
+    QMimeData data;
+    data.setUrls(local_urls(paths));
+    QDragEnterEvent enter(QPointF(at.x, at.y).toPoint(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    send(w, enter);
+}
+
+void drag_files_out(Window& w) {
+    QDragLeaveEvent leave;
+    send(w, leave);
+}
+
 void drop_files(Window& w, Point at, const std::vector<std::string>& paths) {
     QMimeData data;
-    QList<QUrl> urls;
-    for (const std::string& p : paths) urls.append(QUrl::fromLocalFile(QString::fromStdString(p)));
-    data.setUrls(urls);
+    data.setUrls(local_urls(paths));
     const QPointF p(at.x, at.y);
     QDragEnterEvent enter(p.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     send(w, enter);

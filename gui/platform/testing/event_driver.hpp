@@ -47,6 +47,9 @@ struct ImeAnswers {
 };
 ImeAnswers ime_query(Window& w);
 void drop_files(Window& w, Point at, const std::vector<std::string>& paths);
+// Files dragged from outside over the window and held there, then dragged out again.
+void drag_files_over(Window& w, Point at, const std::vector<std::string>& paths);
+void drag_files_out(Window& w);
 // Answers the open alert with its button `index`; false when no alert is open.
 bool answer_alert(std::size_t index);
 // What the open alert says, and its buttons in order.

@@ -101,12 +101,19 @@ void Window::handle_file_drop(const FileDropEvent& e) {
     mouse_position_ = e.position;
     update_hover();
     switch (e.phase) {
-        case FileDropEvent::Phase::Entered: dropped_paths_ = e.paths; break;
+        case FileDropEvent::Phase::Entered:
+            dropped_paths_ = e.paths;
+            refresh();  // views may look different while files are dragged over
+            break;
         case FileDropEvent::Phase::Pending: break;
-        case FileDropEvent::Phase::Exited: dropped_paths_.clear(); break;
+        case FileDropEvent::Phase::Exited:
+            dropped_paths_.clear();
+            refresh();
+            break;
         case FileDropEvent::Phase::Submit: {
             Dispatching guard(dispatching_);
             const std::vector<std::string> paths = std::exchange(dropped_paths_, {});
+            refresh();
             for (HitboxId h : rendered_.hovered) {
                 auto it = std::find_if(rendered_.drops.rbegin(), rendered_.drops.rend(),
                                        [&](const auto& d) { return d.hitbox == h; });

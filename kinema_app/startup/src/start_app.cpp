@@ -16,6 +16,7 @@
 #include "editor/controller/editor_window_hooks.hpp"
 #include "editor/controller/new_editor.hpp"
 #include "editor/controller/opened_paths.hpp"
+#include "editor/controller/window_start_screen.hpp"
 #include "editor/controller/window_tour.hpp"
 #include "editor/sheets/sheet_openers.hpp"
 #include "export/export_document.hpp"
@@ -164,6 +165,7 @@ void start_app(gui::App& app, SettingsFiles settings, std::vector<std::string> l
         // `make_app_editor` gave the editor its window side.
         auto& host = static_cast<editor::controller::AppEditorHost&>(*e.host);
         editor::controller::attach_tour(e, cx, host.parts());
+        editor::controller::attach_start_screen(e, *app.window(*main), cx, host.parts());
         editor::sheets::install_sheet_openers(host, app, *main, editor.downgrade());
     });
     app.set_global(editor::controller::EditorHandle{editor.downgrade()});

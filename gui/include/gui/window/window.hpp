@@ -116,6 +116,8 @@ public:
     bool type_into_input(const KeyDownEvent& e);
 
     Point mouse_position() const { return mouse_position_; }
+    // The files dragged over the window from outside right now; empty when none are.
+    const std::vector<std::string>& dragged_paths() const { return dropped_paths_; }
     CursorStyle cursor() const { return cursor_; }
     Modifiers modifiers() const { return modifiers_; }
     void prevent_default() { default_prevented_ = true; }

@@ -45,6 +45,10 @@ namespace ui::components::tour {
 class Tour;
 }
 
+namespace shell::home::view {
+class StartScreen;
+}
+
 namespace editor {
 
 // The window the editor lives in and the child views it shows or hands to it; none
@@ -53,6 +57,8 @@ struct EditorViews {
     std::optional<gui::WindowHandle> window;
     std::optional<gui::Entity<canvas::surface::GpuCanvas>> canvas;  // the viewer canvas
     std::optional<gui::Entity<ui::components::tour::Tour>> tour;  // the guided tour overlay
+    // The window's body while no document is current.
+    std::optional<gui::Entity<shell::home::view::StartScreen>> start_screen;
     // Held by the timeline area; typing on the canvas and the area's keys need it focused.
     std::optional<gui::FocusHandle> canvas_focus;
     // The project panel's search text; made when the panel first shows, kept across tabs

@@ -10,11 +10,9 @@
 #include "editor/controller/title_bar_listeners.hpp"
 #include "editor/views/editor_main.hpp"
 #include "editor/views/title_bar.hpp"
-#include "gui-kit/theme.hpp"
 #include "gui/element/div.hpp"
-#include "gui/element/text.hpp"
 #include "shell/app_info.hpp"
-#include "shell/start_text.hpp"
+#include "shell/home/view/start_screen.hpp"
 #include "shell/toasts.hpp"
 #include "ui/components/tour.hpp"
 #include "ui/toast.hpp"
@@ -23,32 +21,12 @@ namespace editor::views {
 
 namespace {
 
-// What the window shows without a current document until the start screen takes its place:
-// the program's name over the start screen's greeting, in the UI language.
-gui::Div greeting(gui::App& app) {
-    return gui::div()
-        .size_full()
-        .flex()
-        .flex_col()
-        .gap(12)
-        .items_center()
-        .justify_center()
-        .bg(gui_kit::color(app, "background"))
-        .text_color(gui_kit::color(app, "foreground"))
-        .child(gui::div().text_size(28).child(gui::text(std::string(shell::app().display_name))))
-        .child(gui::div().text_size(17).child(gui::text(std::string(shell::start_text(shell::StartText::Greeting)))))
-        .child(gui::div()
-                   .text_size(13)
-                   .text_color(gui_kit::color(app, "muted.foreground"))
-                   .child(gui::text(shell::fill_app_placeholders(shell::start_text(shell::StartText::GreetingNote)))));
-}
-
 gui::Div body(const Editor& editor, const controller::WeakEditor& weak, gui::Window& window, gui::App& app) {
     gui::Div content = gui::div().flex_1().min_w(0).h_full();
     if (document::current_session(editor.documents)) {
         content.child(render_editor_main(editor, weak, window, app));
-    } else {
-        content.child(greeting(app));
+    } else if (editor.views.start_screen) {
+        content.child(gui::AnyElement(*editor.views.start_screen));
     }
     return gui::div().id("editor-body").flex().flex_row().w_full().flex_1().min_h(0).child(std::move(content));
 }

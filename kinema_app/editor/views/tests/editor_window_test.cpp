@@ -1,6 +1,6 @@
 // The editor window: its title, the title bar's document title, history buttons, export
-// progress, mode switch, help and export, how the bar folds when narrow, and the toasts over
-// the window.
+// progress, mode switch, help and export, how the bar folds when narrow, the toasts over
+// the window, and the start screen as its body while no document is current.
 
 #include "editor/views/editor_window.hpp"
 
@@ -22,14 +22,18 @@
 #include "document/sessions/session_list.hpp"
 #include "editor/commands/testing/editor_fixture.hpp"
 #include "editor/commands/testing/fake_editor_host.hpp"
+#include "editor/controller/window_start_screen.hpp"
 #include "editor/controller/window_tour.hpp"
 #include "editor/views/title_bar.hpp"
 #include "editor/views/title_bar_texts.hpp"
 #include "event_driver.hpp"
+#include "fake_content.hpp"
 #include "fake_host_editor.hpp"
 #include "gui_fixture.hpp"
 #include "painted.hpp"
 #include "painted_text.hpp"
+#include "shell/home/view/start_screen.hpp"
+#include "shell/host.hpp"
 #include "shell/toasts.hpp"
 #include "test_app.hpp"
 #include "ui/appearance.hpp"
@@ -331,6 +335,42 @@ TEST_F(EditorWindowTest, TheTourShowsOverTheWindowAndTheHostEndsIt) {
     redraw(w);
     EXPECT_FALSE(parts.tour_running());
     EXPECT_EQ(w.find("tour"), nullptr);
+}
+
+TEST_F(EditorWindowTest, TheStartScreenIsTheBodyWithoutADocumentAndHasTheKeysOnReturn) {
+    ::shell::home::testing::FakeContent content;
+    ::shell::install_host(app, std::make_shared<::shell::home::testing::ContentHost>(&content));
+    gui::Window& w = show();
+    controller::WindowParts parts;
+    app.update(editor, [&](Editor& e, gui::Context<Editor>& cx) {
+        e.views.window = w.handle();
+        controller::attach_tour(e, cx, parts);
+        controller::attach_start_screen(e, w, cx, parts);
+    });
+    redraw(w);
+    ASSERT_TRUE(app.read(editor).views.start_screen);
+    const gui::FocusHandle start_focus = app.read(*app.read(editor).views.start_screen).focus;
+    EXPECT_NE(w.find("editor-body/start-screen"), nullptr);
+    EXPECT_TRUE(w.is_focused(start_focus.id()));
+
+    open_document();
+    app.notify(editor.id());  // as the window's host does after every command
+    EXPECT_TRUE(app.read(editor).refocus);  // the canvas takes the keys at the next render
+    redraw(w);
+    EXPECT_EQ(w.find("start-screen"), nullptr);
+    w.focus(focus);
+    app.update(*app.read(editor).views.tour,
+               [&](ui::components::tour::Tour& t, gui::Context<ui::components::tour::Tour>& cx) {
+                   t.start({{"viewer", "The viewer", "Your composition plays here."}}, w, cx);
+               });
+    ASSERT_TRUE(parts.tour_running());
+
+    change([](Editor& e, EditorHost& h) { document::show_start_screen(e.documents, h); });
+    parts.show_start_screen();  // what the window's host does on the way back
+    redraw(w);
+    EXPECT_FALSE(parts.tour_running());
+    EXPECT_NE(w.find("editor-body/start-screen"), nullptr);
+    EXPECT_TRUE(w.is_focused(start_focus.id()));
 }
 
 // An editor whose export queue runs one job at 999 of 1000 frames.

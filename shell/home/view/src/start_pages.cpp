@@ -1,23 +1,109 @@
+// The bodies of the Home page (its tasks and New row), the Templates page and the Learn page.
+
 #include "shell/home/view/start_pages.hpp"
+
+#include <algorithm>
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "shell/home/view/start_blocks.hpp"
+#include "shell/home/view/start_layout.hpp"
+#include "shell/home/view/start_tiles.hpp"
+#include "shell/start_text.hpp"
+#include "ui/components/button.hpp"
+#include "ui/components/tour.hpp"
+#include "ui/handler.hpp"
 
 namespace shell::home::view {
 
-gui::AnyElement start_sidebar(const StartScreen&, const StartFrame&, gui::Window&, gui::Context<StartScreen>&) {
-    return gui::div();
+namespace {
+
+// The tasks shown while the list is folded.
+constexpr std::size_t kFoldedTasks = 8;
+
+// `grid` wrapped in the element `id`, which the start screen's tour points at.
+gui::Div tour_target(const char* id, gui::Div grid) {
+    return gui::div().id(id).relative().child(std::move(grid)).child(ui::components::tour::tour_anchor(id));
 }
 
-gui::AnyElement start_header(const StartScreen&, const StartFrame&, gui::Window&, gui::Context<StartScreen>&) {
-    return gui::div();
+// "See all" or "Show fewer", flipping whether every task shows.
+gui::AnyElement see_all_button(bool expanded, gui::Context<StartScreen>& cx) {
+    using ui::components::button::Button;
+    const StartText label = expanded ? StartText::ShowFewer : StartText::SeeAll;
+    return Button("see-all", std::string(start_text(label)))
+        .variant(ui::components::button::ButtonVariant::Ghost)
+        .size(ui::components::button::ButtonSize::Small)
+        .on_click(ui::handler([weak = cx.weak_entity()](gui::Window&, gui::App& app) {
+            const std::optional<gui::Entity<StartScreen>> screen = weak.upgrade();
+            if (!screen) return;
+            app.update(*screen, [](StartScreen& s, gui::Context<StartScreen>& c) {
+                s.tasks_expanded = !s.tasks_expanded;
+                c.notify();
+            });
+        }));
 }
 
-gui::AnyElement home_start_sections(const StartScreen&, const StartFrame&, gui::Window&, gui::Context<StartScreen>&) {
-    return gui::div();
+gui::Div tasks_section(const StartScreen& screen, const StartFrame& frame, gui::Window& window,
+                       gui::Context<StartScreen>& cx) {
+    const std::vector<StartItem> tasks = frame.content.tasks();
+    const std::size_t shown = screen.tasks_expanded ? tasks.size() : std::min(tasks.size(), kFoldedTasks);
+    gui::Div grid = gui::div().grid(static_cast<std::uint16_t>(grid_columns(frame.content_width))).gap(16);
+    for (std::size_t i = 0; i < shown; ++i) grid.child(task_card(tasks[i], frame.accent, window, cx.app()));
+    gui::AnyElement more;
+    if (tasks.size() > kFoldedTasks) more = see_all_button(screen.tasks_expanded, cx);
+    return gui::div()
+        .flex()
+        .flex_col()
+        .child(section_heading(std::string(start_text(StartText::StartWithTask)), std::move(more), frame.palette))
+        .child(tour_target("start-tasks", std::move(grid)));
 }
 
-gui::AnyElement templates_body(const StartFrame&, gui::Window&, gui::App&) { return gui::div(); }
+gui::Div new_section(const StartFrame& frame, gui::Window& window, gui::App& app) {
+    gui::Div grid = gui::div().grid(static_cast<std::uint16_t>(new_row_columns(frame.content_width))).gap(12);
+    for (const StartItem& size : frame.content.new_sizes()) grid.child(size_tile(size, window, app));
+    const StartItem custom{
+        .id = "custom",
+        .title = std::string(start_text(StartText::Custom)),
+        .description = frame.content.custom_size_hint(),
+        .keywords = {},
+        .action = frame.content.custom_size(),
+        .icon = "icons/plus.svg",
+    };
+    grid.child(size_tile(custom, window, app));
+    return gui::div()
+        .flex()
+        .flex_col()
+        .child(section_heading(std::string(start_text(StartText::New)), {}, frame.palette))
+        .child(tour_target("start-new", std::move(grid)));
+}
 
+}  // namespace
+
+gui::AnyElement home_start_sections(const StartScreen& screen, const StartFrame& frame, gui::Window& window,
+                                    gui::Context<StartScreen>& cx) {
+    return gui::div()
+        .flex()
+        .flex_col()
+        .child(tasks_section(screen, frame, window, cx))
+        .child(new_section(frame, window, cx.app()));
+}
+
+gui::AnyElement templates_body(const StartFrame& frame, gui::Window& window, gui::App& app) {
+    gui::Div grid = gui::div()
+                        .id("start-templates")
+                        .mt(24)
+                        .grid(static_cast<std::uint16_t>(grid_columns(frame.content_width)))
+                        .gap(12);
+    for (const StartItem& item : frame.content.templates()) grid.child(size_tile(item, window, app));
+    return grid;
+}
+
+// The learn guides are not drawn here yet: the page shows its header over an empty body.
 gui::AnyElement learn_body(const StartScreen&, const StartFrame&, gui::Window&, gui::Context<StartScreen>&) {
-    return gui::div();
+    return gui::div().id("start-learn");
 }
 
 }  // namespace shell::home::view

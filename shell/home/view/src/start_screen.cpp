@@ -11,6 +11,7 @@
 #include "shell/home/view/samples_page.hpp"
 #include "shell/home/view/search_results.hpp"
 #include "shell/home/view/start_layout.hpp"
+#include "shell/home/view/start_listeners.hpp"
 #include "shell/home/view/start_pages.hpp"
 #include "shell/home/view/welcome_overlay.hpp"
 #include "shell/host.hpp"
@@ -99,6 +100,7 @@ gui::AnyElement StartScreen::render(gui::Window& window, gui::Context<StartScree
                         .text_color(palette.text)
                         .child(start_sidebar(*this, frame, window, cx))
                         .child(std::move(main));
+    root = with_root_listeners(std::move(root), palette.primary, window, cx);
     if (std::optional<gui::AnyElement> welcome = welcome_overlay(*this, frame, window, cx)) {
         root.child(std::move(*welcome));
     }

@@ -16,8 +16,11 @@
 #include "document/sessions/session_list.hpp"
 #include "document/sessions/session_view.hpp"
 #include "editor/controller/app_editor_host.hpp"
+#include "editor/controller/editor_shell_host.hpp"
+#include "editor/controller/window_start_screen.hpp"
 #include "editor_screen.hpp"
 #include "event_driver.hpp"
+#include "shell/host.hpp"
 #include "test_app.hpp"
 #include "ui/appearance.hpp"
 #include "window_golden.hpp"
@@ -85,11 +88,12 @@ TEST(EditorWindowScreen, ShowsTheDemoProjectInLightAndDark) {
 
 // The whole window under its title bar, which leads with the app's menus: with the demo
 // project (the menus folded into one button beside the document's title), then with no
-// current document (one button per menu).
-TEST(EditorWindowScreen, ShowsTheTitleBarOverTheDocumentAndOverTheGreeting) {
+// current document (one button per menu) over the start screen.
+TEST(EditorWindowScreen, ShowsTheTitleBarOverTheDocumentAndOverTheStartScreen) {
     ::shell::testing::test_app();
     gui::App app(gui::make_platform());
     testing::use_stand_in_icons(app);
+    ::shell::install_host(app, std::make_shared<controller::EditorShellHost>());
     app.set_menus({{"Kinema Works", false, {}},
                    {"File", false, {}},
                    {"Edit", false, {}},
@@ -101,6 +105,9 @@ TEST(EditorWindowScreen, ShowsTheTitleBarOverTheDocumentAndOverTheGreeting) {
     const DemoEditor demo(app);
     gui::Window* const w = testing::open_editor_window<testing::WindowRoot>(app, demo.editor);
     ASSERT_NE(w, nullptr);
+    app.update(demo.editor, [&](Editor& e, gui::Context<Editor>& cx) {
+        controller::attach_start_screen(e, *w, cx, static_cast<controller::AppEditorHost&>(*e.host).parts());
+    });
     ui::apply_theme_mode(false, app);
     app.refresh_windows();
     expect_screen_matches(app, demo.editor, *w, "editor_frame_document");
@@ -108,7 +115,7 @@ TEST(EditorWindowScreen, ShowsTheTitleBarOverTheDocumentAndOverTheGreeting) {
     controller::update_editor(app, demo.editor.downgrade(),
                               [](Editor& e, EditorHost& host) { document::show_start_screen(e.documents, host); });
     app.refresh_windows();
-    expect_screen_matches(app, demo.editor, *w, "editor_frame_greeting");
+    expect_screen_matches(app, demo.editor, *w, "editor_frame_start_screen");
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 #pragma once
 // The editor window's whole render: the window's title, and the root element "kinema" under
 // the editor's key context holding the title bar, the body (the main view while a document is
-// current, else the greeting), the guided tour and the toast host over everything. The root
+// current, else the start screen), the guided tour and the toast host over everything. The root
 // carries the shell's window actions, the files dropped on the window and every editor action.
 // The help button flips `show_learn_panel`, but no learn panel is drawn beside the body yet:
 // it comes with the Settings and learning work.

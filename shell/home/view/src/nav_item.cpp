@@ -1,0 +1,66 @@
+#include "shell/home/view/nav_item.hpp"
+
+#include <utility>
+
+#include "gui-kit/icon.hpp"
+#include "shell/home/view/start_blocks.hpp"
+#include "shell/home/view/start_navigation.hpp"
+#include "ui/palette.hpp"
+#include "ui/text_preset.hpp"
+
+namespace shell::home {
+
+namespace {
+
+gui::Div count_badge(std::size_t count, const ui::Palette& palette) {
+    return ui::with_text_style(gui::div(), ui::preset::caption_strong)
+        .flex()
+        .items_center()
+        .flex_shrink_0()
+        .h(20)
+        .px(7)
+        .rounded(9999)
+        .bg(palette.subtle_fill)
+        .text_color(palette.text_muted)
+        .child(std::to_string(count));
+}
+
+}  // namespace
+
+gui::Div nav_item(view::StartPage page, std::string icon, std::string label, std::optional<std::size_t> count,
+                  bool selected, gui::Window& window, gui::Context<view::StartScreen>& cx) {
+    const ui::Palette& palette = ui::current_palette(cx.app());
+    const gui::ElementId id("nav", label);
+    gui::Div row =
+        gui::div()
+            .id(id)
+            .flex()
+            .flex_row()
+            .items_center()
+            .h(36)
+            .px(8)
+            .gap(10)
+            .rounded(6)
+            .role("button")
+            .label(label)
+            .selected(selected)
+            .text_color(selected ? palette.text : palette.text_muted)
+            .child(gui_kit::icon(std::move(icon), 16))
+            .child(ui::with_text_style(gui::div(), selected ? ui::preset::body_strong : ui::preset::body_medium)
+                       .flex_1()
+                       .min_w(0)
+                       .truncate()
+                       .child(std::move(label)));
+    if (count) row.child(count_badge(*count, palette));
+    if (selected) {
+        row.bg(palette.raised).shadow({gui::BoxShadow{gui::black().opacity(0.06f), {0, 1}, 2, 0}});
+    } else {
+        row.hover(gui::refine().bg(palette.hover));
+    }
+    return activatable(
+        std::move(row), id,
+        [weak = cx.weak_entity(), page](gui::Window&, gui::App& app) { view::select_section(weak, page, app); }, window,
+        cx.app());
+}
+
+}  // namespace shell::home
