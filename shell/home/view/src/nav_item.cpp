@@ -30,7 +30,7 @@ gui::Div count_badge(std::size_t count, const ui::Palette& palette) {
 gui::Div nav_item(view::StartPage page, std::string icon, std::string label, std::optional<std::size_t> count,
                   bool selected, gui::Window& window, gui::Context<view::StartScreen>& cx) {
     const ui::Palette& palette = ui::current_palette(cx.app());
-    const gui::ElementId id("nav", label);
+    const gui::ElementId id("nav-" + std::string(label));
     gui::Div row =
         gui::div()
             .id(id)

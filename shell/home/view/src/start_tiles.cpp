@@ -37,7 +37,7 @@ std::vector<gui::BoxShadow> card_shadows(bool dark, bool hovered) {
 
 gui::Div size_tile(const StartItem& item, gui::Window& window, gui::App& app) {
     const ui::Palette& palette = ui::current_palette(app);
-    const gui::ElementId id("preset", item.id);
+    const gui::ElementId id("preset-" + item.id);
     gui::Div tile = gui::div()
                         .id(id)
                         .flex()
@@ -78,7 +78,7 @@ gui::Div size_tile(const StartItem& item, gui::Window& window, gui::App& app) {
 
 gui::Div task_card(const StartItem& item, gui::Hsla accent, gui::Window& window, gui::App& app) {
     const ui::Palette& palette = ui::current_palette(app);
-    const gui::ElementId id("task", item.id);
+    const gui::ElementId id("task-" + item.id);
     const std::string tip = item.description + " " + std::string(start_text(StartText::OpensGuide));
     gui::Div card = gui::div()
                         .id(id)

@@ -51,7 +51,7 @@ SampleEntry sample(std::string id, std::string title, bool portrait = false) {
 }
 
 // A data folder of its own, and pictures and packages that outlive the samples naming them.
-class SamplesPageTest : public testing::StartScreenTest {
+class SamplesPageTest : public testing::StartPageTest {
 protected:
     // The screen on the Samples page in a window `width` wide.
     gui::Window& open_samples(float width = 1400) {

@@ -35,7 +35,7 @@ StartItem item(std::string title, std::string description, std::string icon,
     };
 }
 
-class SearchResultsTest : public testing::StartScreenTest {
+class SearchResultsTest : public testing::StartPageTest {
 protected:
     SearchResultsTest() {
         content.task_items = {item("Logo reveal", "A logo that draws itself on", "icons/hexagon.svg", chosen),

@@ -28,9 +28,9 @@ TEST_F(StartHome, CardsAndTilesRunTheirActionOnAClickOrOnEnterOrSpaceAlone) {
     gui::Window& w = show();
     settle(w);
     const Case cases[] = {
-        {"task:logo", task_runs},
-        {"preset:hd", size_runs},
-        {"preset:custom", custom_runs},
+        {"task-logo", task_runs},
+        {"preset-hd", size_runs},
+        {"preset-custom", custom_runs},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.element);
@@ -45,14 +45,14 @@ TEST_F(StartHome, CardsAndTilesRunTheirActionOnAClickOrOnEnterOrSpaceAlone) {
         EXPECT_EQ(*c.runs, 3);
         EXPECT_EQ(record(w, c.element).role, "button");
     }
-    EXPECT_EQ(record(w, "task:logo").label, "Animate a logo");
-    EXPECT_EQ(record(w, "preset:custom").label, start_text(StartText::Custom));
+    EXPECT_EQ(record(w, "task-logo").label, "Animate a logo");
+    EXPECT_EQ(record(w, "preset-custom").label, start_text(StartText::Custom));
 }
 
 TEST_F(StartHome, ATaskCardsTipAddsThatAGuideOpens) {
     gui::Window& w = show();
     settle(w);
-    drive::mouse_move(w, bounds_of(w, "task:logo").center());
+    drive::mouse_move(w, bounds_of(w, "task-logo").center());
     ASSERT_TRUE(app.run_until([&] { return w.tooltip().has_value(); }, std::chrono::seconds(2)));
     w.refresh();
     settle(w);
@@ -72,8 +72,8 @@ TEST_F(StartHome, TheTourPointsAtTheGridsAndTheFieldNotAtTheirHeadings) {
         ASSERT_TRUE(anchor);
         EXPECT_EQ(*anchor, bounds_of(w, target));
     }
-    EXPECT_TRUE(bounds_of(w, "start-tasks").contains(bounds_of(w, "task:logo").center()));
-    EXPECT_TRUE(bounds_of(w, "start-new").contains(bounds_of(w, "preset:custom").center()));
+    EXPECT_TRUE(bounds_of(w, "start-tasks").contains(bounds_of(w, "task-logo").center()));
+    EXPECT_TRUE(bounds_of(w, "start-new").contains(bounds_of(w, "preset-custom").center()));
     EXPECT_GE(bounds_of(w, "start-tasks").top(), bounds_of(w, "start-header").bottom() + 28 + 20 + 12);
 }
 
@@ -81,9 +81,9 @@ TEST_F(StartHome, TheTemplatesPageListsTheTemplatesAsTiles) {
     content.template_items = {testing::counted_item("title", "Title", "A big title.", "icons/type.svg", size_runs)};
     gui::Window& w = show();
     settle(w);
-    click(w, "nav:Templates");
-    EXPECT_EQ(w.find("preset:hd"), nullptr);
-    click(w, "preset:title");
+    click(w, "nav-Templates");
+    EXPECT_EQ(w.find("preset-hd"), nullptr);
+    click(w, "preset-title");
     EXPECT_EQ(*size_runs, 1);
     EXPECT_EQ(w.find("start-search"), nullptr);
 }

@@ -25,7 +25,7 @@ using StartNavigation = StartScreenTest;
 std::vector<std::string> highlighted(gui::Window& w) {
     std::vector<std::string> on;
     for (const char* label : {"Home", "Templates", "Samples", "Learn"}) {
-        const gui::ElementRecord* row = w.find(std::string("nav:") + label);
+        const gui::ElementRecord* row = w.find(std::string("nav-") + label);
         if (row && row->selected) on.push_back(label);
     }
     return on;
@@ -37,11 +37,11 @@ TEST_F(StartNavigation, TheRowOfThePageOnShowIsHighlightedExceptWhileSearching) 
     settle(w);
     EXPECT_EQ(highlighted(w), std::vector<std::string>{"Home"});
     std::string badge;
-    for (const gui::TextPrimitive& t : ui::testing::painted_in<gui::TextPrimitive>(w, bounds_of(w, "nav:Samples")))
+    for (const gui::TextPrimitive& t : ui::testing::painted_in<gui::TextPrimitive>(w, bounds_of(w, "nav-Samples")))
         badge = gui::testing::painted_text(t);
     EXPECT_EQ(badge, "6");  // after the label
 
-    click(w, "nav:Templates");
+    click(w, "nav-Templates");
     EXPECT_EQ(state().page, StartPage::Templates);
     EXPECT_EQ(highlighted(w), std::vector<std::string>{"Templates"});
 
@@ -51,7 +51,7 @@ TEST_F(StartNavigation, TheRowOfThePageOnShowIsHighlightedExceptWhileSearching) 
     EXPECT_NE(w.find("start-search"), nullptr);  // the Home header shows over the results
     EXPECT_EQ(state().page, StartPage::Templates);
 
-    click(w, "nav:Samples");
+    click(w, "nav-Samples");
     EXPECT_EQ(query(), "");
     EXPECT_EQ(highlighted(w), std::vector<std::string>{"Samples"});
 }
@@ -74,8 +74,8 @@ TEST_F(StartNavigation, EnterOrSpaceAloneOnAFocusedRowSelectsItsPage) {
     settle(w);
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.key) + (c.modifiers.any() ? " with a modifier" : ""));
-        click(w, "nav:Home");
-        focus_item(w, "nav:Learn");
+        click(w, "nav-Home");
+        focus_item(w, "nav-Learn");
         drive::key(w, c.key, c.modifiers);
         settle(w);
         EXPECT_EQ(state().page, c.selects ? StartPage::Learn : StartPage::Home);
@@ -94,10 +94,10 @@ TEST_F(StartNavigation, ReselectingThePageKeepsTheScrollAndAnotherPageStartsAtTh
     const float scrolled = state().main_scroll->offset.y;
     ASSERT_GT(scrolled, 0);
     set_query("x");  // the click comes before a frame shows the results
-    click(w, "nav:Home");
+    click(w, "nav-Home");
     EXPECT_EQ(query(), "");
     EXPECT_EQ(state().main_scroll->offset.y, scrolled);
-    click(w, "nav:Templates");
+    click(w, "nav-Templates");
     EXPECT_EQ(state().main_scroll->offset.y, 0);
 }
 
@@ -110,7 +110,7 @@ TEST_F(StartNavigation, SeeAllShowsEveryTaskAndShowFewerTheFirstEight) {
     settle(w);
     const auto cards = [&] {
         std::size_t n = 0;
-        for (const gui::ElementRecord& r : w.records()) n += r.id.starts_with("task:");
+        for (const gui::ElementRecord& r : w.records()) n += r.id.starts_with("task-");
         return n;
     };
     EXPECT_EQ(cards(), 8u);
@@ -149,7 +149,7 @@ TEST_F(StartNavigation, TheSettingsRowAsksForTheSettingsWindowAndKeepsThePage) {
 TEST_F(StartNavigation, CommandKOnSamplesShowsHomeWithTheCaretInTheSearchAndItsText) {
     gui::Window& w = show();
     settle(w);
-    click(w, "nav:Samples");
+    click(w, "nav-Samples");
     set_query("lo");
     const gui::FocusHandle search = app.read(state().search_input).focus_handle();
     w.focus(state().focus);
@@ -207,13 +207,13 @@ TEST_F(StartNavigation, TabMovesTheKeyboardAlongTheRailAndStopsThere) {
     };
     gui::Window& w = show();
     settle(w);
-    click(w, "nav:Home");
+    click(w, "nav-Home");
     drive::key(w, "tab");
     settle(w);
-    EXPECT_TRUE(record(w, "nav:Templates").focused);
+    EXPECT_TRUE(record(w, "nav-Templates").focused);
     drive::key(w, "tab", {.shift = true});
     settle(w);
-    EXPECT_TRUE(record(w, "nav:Home").focused);
+    EXPECT_TRUE(record(w, "nav-Home").focused);
     EXPECT_EQ(bubbled, 0);
 }
 

@@ -40,9 +40,9 @@ inline std::optional<std::string> start_icon(std::string_view path) {
     return std::nullopt;
 }
 
-class StartScreenTest : public gui::testing::GuiTest {
+class StartPageTest : public gui::testing::GuiTest {
 protected:
-    StartScreenTest() {
+    StartPageTest() {
         shell::testing::test_app();
         gui_kit::init(app);
         app.set_asset_source(start_icon);
