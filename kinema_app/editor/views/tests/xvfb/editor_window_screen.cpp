@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 
+#include "counting_store.hpp"
 #include "demo_frame.hpp"
 #include "document/demo/demo_project.hpp"
 #include "document/sessions/session_list.hpp"
@@ -21,6 +22,7 @@
 #include "editor_screen.hpp"
 #include "event_driver.hpp"
 #include "shell/host.hpp"
+#include "shell/preference_store.hpp"
 #include "test_app.hpp"
 #include "ui/appearance.hpp"
 #include "window_golden.hpp"
@@ -94,6 +96,11 @@ TEST(EditorWindowScreen, ShowsTheTitleBarOverTheDocumentAndOverTheStartScreen) {
     gui::App app(gui::make_platform());
     testing::use_stand_in_icons(app);
     ::shell::install_host(app, std::make_shared<controller::EditorShellHost>());
+    // A user welcomed before: the start screen itself, without its first-start sheet.
+    ::shell::ShellPrefs welcomed;
+    welcomed.welcomed = true;
+    app.set_global(::shell::PreferencesGlobal{
+        std::make_shared<::shell::testing::CountingStore>(welcomed, std::make_shared<int>(0))});
     app.set_menus({{"Kinema Works", false, {}},
                    {"File", false, {}},
                    {"Edit", false, {}},

@@ -1,0 +1,236 @@
+// The start screen in the editor window on a real window of an X display, driven by real
+// pointer and key events: a first start with its welcome sheet, then ten recent documents
+// of which two are gone and one is saved again while shown, their thumbnails, the Templates
+// and Samples pages, the search and the order of its hits, and a recent document opened
+// from its tile. Each step's screen
+// is saved for people to look at and compared with its stored picture within two 8-bit
+// levels per channel (KINEMA_UPDATE_GOLDENS=1 writes them anew).
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "content/content_files.hpp"
+#include "counting_store.hpp"
+#include "document/sessions/documents.hpp"
+#include "editor/controller/editor_shell_host.hpp"
+#include "editor/controller/window_start_screen.hpp"
+#include "editor_screen.hpp"
+#include "event_driver.hpp"
+#include "platform/private_folder.hpp"
+#include "shell/home/view/start_screen.hpp"
+#include "shell/host.hpp"
+#include "shell/main_window.hpp"
+#include "shell/preference_store.hpp"
+#include "test_app.hpp"
+#include "ui/appearance.hpp"
+#include "window_golden.hpp"
+
+namespace editor::views {
+namespace {
+
+using namespace std::chrono_literals;
+namespace drive = gui::testing;
+namespace fs = std::filesystem;
+using shell::home::view::StartScreen;
+using shell::home::view::ThumbnailEntry;
+
+// The built-in samples' packages, each with the thumbnail it was drawn with.
+constexpr const char* kSamples[] = {"countdown", "lower_third", "title", "logo", "social", "chart"};
+
+void write_file(const fs::path& path, std::span<const std::uint8_t> bytes) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+// A package of the sample `id` at `path`, last changed at midday on `day` of June 2020.
+void write_sample(const fs::path& path, const char* id, unsigned day) {
+    const std::optional<content::SampleFiles> files = content::sample_files(id);
+    ASSERT_TRUE(files) << id;
+    write_file(path, files->package);
+    const std::chrono::sys_seconds when =
+        std::chrono::sys_days{std::chrono::year{2020} / 6 / day} + std::chrono::hours{12};
+    fs::last_write_time(path, std::chrono::file_clock::from_sys(when));
+}
+
+class StartScreenScreen : public ::testing::Test {
+protected:
+    StartScreenScreen() {
+        testing::use_stand_in_icons(app);
+        ::shell::install_host(app, std::make_shared<controller::EditorShellHost>());
+        app.set_global(::shell::PreferencesGlobal{
+            std::make_shared<::shell::testing::CountingStore>(::shell::ShellPrefs{}, saves)});
+        ui::apply_theme_mode(false, app);
+    }
+
+    // Ten recent documents, newest first: eight packages and, third and sixth, two that are gone.
+    std::vector<fs::path> recent_documents() {
+        std::vector<fs::path> paths;
+        const fs::path films = folder.path() / "Films";
+        fs::create_directory(films);
+        unsigned day = 28;
+        for (int i = 0; i < 10; ++i) {
+            const fs::path path = films / ("Film " + std::to_string(i + 1) + ".bkinema");
+            if (i != 2 && i != 5) write_sample(path, kSamples[i % 6], day--);
+            paths.push_back(path);
+        }
+        return paths;
+    }
+
+    const StartScreen& screen() { return app.read(*app.read(editor).views.start_screen); }
+
+    // Whether every listed document's thumbnail has finished loading.
+    bool thumbnails_loaded() {
+        const StartScreen& s = screen();
+        if (s.thumbnails.size() < 8) return false;
+        for (const auto& [path, entry] : s.thumbnails) {
+            if (entry.state == ThumbnailEntry::State::Loading) return false;
+        }
+        return true;
+    }
+
+    void expect_screen(gui::Window& w, const std::string& name) {
+        // No document is open, so no viewer fit is waited for.
+        std::optional<gui::BgraImage> shown;
+        app.run_until(
+            [&] {
+                if (w.dirty()) return false;
+                shown = w.grab_screen();
+                return shown && gui::testing::differing_pixels(*shown, w.render_image()) == 0;
+            },
+            60s);
+        ASSERT_TRUE(shown) << name << " never reached the screen";
+        EXPECT_TRUE(gui::testing::save_png(*shown, testing::screenshot_folder() + "/" + name + ".png"));
+        raster_core::testing::expect_matches_golden(std::string(KINEMA_GOLDEN) + "/" + name + ".png",
+                                                    gui::testing::rgba_of(*shown), 2);
+    }
+
+    void click(gui::Window& w, std::string_view id) {
+        const gui::ElementRecord* found = w.find(id);
+        ASSERT_NE(found, nullptr) << "no element " << id;
+        drive::click(w, found->bounds.center());
+        ASSERT_TRUE(app.run_until([&] { return !w.dirty(); }, 10s));
+    }
+
+    // The titles of the search's hits, in the order shown.
+    std::vector<std::string> hit_titles(gui::Window& w) {
+        std::vector<std::string> titles;
+        for (int i = 0;; ++i) {
+            const gui::ElementRecord* hit = w.find("hit-" + std::to_string(i));
+            if (!hit) return titles;
+            titles.push_back(hit->label);
+        }
+    }
+
+    // The app's record comes first: the editor below asks for it.
+    const ::shell::AppInfo& info = ::shell::testing::test_app();
+    gui::App app{gui::make_platform()};
+    std::shared_ptr<int> saves = std::make_shared<int>(0);
+    platform::PrivateFolder folder = platform::PrivateFolder::create("start-screen").value();
+    controller::EditorEntity editor = testing::make_app_host_editor(app);
+    canvas::surface::CanvasHandle canvas = testing::attach_cpu_canvas(app, editor);
+};
+
+TEST_F(StartScreenScreen, AFirstStartTenRecentFilesTheSearchAndOpeningOne) {
+    gui::Window* const w = testing::open_editor_window<testing::WindowRoot>(app, editor, true);
+    ASSERT_NE(w, nullptr);
+    app.set_global(::shell::MainWindow{w->handle()});
+    const std::vector<fs::path> recent = recent_documents();
+    app.update(editor, [&](Editor& e, gui::Context<Editor>& cx) {
+        e.documents.recent_files = recent;
+        controller::attach_start_screen(e, *w, cx, static_cast<controller::AppEditorHost&>(*e.host).parts());
+    });
+    app.refresh_windows();
+
+    // The first start: the welcome sheet over the start screen; Skip ends it for good.
+    ASSERT_TRUE(app.run_until([&] { return thumbnails_loaded() && !w->dirty(); }, 30s));
+    ASSERT_NE(w->find("welcome-sheet"), nullptr);
+    expect_screen(*w, "start_first_start");
+    click(*w, "welcome-skip");
+    EXPECT_EQ(w->find("welcome-sheet"), nullptr);
+    EXPECT_TRUE(::shell::current_shell_prefs(app).welcomed);
+    EXPECT_EQ(*saves, 1);
+
+    // Eight tiles: the two gone documents are left out, and two rows of four fit.
+    for (int i = 0; i < 8; ++i) EXPECT_NE(w->find("recent-" + std::to_string(i)), nullptr) << i;
+    EXPECT_EQ(w->find("recent-8"), nullptr);
+    EXPECT_EQ(w->find("recent-all"), nullptr);
+    // Scrolled down by the wheel to the recent documents.
+    drive::scroll(*w, {800, 500}, {0, -800});
+    ASSERT_TRUE(app.run_until([&] { return !w->dirty(); }, 10s));
+    EXPECT_GT(screen().main_scroll->offset.y, 0);
+    expect_screen(*w, "start_recent");
+
+    // The newest document saved again as another sample: its tile shows the new thumbnail
+    // once the statuses are asked for again, two seconds on.
+    write_sample(recent[0], "chart", 29);
+    const fs::file_time_type saved = fs::last_write_time(recent[0]);
+    const auto seconds =
+        std::chrono::floor<std::chrono::seconds>(std::chrono::file_clock::to_sys(saved).time_since_epoch());
+    ASSERT_TRUE(app.run_until(
+        [&] {
+            app.refresh_windows();
+            const auto found = screen().thumbnails.find(shell::home::PathKey(recent[0]));
+            return found != screen().thumbnails.end() && found->second.stamp &&
+                   found->second.stamp->seconds == seconds.count() &&
+                   found->second.state == ThumbnailEntry::State::Ready;
+        },
+        30s));
+    expect_screen(*w, "start_recent_changed");
+
+    // The other pages, chosen in the rail.
+    click(*w, "nav-Templates");
+    expect_screen(*w, "start_templates");
+    click(*w, "nav-Samples");
+    for (const char* id : kSamples) EXPECT_NE(w->find(std::string("sample-") + id), nullptr) << id;
+    expect_screen(*w, "start_samples");
+
+    // The search, typed after Ctrl+K: each query's hits in the order shown.
+    struct Query {
+        const char* typed;
+        std::vector<std::string> titles;
+    };
+    const Query queries[] = {
+        {"logo", {"Animate a logo", "Logo animation"}},
+        {"film 4", {"Film 4.bkinema"}},
+        {"vertical", {"Vertical (Reels, Shorts)"}},
+        {"zzz", {}},
+    };
+    drive::key(*w, "k", {.control = true});
+    ASSERT_TRUE(app.run_until([&] { return !w->dirty(); }, 10s));
+    for (const Query& q : queries) {
+        SCOPED_TRACE(q.typed);
+        drive::key(*w, "escape");
+        drive::type(*w, q.typed);
+        ASSERT_TRUE(app.run_until([&] { return !w->dirty(); }, 10s));
+        EXPECT_EQ(hit_titles(*w), q.titles);
+        EXPECT_EQ(w->find("search-none") != nullptr, q.titles.empty());
+    }
+    drive::key(*w, "escape");
+    drive::type(*w, "logo");
+    ASSERT_TRUE(app.run_until([&] { return !w->dirty(); }, 10s));
+    expect_screen(*w, "start_search");
+    drive::key(*w, "escape");
+    ASSERT_TRUE(app.run_until([&] { return !w->dirty(); }, 10s));
+    EXPECT_EQ(w->find("hit-0"), nullptr);
+
+    // A click on the second tile opens that document in place of the start screen.
+    click(*w, "recent-1");
+    ASSERT_TRUE(app.run_until(
+        [&] {
+            const document::DocumentSession* open = document::current_session(app.read(editor).documents);
+            return open && open->path == recent[1];
+        },
+        30s));
+    EXPECT_EQ(w->find("start-screen"), nullptr);
+    expect_screen(*w, "start_opened");
+}
+
+}  // namespace
+}  // namespace editor::views
