@@ -2,6 +2,7 @@
 
 #include "gui-kit/icon.hpp"
 #include "gui-kit/popover.hpp"
+#include "gui-kit/popover_menu.hpp"
 #include "gui-kit/theme.hpp"
 #include "gui-kit/tooltip.hpp"
 #include "gui/window/window.hpp"
@@ -31,11 +32,6 @@ Look look_of(ButtonVariant v) {
     }
     return {};
 }
-
-struct DropdownState {
-    std::optional<Entity<PopupMenu>> menu;
-    Subscription dismiss;
-};
 
 bool activates(const KeyDownEvent& e) {
     return !e.keystroke.modifiers.any() && (e.keystroke.key == "enter" || e.keystroke.key == "space");
@@ -96,23 +92,16 @@ AnyElement Button::build(Window& window, App& app) {
     if (!dropdown_ || disabled_) return body(window, app, false);
     const ElementId popover_id = dropdown_popover_.value_or(dropdown_id(id_));
     const Entity<PopoverState> popover = Popover::state(window, popover_id);
-    const auto dropdown = window.element_state<DropdownState>(popover_id, [] { return DropdownState{}; });
+    const auto menu = window.element_state<PopoverMenu>(popover_id, [] { return PopoverMenu{}; });
     const bool open = popover.value().open;
-    if (!open) dropdown->menu.reset();
+    if (!open) menu->reset();
     Div trigger = body(window, app, open);
     return Popover(popover_id)
         .trigger([t = std::make_shared<Div>(std::move(trigger))](bool) mutable -> AnyElement { return std::move(*t); })
-        .content([dropdown, popover, fill = dropdown_, keys = dropdown_keys_](Window& w, App& a) -> AnyElement {
-            if (!dropdown->menu) {
-                dropdown->menu = PopupMenu::build(w, a, fill);
-                w.focus(dropdown->menu->value().focus_handle());
-                dropdown->dismiss = a.subscribe<DismissEvent>(
-                    *dropdown->menu, [popover, handle = w.handle()](const DismissEvent&, App& app2) {
-                        if (Window* win = app2.window(handle)) Popover::dismiss(popover, *win, app2);
-                    });
-            }
-            if (!keys) return AnyElement(*dropdown->menu);
-            return div().on_key_down(keys).child(AnyElement(*dropdown->menu));
+        .content([menu, popover, fill = dropdown_, keys = dropdown_keys_](Window& w, App& a) -> AnyElement {
+            AnyElement shown(menu->content(popover, w, a, fill));
+            if (!keys) return shown;
+            return div().on_key_down(keys).child(std::move(shown));
         });
 }
 

@@ -1,6 +1,7 @@
 #include "shell/home/search_hits.hpp"
 
 #include "platform/utf8.hpp"
+#include "shell/home/path_parts.hpp"
 #include "shell/learn/hit_order.hpp"
 #include "shell/learn/search_score.hpp"
 
@@ -31,8 +32,9 @@ std::vector<SearchHit> template_hits(std::string_view query, const std::vector<S
 std::vector<SearchHit> recent_file_hits(std::string_view query, const std::vector<std::filesystem::path>& paths) {
     std::vector<SearchHit> hits;
     for (std::size_t i = 0; i < paths.size(); ++i) {
-        std::string name = platform::utf8_lossy(paths[i].filename().native());
-        std::string folder = platform::utf8_lossy(paths[i].parent_path().native());
+        const PathParts parts = path_parts(paths[i].native());
+        std::string name = platform::utf8_lossy(parts.name);
+        std::string folder = platform::utf8_lossy(parts.folder);
         const learn::SearchMatch match = learn::search_score(query, name, folder);
         if (match.matched)
             hits.push_back({HitKind::RecentFile, i, match.score, std::move(name), std::move(folder), paths[i]});

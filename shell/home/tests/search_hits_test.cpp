@@ -94,5 +94,12 @@ TEST(SearchHitsTest, RecentFilesMatchByNameAndFolder) {
     EXPECT_EQ(recent_file_hits("loose", paths).at(0).body, "");
 }
 
+TEST(SearchHitsTest, RecentFilesAreNamedByTheirComponents) {
+    const std::vector<SearchHit> hits = recent_file_hits("intro", {"My Films//intro.bkinema/"});
+    ASSERT_EQ(hits.size(), 1u);
+    EXPECT_EQ(hits[0].title, "intro.bkinema");
+    EXPECT_EQ(hits[0].body, "My Films");
+}
+
 }  // namespace
 }  // namespace shell::home

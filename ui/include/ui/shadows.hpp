@@ -18,7 +18,7 @@ inline std::vector<gui::BoxShadow> card_shadows(const Palette& p) {
             gui::BoxShadow{gui::hsla(0, 0, 0, 0.06f), {}, 0, 1}};
 }
 
-// Popovers and tooltips.
+// Popovers and tooltips, and cards under the pointer.
 inline std::vector<gui::BoxShadow> popover_shadows(const Palette& p) {
     if (p.is_dark) {
         return {gui::BoxShadow{gui::hsla(0, 0, 0, 0.5f), {0, 6}, 20, 0},
@@ -35,7 +35,8 @@ inline std::vector<gui::BoxShadow> chip_shadows(const Palette& p) {
             gui::BoxShadow{gui::hsla(0, 0, 0, 0.05f), {}, 0, 1}};
 }
 
-// Pills floating over content: a chip's shadows, and only a faint light ring in the dark.
+// Pills floating over content and cards at rest: a chip's shadows, and only a faint light
+// ring in the dark.
 inline std::vector<gui::BoxShadow> pill_shadows(const Palette& p) {
     if (p.is_dark) return {gui::BoxShadow{gui::hsla(0, 0, 1, 0.06f), {}, 0, 1}};
     return chip_shadows(p);

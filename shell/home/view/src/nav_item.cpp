@@ -3,8 +3,10 @@
 #include <utility>
 
 #include "gui-kit/icon.hpp"
+#include "shell/actions/shell_actions.hpp"
 #include "shell/home/view/start_blocks.hpp"
 #include "shell/home/view/start_navigation.hpp"
+#include "shell/start_text.hpp"
 #include "ui/palette.hpp"
 #include "ui/text_preset.hpp"
 
@@ -25,12 +27,9 @@ gui::Div count_badge(std::size_t count, const ui::Palette& palette) {
         .child(std::to_string(count));
 }
 
-}  // namespace
-
-gui::Div nav_item(view::StartPage page, std::string icon, std::string label, std::optional<std::size_t> count,
-                  bool selected, gui::Window& window, gui::Context<view::StartScreen>& cx) {
-    const ui::Palette& palette = ui::current_palette(cx.app());
-    const gui::ElementId id("nav-" + std::string(label));
+// A row "{id}" of the rail: `icon` ("icons/....svg") and `label`, raised while `selected`.
+gui::Div rail_row(const gui::ElementId& id, std::string icon, std::string label, bool selected,
+                  const ui::Palette& palette) {
     gui::Div row =
         gui::div()
             .id(id)
@@ -43,7 +42,6 @@ gui::Div nav_item(view::StartPage page, std::string icon, std::string label, std
             .rounded(6)
             .role("button")
             .label(label)
-            .selected(selected)
             .text_color(selected ? palette.text : palette.text_muted)
             .child(gui_kit::icon(std::move(icon), 16))
             .child(ui::with_text_style(gui::div(), selected ? ui::preset::body_strong : ui::preset::body_medium)
@@ -51,16 +49,34 @@ gui::Div nav_item(view::StartPage page, std::string icon, std::string label, std
                        .min_w(0)
                        .truncate()
                        .child(std::move(label)));
-    if (count) row.child(count_badge(*count, palette));
     if (selected) {
         row.bg(palette.raised).shadow({gui::BoxShadow{gui::black().opacity(0.06f), {0, 1}, 2, 0}});
     } else {
         row.hover(gui::refine().bg(palette.hover));
     }
+    return row;
+}
+
+}  // namespace
+
+gui::Div nav_item(view::StartPage page, std::string icon, std::string label, std::optional<std::size_t> count,
+                  bool selected, gui::Window& window, gui::Context<view::StartScreen>& cx) {
+    const ui::Palette& palette = ui::current_palette(cx.app());
+    const gui::ElementId id("nav-" + label);
+    gui::Div row = rail_row(id, std::move(icon), std::move(label), selected, palette).selected(selected);
+    if (count) row.child(count_badge(*count, palette));
     return activatable(
         std::move(row), id,
         [weak = cx.weak_entity(), page](gui::Window&, gui::App& app) { view::select_section(weak, page, app); }, window,
         cx.app());
+}
+
+gui::Div settings_item(gui::Window& window, gui::App& app) {
+    const gui::ElementId id("nav-settings");
+    gui::Div row = rail_row(id, "icons/settings.svg", std::string(start_text(StartText::Settings)), false,
+                            ui::current_palette(app));
+    return activatable(
+        std::move(row), id, [](gui::Window& w, gui::App&) { w.dispatch_action(shell::OpenSettings{}); }, window, app);
 }
 
 }  // namespace shell::home

@@ -6,11 +6,13 @@
 #include <utility>
 
 #include "gui-kit/popover.hpp"
+#include "gui-kit/popover_menu.hpp"
 #include "gui/element/media.hpp"
 #include "gui/window/window.hpp"
 #include "platform/file_url.hpp"
 #include "shell/actions/url_opener.hpp"
 #include "shell/app_content.hpp"
+#include "shell/home/path_parts.hpp"
 #include "shell/home/view/open_path_item.hpp"
 #include "shell/host.hpp"
 #include "shell/start_text.hpp"
@@ -22,8 +24,7 @@ namespace {
 // The menu of one tile: made when it opens, dropped once it closed; where it opens, from the
 // tile's top-left corner.
 struct OpenMenu {
-    std::optional<gui::Entity<gui_kit::PopupMenu>> menu;
-    gui::Subscription dismiss;
+    gui_kit::PopoverMenu menu;
     gui::Point tile_origin;  // in the window, at the last paint
     gui::Point at;
 };
@@ -72,20 +73,10 @@ protected:
                 .child(gui_kit::Popover(id_)
                            .trigger([](bool) -> gui::AnyElement { return gui::div(); })
                            .content([open, popover, path = path_](gui::Window& w, gui::App& a) -> gui::AnyElement {
-                               if (!open->menu) {
-                                   open->menu = gui_kit::PopupMenu::build(
-                                       w, a, [path](gui_kit::PopupMenu menu, gui::Window&, gui::App&) {
-                                           return recent_file_menu(std::move(menu), path);
-                                       });
-                                   w.focus(open->menu->value().focus_handle());
-                                   open->dismiss = a.subscribe<gui_kit::DismissEvent>(
-                                       *open->menu,
-                                       [popover, handle = w.handle()](const gui_kit::DismissEvent&, gui::App& app) {
-                                           if (gui::Window* win = app.window(handle))
-                                               gui_kit::Popover::dismiss(popover, *win, app);
-                                       });
-                               }
-                               return gui::AnyElement(*open->menu);
+                               return gui::AnyElement(open->menu.content(
+                                   popover, w, a, [path](gui_kit::PopupMenu menu, gui::Window&, gui::App&) {
+                                       return recent_file_menu(std::move(menu), path);
+                                   }));
                            })));
     }
 
@@ -95,13 +86,6 @@ private:
     std::filesystem::path path_;
 };
 
-// The folder holding the file; a trailing separator does not count as a component.
-std::filesystem::path folder_of(const std::filesystem::path& path) {
-    std::filesystem::path file = path.lexically_normal();
-    if (!file.has_filename()) file = file.parent_path();
-    return file.parent_path();
-}
-
 }  // namespace
 
 void open_recent_file(const std::filesystem::path& path, gui::Window& window, gui::App& app) {
@@ -109,7 +93,7 @@ void open_recent_file(const std::filesystem::path& path, gui::Window& window, gu
 }
 
 void reveal_recent_file(const std::filesystem::path& path, gui::App& app) {
-    const std::filesystem::path folder = folder_of(path);
+    const std::filesystem::path folder = path_parts(path.native()).folder;
     if (!folder.is_absolute()) return;
     open_url(app, platform::file_url_of_path(folder.native()));
 }

@@ -19,7 +19,6 @@
 #include "shell/start_text.hpp"
 #include "ui/components/button.hpp"
 #include "ui/components/empty.hpp"
-#include "ui/components/tour.hpp"
 #include "ui/handler.hpp"
 #include "ui/kbd.hpp"
 
@@ -30,8 +29,6 @@ namespace {
 using ui::components::button::Button;
 using ui::components::button::ButtonSize;
 using ui::components::button::ButtonVariant;
-
-constexpr float kGap = 16;
 
 Button heading_button(const char* id, std::string label) {
     return std::move(Button(id, std::move(label)).size(ButtonSize::Small).variant(ButtonVariant::Ghost));
@@ -44,14 +41,7 @@ gui::AnyElement heading_buttons(const StartScreen& screen, std::size_t listed, s
     if (listed > 2 * columns) {
         row.child(heading_button("recent-all", std::string(start_text(screen.recent_expanded ? StartText::ShowFewer
                                                                                              : StartText::SeeAll)))
-                      .on_click(ui::handler([self = cx.weak_entity()](gui::Window&, gui::App& a) {
-                          const std::optional<gui::Entity<StartScreen>> entity = self.upgrade();
-                          if (!entity) return;
-                          a.update(*entity, [](StartScreen& s, gui::Context<StartScreen>& scx) {
-                              s.recent_expanded = !s.recent_expanded;
-                              scx.notify();
-                          });
-                      })));
+                      .on_click(flip_on_click(cx.weak_entity(), &StartScreen::recent_expanded)));
     }
     const std::shared_ptr<Host> host = shell::host(app);
     if (listed > 0 && host->keeps_recent_files() && host->has_recent_files(app)) {
@@ -86,9 +76,9 @@ gui::Div tile_grid(StartScreen& screen, const StartFrame& frame, std::size_t cou
     const AppContent::ThumbnailReader reader = frame.content.thumbnail_reader();
     const float width = recent_tile_width(frame.content_width, columns);
     const FileTime now = wall_clock_now();
-    gui::Div grid = gui::div().flex().flex_col().gap(kGap);
+    gui::Div grid = gui::div().flex().flex_col().gap(kTileGap);
     for (std::size_t first = 0; first < count; first += columns) {
-        gui::Div row = gui::div().flex().flex_row().gap(kGap);
+        gui::Div row = gui::div().flex().flex_row().gap(kTileGap);
         for (std::size_t i = first; i < std::min(count, first + columns); ++i) {
             const PathKey key(frame.recent[i]);
             const FileCheck* check = screen.file_statuses().find(key);
@@ -119,11 +109,7 @@ gui::AnyElement recent_section(StartScreen& screen, const StartFrame& frame, gui
         .flex_col()
         .child(section_heading(std::string(start_text(StartText::Recent)), heading_buttons(screen, listed, columns, cx),
                                frame.palette))
-        .child(gui::div()
-                   .id("start-recent")
-                   .relative()
-                   .child(std::move(body))
-                   .child(ui::components::tour::tour_anchor("start-recent")));
+        .child(tour_target("start-recent", std::move(body)));
 }
 
 }  // namespace shell::home::view

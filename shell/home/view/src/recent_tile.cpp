@@ -1,14 +1,15 @@
 #include "shell/home/view/recent_tile.hpp"
 
 #include <algorithm>
-#include <string_view>
 #include <utility>
 
 #include "gui-kit/icon.hpp"
+#include "platform/file_name.hpp"
 #include "platform/utf8.hpp"
+#include "shell/home/path_parts.hpp"
 #include "shell/home/view/recent_menu.hpp"
 #include "shell/home/view/start_blocks.hpp"
-#include "shell/path_components.hpp"
+#include "shell/home/view/start_layout.hpp"
 #include "shell/start_text.hpp"
 #include "ui/kbd.hpp"
 #include "ui/shadows.hpp"
@@ -18,31 +19,11 @@ namespace shell::home::view {
 
 namespace {
 
-constexpr float kGap = 16;
-
-// What a tile names: the file, and the folder holding it ("" when none), as paths compare.
-struct NameParts {
-    std::string folder;
-    std::string name;
-};
-
-NameParts name_parts(const std::filesystem::path& path) {
-    const std::string key = component_key(path.native());
-    const std::string_view whole = key;
-    const std::size_t cut = whole.rfind('/');
-    if (cut == std::string_view::npos) return {{}, platform::utf8_lossy(whole)};
-    const std::string_view parent = whole.substr(0, cut);
-    const std::string_view folder =
-        parent.substr(parent.rfind('/') == std::string_view::npos ? 0 : parent.rfind('/') + 1);
-    return {folder == "." ? std::string() : platform::utf8_lossy(folder), platform::utf8_lossy(whole.substr(cut + 1))};
-}
-
 // The picture scaled to cover a box of `width` x `height`, centred; the box clips it.
 gui::AnyElement covering(const Picture& picture, float width, float height) {
-    const float scale = std::max(width / float(picture->width), height / float(picture->height));
-    const float w = float(picture->width) * scale;
-    const float h = float(picture->height) * scale;
-    return gui::img(picture).absolute().left((width - w) / 2).top((height - h) / 2).w(w).h(h);
+    const gui::Bounds at =
+        fitted_bounds({float(picture->width), float(picture->height)}, {{}, {width, height}}, PictureFit::Cover);
+    return gui::img(picture).absolute().left(at.origin.x).top(at.origin.y).w(at.size.width).h(at.size.height);
 }
 
 gui::AnyElement placeholder(const std::filesystem::path& path, const ui::Palette& palette) {
@@ -63,16 +44,14 @@ gui::AnyElement placeholder(const std::filesystem::path& path, const ui::Palette
 
 float recent_tile_width(float content_width, std::size_t columns) {
     const float n = float(std::max<std::size_t>(columns, 1));
-    return (content_width - kGap * (n - 1)) / n;
+    return (content_width - kTileGap * (n - 1)) / n;
 }
 
 float thumbnail_height(float tile_width) { return std::max(tile_width * 10 / 16, 60.0f); }
 
 std::string extension_label(const std::filesystem::path& path) {
-    std::string name = name_parts(path).name;
-    const std::size_t dot = name.rfind('.');
-    if (dot == std::string::npos || dot == 0) return {};
-    std::string label = name.substr(dot + 1);
+    const std::string name = path_parts(path.native()).name;
+    std::string label = platform::utf8_lossy(platform::name_extension(name));
     for (char& c : label) {
         if (c >= 'a' && c <= 'z') c = char(c - 'a' + 'A');
     }
@@ -92,8 +71,9 @@ ui::components::tooltip::Tip recent_file_tooltip(const std::filesystem::path& pa
 }
 
 gui::AnyElement recent_tile(const RecentTile& tile, const ui::Palette& palette, gui::Window& window, gui::App& app) {
-    const NameParts parts = name_parts(tile.path);
-    std::string subtitle = recent_subtitle(parts.folder, tile.date);
+    const PathParts parts = path_parts(tile.path.native());
+    const std::string name = platform::utf8_lossy(parts.name);
+    std::string subtitle = recent_subtitle(platform::utf8_lossy(parts.folder_name), tile.date);
     const float height = thumbnail_height(tile.width);
 
     gui::Div picture = gui::div()
@@ -116,14 +96,14 @@ gui::AnyElement recent_tile(const RecentTile& tile, const ui::Palette& palette, 
                         .w(tile.width)
                         .min_w(0)
                         .role("button")
-                        .label(parts.name)
+                        .label(name)
                         .description(subtitle)
                         .tooltip(ui::components::tooltip::tip_builder(recent_file_tooltip(tile.path)))
                         .child(std::move(picture))
                         .child(ui::with_text_style(gui::div(), ui::preset::body_medium)
                                    .text_color(palette.text)
                                    .truncate()
-                                   .child(parts.name))
+                                   .child(name))
                         .child(ui::with_text_style(gui::div(), ui::preset::caption)
                                    .text_color(palette.text_muted)
                                    .truncate()

@@ -1,13 +1,12 @@
 #include "shell/home/view/sample_card.hpp"
 
-#include <algorithm>
 #include <string>
 #include <utility>
 
 #include "gui/element/media.hpp"
 #include "shell/home/sample_install.hpp"
-#include "shell/home/view/card_shadows.hpp"
 #include "shell/home/view/start_blocks.hpp"
+#include "ui/shadows.hpp"
 #include "ui/text_preset.hpp"
 
 namespace shell::home::view {
@@ -22,13 +21,9 @@ constexpr float kPortraitInset = 14;
 // picture area's clip crops it).
 gui::Canvas fitted_picture(std::shared_ptr<const gui::BgraImage> picture, bool cover) {
     return gui::canvas({}, [picture = std::move(picture), cover](gui::Bounds bounds, gui::Window& window, gui::App&) {
-        const float across = bounds.size.width / static_cast<float>(picture->width);
-        const float down = bounds.size.height / static_cast<float>(picture->height);
-        const float scale = cover ? std::max(across, down) : std::min(across, down);
-        const gui::Size size{static_cast<float>(picture->width) * scale, static_cast<float>(picture->height) * scale};
-        const gui::Point origin{bounds.origin.x + (bounds.size.width - size.width) / 2,
-                                bounds.origin.y + (bounds.size.height - size.height) / 2};
-        window.scene().push(gui::ImagePrimitive{{origin, size}, picture, {}});
+        const gui::Size size{static_cast<float>(picture->width), static_cast<float>(picture->height)};
+        const gui::Bounds at = fitted_bounds(size, bounds, cover ? PictureFit::Cover : PictureFit::Contain);
+        window.scene().push(gui::ImagePrimitive{at, picture, {}});
     });
 }
 
@@ -82,8 +77,8 @@ gui::Div sample_card(const SampleEntry& sample, std::shared_ptr<const gui::BgraI
                         .rounded(12)
                         .overflow_hidden()
                         .bg(palette.raised)
-                        .shadow(resting_card_shadows(palette))
-                        .hover(gui::refine().shadow(raised_card_shadows(palette)))
+                        .shadow(ui::pill_shadows(palette))
+                        .hover(gui::refine().shadow(ui::popover_shadows(palette)))
                         .role("button")
                         .label(sample.title)
                         .description(sample.description)

@@ -1,10 +1,13 @@
 #include "shell/home/view/start_blocks.hpp"
 
+#include <algorithm>
 #include <memory>
+#include <optional>
 #include <utility>
 
 #include "gui-kit/icon.hpp"
 #include "ui/activation.hpp"
+#include "ui/components/tour.hpp"
 #include "ui/focus_ring.hpp"
 #include "ui/text_preset.hpp"
 
@@ -75,6 +78,30 @@ gui::Div activatable(gui::Div item, const gui::ElementId& id, std::function<void
             a.stop_propagation();
             (*shared)(w, a);
         });
+}
+
+gui::Div tour_target(const char* id, gui::Div content) {
+    return gui::div().id(id).relative().child(std::move(content)).child(ui::components::tour::tour_anchor(id));
+}
+
+ui::Handler flip_on_click(gui::WeakEntity<view::StartScreen> screen, bool view::StartScreen::*flag) {
+    return ui::handler([screen = std::move(screen), flag](gui::Window&, gui::App& app) {
+        const std::optional<gui::Entity<view::StartScreen>> entity = screen.upgrade();
+        if (!entity) return;
+        app.update(*entity, [flag](view::StartScreen& s, gui::Context<view::StartScreen>& cx) {
+            s.*flag = !(s.*flag);
+            cx.notify();
+        });
+    });
+}
+
+gui::Bounds fitted_bounds(gui::Size picture, gui::Bounds box, PictureFit fit) {
+    const float across = box.size.width / picture.width;
+    const float down = box.size.height / picture.height;
+    const float scale = fit == PictureFit::Cover ? std::max(across, down) : std::min(across, down);
+    const gui::Size size{picture.width * scale, picture.height * scale};
+    return {{box.origin.x + (box.size.width - size.width) / 2, box.origin.y + (box.size.height - size.height) / 2},
+            size};
 }
 
 }  // namespace shell::home

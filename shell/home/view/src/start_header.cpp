@@ -9,7 +9,6 @@
 #include "shell/home/view/start_blocks.hpp"
 #include "shell/home/view/start_pages.hpp"
 #include "shell/start_text.hpp"
-#include "ui/components/tour.hpp"
 #include "ui/kbd.hpp"
 #include "ui/text_preset.hpp"
 
@@ -20,13 +19,10 @@ namespace {
 gui::Div search_section(const StartScreen& screen, gui::Window& window, gui::App& app) {
     const bool empty = app.read(screen.search_input).text().empty();
     gui::AnyElement hint(ui::components::kbd::Kbd(ui::components::kbd::keystroke_glyphs("cmd-k")));
-    return gui::div()
-        .id("start-search")
-        .relative()
+    return tour_target("start-search", search_field(window, screen.search_input, screen.search_placeholder, empty,
+                                                    std::move(hint), app))
         .w(340)
-        .max_w(gui::relative(1))
-        .child(search_field(window, screen.search_input, screen.search_placeholder, empty, std::move(hint), app))
-        .child(ui::components::tour::tour_anchor("start-search"));
+        .max_w(gui::relative(1));
 }
 
 gui::Div home_header(const StartScreen& screen, const StartFrame& frame, gui::Window& window, gui::App& app) {

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cstddef>
-#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -14,8 +13,6 @@
 #include "shell/home/view/start_tiles.hpp"
 #include "shell/start_text.hpp"
 #include "ui/components/button.hpp"
-#include "ui/components/tour.hpp"
-#include "ui/handler.hpp"
 
 namespace shell::home::view {
 
@@ -24,11 +21,6 @@ namespace {
 // The tasks shown while the list is folded.
 constexpr std::size_t kFoldedTasks = 8;
 
-// `grid` wrapped in the element `id`, which the start screen's tour points at.
-gui::Div tour_target(const char* id, gui::Div grid) {
-    return gui::div().id(id).relative().child(std::move(grid)).child(ui::components::tour::tour_anchor(id));
-}
-
 // "See all" or "Show fewer", flipping whether every task shows.
 gui::AnyElement see_all_button(bool expanded, gui::Context<StartScreen>& cx) {
     using ui::components::button::Button;
@@ -36,14 +28,7 @@ gui::AnyElement see_all_button(bool expanded, gui::Context<StartScreen>& cx) {
     return Button("see-all", std::string(start_text(label)))
         .variant(ui::components::button::ButtonVariant::Ghost)
         .size(ui::components::button::ButtonSize::Small)
-        .on_click(ui::handler([weak = cx.weak_entity()](gui::Window&, gui::App& app) {
-            const std::optional<gui::Entity<StartScreen>> screen = weak.upgrade();
-            if (!screen) return;
-            app.update(*screen, [](StartScreen& s, gui::Context<StartScreen>& c) {
-                s.tasks_expanded = !s.tasks_expanded;
-                c.notify();
-            });
-        }));
+        .on_click(flip_on_click(cx.weak_entity(), &StartScreen::tasks_expanded));
 }
 
 gui::Div tasks_section(const StartScreen& screen, const StartFrame& frame, gui::Window& window,

@@ -5,8 +5,6 @@
 #include <string>
 #include <utility>
 
-#include "gui-kit/icon.hpp"
-#include "shell/actions/shell_actions.hpp"
 #include "shell/app_info.hpp"
 #include "shell/home/view/nav_item.hpp"
 #include "shell/home/view/start_blocks.hpp"
@@ -40,29 +38,6 @@ gui::Div app_header(const StartFrame& frame) {
                    .child(ui::with_text_style(gui::div(), ui::preset::caption)
                               .text_color(palette.text_muted)
                               .child(fill_app_placeholders(start_text(StartText::Version)))));
-}
-
-gui::Div settings_row(const ui::Palette& palette, gui::Window& window, gui::App& app) {
-    const std::string label(start_text(StartText::Settings));
-    const gui::ElementId id("nav-settings");
-    gui::Div row =
-        gui::div()
-            .id(id)
-            .flex()
-            .flex_row()
-            .items_center()
-            .h(36)
-            .px(8)
-            .gap(10)
-            .rounded(6)
-            .text_color(palette.text_muted)
-            .hover(gui::refine().bg(palette.hover))
-            .role("button")
-            .label(label)
-            .child(gui_kit::icon("icons/settings.svg", 16))
-            .child(ui::with_text_style(gui::div(), ui::preset::body_medium).flex_1().min_w(0).truncate().child(label));
-    return activatable(
-        std::move(row), id, [](gui::Window& w, gui::App&) { w.dispatch_action(shell::OpenSettings{}); }, window, app);
 }
 
 }  // namespace
@@ -100,7 +75,7 @@ gui::AnyElement start_sidebar(const StartScreen& screen, const StartFrame& frame
         const bool selected = screen.page == row.page && !frame.searching();
         sidebar.child(nav_item(row.page, row.icon, std::string(start_text(row.label)), count, selected, window, cx));
     }
-    return sidebar.child(gui::div().flex_1()).child(settings_row(frame.palette, window, cx.app()));
+    return sidebar.child(gui::div().flex_1()).child(settings_item(window, cx.app()));
 }
 
 }  // namespace shell::home::view

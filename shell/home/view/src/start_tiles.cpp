@@ -2,12 +2,12 @@
 
 #include <string>
 #include <utility>
-#include <vector>
 
 #include "gui-kit/icon.hpp"
 #include "shell/home/view/start_blocks.hpp"
 #include "shell/start_text.hpp"
 #include "ui/palette.hpp"
+#include "ui/shadows.hpp"
 #include "ui/text_preset.hpp"
 #include "ui/tooltip.hpp"
 
@@ -19,18 +19,6 @@ std::function<void(gui::Window&, gui::App&)> run(StartAction action) {
     return [action = std::move(action)](gui::Window& window, gui::App& app) {
         if (action && *action) (*action)(window, app);
     };
-}
-
-// The card's shadows at rest and under the pointer, by theme.
-std::vector<gui::BoxShadow> card_shadows(bool dark, bool hovered) {
-    const gui::Hsla black = gui::black();
-    const gui::Hsla white = gui::white();
-    if (dark) {
-        if (hovered) return {{black.opacity(0.5f), {0, 6}, 20, 0}, {white.opacity(0.08f), {0, 0}, 0, 1}};
-        return {{white.opacity(0.06f), {0, 0}, 0, 1}};
-    }
-    if (hovered) return {{black.opacity(0.10f), {0, 4}, 16, 0}, {black.opacity(0.06f), {0, 0}, 0, 1}};
-    return {{black.opacity(0.06f), {0, 1}, 2, 0}, {black.opacity(0.05f), {0, 0}, 0, 1}};
 }
 
 }  // namespace
@@ -89,8 +77,8 @@ gui::Div task_card(const StartItem& item, gui::Hsla accent, gui::Window& window,
                         .pt(10)
                         .px(10)
                         .pb(14)
-                        .shadow(card_shadows(palette.is_dark, false))
-                        .hover(gui::refine().shadow(card_shadows(palette.is_dark, true)))
+                        .shadow(ui::pill_shadows(palette))
+                        .hover(gui::refine().shadow(ui::popover_shadows(palette)))
                         .role("button")
                         .label(item.title)
                         .description(item.description)

@@ -1,6 +1,6 @@
 #pragma once
-// One row of the start screen's page rail: an icon, the page's name and, for some pages, a
-// count.
+// The rows of the start screen's rail: a page's row (an icon, the page's name and, for some
+// pages, a count) and the Settings row.
 
 #include <cstddef>
 #include <optional>
@@ -16,5 +16,8 @@ namespace shell::home {
 // on show while nothing is searched). `icon` is an asset name ("icons/house.svg").
 gui::Div nav_item(view::StartPage page, std::string icon, std::string label, std::optional<std::size_t> count,
                   bool selected, gui::Window& window, gui::Context<view::StartScreen>& cx);
+
+// The row "nav-settings", which opens the settings.
+gui::Div settings_item(gui::Window& window, gui::App& app);
 
 }  // namespace shell::home

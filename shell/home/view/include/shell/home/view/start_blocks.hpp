@@ -1,7 +1,9 @@
 #pragma once
 // The small pieces every page of the start screen is drawn with: the focus handles of its
-// items, icon tiles, page headers, section headings and the keys that activate an item.
+// items, icon tiles, page headers, section headings, the keys that activate an item, the
+// places the tour points at, the "See all" toggles and the fitting of pictures.
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -9,8 +11,11 @@
 #include "gui/app/app.hpp"
 #include "gui/element/div.hpp"
 #include "gui/element/element_id.hpp"
+#include "gui/geometry.hpp"
 #include "gui/input/focus.hpp"
 #include "gui/window/window.hpp"
+#include "shell/home/view/start_screen.hpp"
+#include "ui/handler.hpp"
 #include "ui/palette.hpp"
 
 namespace shell::home {
@@ -36,5 +41,19 @@ gui::Div section_heading(std::string title, gui::AnyElement trailing, const ui::
 // key. `item` must carry its id already.
 gui::Div activatable(gui::Div item, const gui::ElementId& id, std::function<void(gui::Window&, gui::App&)> act,
                      gui::Window& window, gui::App& app);
+
+// `content` wrapped in the element `id`, which the start screen's tour points at.
+gui::Div tour_target(const char* id, gui::Div content);
+
+// Flips the screen's `flag` (a section's "See all") while the screen is there, and redraws it.
+ui::Handler flip_on_click(gui::WeakEntity<view::StartScreen> screen, bool view::StartScreen::*flag);
+
+enum class PictureFit : std::uint8_t {
+    Cover,  // the whole box, cropped by its clip
+    Contain,  // the whole picture
+};
+
+// Where a picture `picture` px big lies, scaled to `fit` and centred in `box`.
+gui::Bounds fitted_bounds(gui::Size picture, gui::Bounds box, PictureFit fit);
 
 }  // namespace shell::home

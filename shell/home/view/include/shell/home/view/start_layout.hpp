@@ -6,6 +6,8 @@
 namespace shell::home::view {
 
 inline constexpr float kSidebarWidth = 248;
+// Between the recent files' tiles, across and down.
+inline constexpr float kTileGap = 16;
 
 // The main column's width for a screen `measured` wide: the room beside the sidebar, kept
 // within 320 and 1080 (320 when not a number), less the column's padding.
