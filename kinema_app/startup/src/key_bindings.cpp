@@ -7,6 +7,7 @@
 
 #include "editor/actions.hpp"
 #include "editor/views/timeline_column.hpp"
+#include "shell/home/view/start_actions.hpp"
 
 namespace startup {
 
@@ -14,6 +15,7 @@ namespace {
 
 using editor::views::kAreaKeyContext;
 using kinema::kEditorKeyContext;
+using shell::home::kStartKeyContext;
 
 // The texts are fixed and parse: a failure is a fault of this table.
 gui::KeyBinding key(std::string_view keys, const gui::Action& action, std::string_view context) {
@@ -35,6 +37,8 @@ gui::KeyBinding bind_add_marker_in_area(std::string_view keys) {
 
 std::vector<gui::KeyBinding> bind_keys() {
     using namespace kinema;
+    using shell::home::FocusStartSearch;
+    using shell::home::OpenStartFiles;
     return {
         key("cmd-alt-n", NewProject{}, kEditorKeyContext),
         key("cmd-n", NewComp{}, kEditorKeyContext),
@@ -122,6 +126,10 @@ std::vector<gui::KeyBinding> bind_keys() {
         key("g", ToolPen{}, kAreaKeyContext),
         key("cmd-t", ToolText{}, kAreaKeyContext),
         key("escape", Cancel{}, kAreaKeyContext),
+        // The start screen sits inside the editor's context: its own bindings win there.
+        key("cmd-f", FocusStartSearch{}, kStartKeyContext),
+        key("cmd-k", FocusStartSearch{}, kStartKeyContext),
+        key("cmd-o", OpenStartFiles{}, kStartKeyContext),
     };
 }
 

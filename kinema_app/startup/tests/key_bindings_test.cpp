@@ -1,5 +1,6 @@
 // The editor's key bindings: the table as written, every key of it parsed, and which
-// binding a keystroke reaches from where the focus lies, beside the shell's global ones.
+// binding a keystroke reaches from where the focus lies, beside the shell's global ones,
+// the start screen's inside the editor's.
 #include "startup/key_bindings.hpp"
 
 #include <gtest/gtest.h>
@@ -22,8 +23,9 @@ namespace {
 using gui::Modifiers;
 
 TEST(KeyBindings, BindEightySixKeysToEightyFourEditorActionsInTheTwoContexts) {
-    const std::vector<gui::KeyBinding> bindings = startup::bind_keys();
-    ASSERT_EQ(bindings.size(), 86u);
+    std::vector<gui::KeyBinding> bindings = startup::bind_keys();
+    ASSERT_EQ(bindings.size(), 89u);
+    bindings.resize(86);  // less the start screen's
     gui::ActionRegistry registry;  // as the program fills it: no name is taken twice
     ASSERT_TRUE(shell::register_shell_actions(registry));
     ASSERT_TRUE(editor::controller::register_editor_actions(registry));
@@ -63,9 +65,12 @@ TEST(KeyBindings, RowsReadAsWritten) {
         {73, "-", "kinema::TimelineZoomOut", "KinemaArea", {}, "-"},
         {74, "\\", "kinema::TimelineFit", "KinemaArea", {}, "\\"},
         {85, "escape", "kinema::Cancel", "KinemaArea", {}, "escape"},
+        {86, "cmd-f", "shell::home::FocusStartSearch", "StartScreen", {.control = true}, "f"},
+        {87, "cmd-k", "shell::home::FocusStartSearch", "StartScreen", {.control = true}, "k"},
+        {88, "cmd-o", "shell::home::OpenStartFiles", "StartScreen", {.control = true}, "o"},
     };
     const std::vector<gui::KeyBinding> bindings = startup::bind_keys();
-    ASSERT_EQ(bindings.size(), 86u);
+    ASSERT_EQ(bindings.size(), 89u);
     for (const Row& r : rows) {
         const gui::KeyBinding& b = bindings[r.index];
         EXPECT_EQ(b.text, r.text) << "row " << r.index + 1;
@@ -100,6 +105,7 @@ TEST(KeyBindings, TheInnermostContextOnTheFocusPathTakesTheKey) {
     const std::vector<std::string> nowhere;
     const std::vector<std::string> editor = {"KinemaEditor"};
     const std::vector<std::string> area = {"KinemaEditor", "KinemaArea"};
+    const std::vector<std::string> start = {"KinemaEditor", "StartScreen"};
     struct Row {
         Modifiers modifiers;
         const char* key;
@@ -128,6 +134,11 @@ TEST(KeyBindings, TheInnermostContextOnTheFocusPathTakesTheKey) {
         {{}, "delete", area, "kinema::Delete"},
         {{}, "\\", area, "kinema::TimelineFit"},
         {{.shift = true}, "f9", area, "kinema::EaseIn"},
+        {cmd, "k", editor, "kinema::CompSettings"},
+        {cmd, "k", start, "shell::home::FocusStartSearch"},
+        {cmd, "f", start, "shell::home::FocusStartSearch"},
+        {cmd, "o", start, "shell::home::OpenStartFiles"},
+        {cmd, "s", start, "kinema::Save"},
     };
     const gui::Keymap keymap = start_keymap();
     for (const Row& r : rows) {

@@ -75,7 +75,8 @@ TEST_F(RunApp, TheLoadedPreferencesShapeTheFirstWindow) {
         return std::count_if(app.keymap().bindings().begin(), app.keymap().bindings().end(),
                              [prefix](const gui::KeyBinding& b) { return b.action->name().starts_with(prefix); });
     };
-    EXPECT_EQ(bound("shell::"), 6);
+    EXPECT_EQ(bound("shell::home::"), 3);  // the start screen's
+    EXPECT_EQ(bound("shell::") - bound("shell::home::"), 6);
     EXPECT_EQ(bound("kinema::"), 86);
     EXPECT_EQ(app.menus().size(), 8u);
     ASSERT_EQ(app.windows().size(), 1u);

@@ -16,7 +16,7 @@ namespace startup {
 gui::KeyBinding bind_delete_in_area(std::string_view keys);
 gui::KeyBinding bind_add_marker_in_area(std::string_view keys);
 
-// The 86 bindings, in the order they are to be added to the keymap.
+// The 86 bindings of the editor, then the start screen's three, in the order they are to be added to the keymap.
 std::vector<gui::KeyBinding> bind_keys();
 
 }  // namespace startup

@@ -9,11 +9,15 @@ void clear_search_input(const gui::Entity<gui_kit::InputState>& input, gui::App&
                [](gui_kit::InputState& state, gui::Context<gui_kit::InputState>& cx) { state.set_text("", cx); });
 }
 
-void select_section(StartScreen& screen, StartPage page, gui::Context<StartScreen>& cx) {
-    clear_search_input(screen.search_input, cx.app());
+void show_page(StartScreen& screen, StartPage page, gui::Context<StartScreen>& cx) {
     if (screen.page != page) screen.main_scroll->offset = {0, 0};
     screen.page = page;
     cx.notify();
+}
+
+void select_section(StartScreen& screen, StartPage page, gui::Context<StartScreen>& cx) {
+    clear_search_input(screen.search_input, cx.app());
+    show_page(screen, page, cx);
 }
 
 void select_section(const gui::WeakEntity<StartScreen>& screen, StartPage page, gui::App& app) {

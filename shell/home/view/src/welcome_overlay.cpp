@@ -4,16 +4,22 @@
 #include <utility>
 
 #include "shell/app_info.hpp"
+#include "shell/home/view/start_navigation.hpp"
 #include "shell/home/view/welcome_sheet.hpp"
 #include "shell/home/welcome_finish.hpp"
 #include "shell/preference_store.hpp"
 
 namespace shell::home::view {
 
-std::optional<gui::AnyElement> welcome_overlay(const StartScreen& screen, const StartFrame& frame, gui::Window& window,
+std::optional<gui::AnyElement> welcome_overlay(StartScreen& screen, const StartFrame& frame, gui::Window& window,
                                                gui::Context<StartScreen>& cx) {
     gui::App& app = cx.app();
-    if (current_shell_prefs(app).welcomed || !frame.content.offer_welcome()) return std::nullopt;
+    if (current_shell_prefs(app).welcomed || !frame.content.offer_welcome()) {
+        screen.welcome_focus.reset();
+        return std::nullopt;
+    }
+    const bool first_frame = !screen.welcome_focus;
+    if (first_frame) screen.welcome_focus = app.focus_handle();
     const gui::WeakEntity<StartScreen> weak = cx.weak_entity();
     WelcomeSheet sheet{
         .display_name = std::string(shell::app().display_name),
@@ -31,6 +37,8 @@ std::optional<gui::AnyElement> welcome_overlay(const StartScreen& screen, const 
                 a.update(*entity,
                          [&](StartScreen& s, gui::Context<StartScreen>& c) { finish_welcome(s, started, w, c); });
         }),
+        .focus = screen.welcome_focus,
+        .take_focus = first_frame,
     };
     return render_welcome_sheet(std::move(sheet), window, app);
 }
@@ -47,10 +55,10 @@ void set_welcome_choice(view::StartScreen& screen, bool advanced, gui::Context<v
 void finish_welcome(view::StartScreen& screen, bool started, gui::Window& window, gui::Context<view::StartScreen>& cx) {
     gui::App& app = cx.app();
     apply_welcome(app, started, screen.advanced_choice);
+    screen.welcome_focus.reset();
     if (welcome_runs_tour(started, screen.advanced_choice)) {
-        screen.page = view::StartPage::Home;
-        app.update(screen.search_input,
-                   [](gui_kit::InputState& input, gui::Context<gui_kit::InputState>& c) { input.set_text("", c); });
+        view::clear_search_input(screen.search_input, app);
+        view::show_page(screen, view::StartPage::Home, cx);
         app.update(screen.tour, [&](ui::components::tour::Tour& tour, gui::Context<ui::components::tour::Tour>& c) {
             tour.start(start_tour_steps(), window, c);
         });

@@ -176,6 +176,9 @@ gui::Div footer(const WelcomeSheet& sheet) {
 gui::AnyElement render_welcome_sheet(WelcomeSheet sheet, gui::Window& window, gui::App& app) {
     const ui::Palette& palette = ui::current_palette(app);
     const ui::ValueHandler<bool> finish = sheet.finish;
+    const std::optional<gui::FocusHandle> focus = sheet.focus;
+    if (sheet.take_focus)
+        window.focus(item_focus_handle(gui::ElementId(sheet.advanced_choice ? "pro" : "new"), window, app));
     gui::Div card = gui::div()
                         .id("welcome-sheet")
                         .flex()
@@ -205,6 +208,7 @@ gui::AnyElement render_welcome_sheet(WelcomeSheet sheet, gui::Window& window, gu
         .justify_center()
         .bg(palette.scrim)
         .occlude()
+        .when(focus.has_value(), [&](gui::Div& d) { d.track_focus(*focus); })
         .on_key_down([finish](const gui::KeyDownEvent& e, gui::Window& w, gui::App& a) {
             if (e.keystroke.key != "escape") return;
             a.stop_propagation();

@@ -146,10 +146,14 @@ TEST_F(StartNavigation, TheSettingsRowAsksForTheSettingsWindowAndKeepsThePage) {
     EXPECT_EQ(record(w, "nav-settings").label, "Settings");
 }
 
-TEST_F(StartNavigation, CommandKOnSamplesShowsHomeWithTheCaretInTheSearchAndItsText) {
-    gui::Window& w = show();
+TEST_F(StartNavigation, CommandKOnSamplesShowsHomeFromItsTopWithTheCaretInTheSearchAndItsText) {
+    content.samples.resize(12);
+    gui::Window& w = show({1200, 400});
     settle(w);
     click(w, "nav-Samples");
+    drive::scroll(w, bounds_of(w, "start-main").center(), {0, -120});
+    settle(w);
+    ASSERT_GT(state().main_scroll->offset.y, 0);
     set_query("lo");
     const gui::FocusHandle search = app.read(state().search_input).focus_handle();
     w.focus(state().focus);
@@ -160,6 +164,7 @@ TEST_F(StartNavigation, CommandKOnSamplesShowsHomeWithTheCaretInTheSearchAndItsT
     drive::key(w, "k", {.control = true});
     settle(w);
     EXPECT_EQ(state().page, StartPage::Home);
+    EXPECT_EQ(state().main_scroll->offset.y, 0);
     EXPECT_TRUE(w.is_focused(search.id()));
     EXPECT_EQ(query(), "lo");
 }
@@ -217,9 +222,11 @@ TEST_F(StartNavigation, TabMovesTheKeyboardAlongTheRailAndStopsThere) {
     EXPECT_EQ(bubbled, 0);
 }
 
-TEST_F(StartNavigation, DraggedFilesBorderTheScreenAndDroppedOnesOpen) {
+TEST_F(StartNavigation, DraggedFilesBorderTheScreenWithoutNarrowingItAndDroppedOnesOpen) {
     gui::Window& w = show();
     settle(w);
+    const float measured = state().measured_width;
+    const gui::Bounds sidebar = bounds_of(w, "nav-Home");
     const ui::Palette& palette = ui::current_palette(app);
     const auto bordered = [&] {
         const gui::Bounds root = bounds_of(w, "start-screen");
@@ -236,6 +243,8 @@ TEST_F(StartNavigation, DraggedFilesBorderTheScreenAndDroppedOnesOpen) {
     EXPECT_TRUE(w.dirty());
     settle(w);
     EXPECT_TRUE(bordered());
+    EXPECT_EQ(state().measured_width, measured);
+    EXPECT_EQ(bounds_of(w, "nav-Home"), sidebar) << "nothing inside moves";
     drive::drag_files_out(w);
     EXPECT_TRUE(w.dirty());
     settle(w);

@@ -15,6 +15,7 @@
 #include "gui-kit/root.hpp"
 #include "platform/ui_language.hpp"
 #include "scoped_env.hpp"
+#include "shell/home/view/start_actions.hpp"
 #include "shell/home/view/start_blocks.hpp"
 #include "shell/home/view/start_screen.hpp"
 #include "shell/home/view/welcome_overlay.hpp"
@@ -180,6 +181,42 @@ TEST_F(WelcomeSheetTest, EscapeOnSkipOrACardEndsLikeSkip) {
         EXPECT_TRUE(w.is_focused(state().focus.id()));
         EXPECT_FALSE(shown(w));
     }
+}
+
+TEST_F(WelcomeSheetTest, TheSheetHoldsTheKeyboardAndTheScreenBelowTakesNoKeys) {
+    gui::Window& w = open_screen();
+    app.update(*screen, [](StartScreen& s, gui::Context<StartScreen>& cx) {
+        s.page = StartPage::Samples;
+        cx.notify();
+    });
+    settle(w);
+    EXPECT_TRUE(w.find("welcome-sheet/new")->focused) << "the selected card, from the first frame";
+    ASSERT_TRUE(state().welcome_focus);
+    const gui::FocusId sheet = state().welcome_focus->id();
+    const gui::FocusId search = app.read(state().search_input).focus_handle().id();
+
+    w.focus(state().focus);
+    for (int i = 0; i < 12; ++i) {
+        SCOPED_TRACE(i);
+        gui::testing::key(w, "tab", {.shift = i % 3 == 2});
+        settle(w);
+        EXPECT_TRUE(w.contains_focus(sheet));
+    }
+    for (const char* key : {"k", "f"}) {
+        SCOPED_TRACE(key);
+        gui::testing::key(w, key, {.control = true});
+        w.dispatch_action(FocusStartSearch{});
+        settle(w);
+        EXPECT_EQ(state().page, StartPage::Samples);
+        EXPECT_FALSE(w.is_focused(search));
+    }
+
+    focus_on(w, "welcome-skip");
+    gui::testing::key(w, "enter");
+    gui::testing::key(w, "k", {.control = true});  // before the next frame
+    EXPECT_FALSE(state().welcome_focus);
+    EXPECT_TRUE(w.is_focused(search));
+    EXPECT_EQ(state().page, StartPage::Home);
 }
 
 TEST_F(WelcomeSheetTest, EscapeInTheLanguageMenuOnlyClosesTheMenu) {

@@ -1,6 +1,7 @@
 #pragma once
-// What the start screen's root does besides drawing: its keys, the files dropped on it and
-// the border while they are dragged over it, and the measuring of its width.
+// What the start screen's root does besides drawing: its keys and actions, the files dropped
+// on it and the border while they are dragged over it, and the measuring of its width. While
+// the welcome sheet shows, Tab stays among its stops and the other keys and actions do nothing.
 
 #include "gui/app/app.hpp"
 #include "gui/element/div.hpp"

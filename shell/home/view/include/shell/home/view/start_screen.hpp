@@ -59,6 +59,7 @@ public:
     std::unordered_map<PathKey, ThumbnailEntry, PathKeyHash> thumbnails;
     // Decoded once per sample id; null when a sample has no usable picture.
     std::unordered_map<std::string, std::shared_ptr<const gui::BgraImage>> sample_pictures;
+    std::optional<gui::FocusHandle> welcome_focus;  // the welcome sheet's, from its first frame until it ends
 
 private:
     FileStatuses file_statuses_;

@@ -4,6 +4,7 @@
 // settings are stored and applied the moment they are picked; the mode is the caller's to
 // keep until the sheet ends. The sheet keeps nothing but its controls' focus handles.
 
+#include <optional>
 #include <string>
 
 #include "gui/app/app.hpp"
@@ -23,6 +24,8 @@ struct WelcomeSheet {
     bool advanced_choice = false;  // false selects the "new" card, true the "pro" card
     ui::ValueHandler<bool> choose;  // a card was chosen: true for "pro"
     ui::ValueHandler<bool> finish;  // the sheet ends: true for Start, false for Skip
+    std::optional<gui::FocusHandle> focus;  // the shade tracks it, for the keyboard to stay inside
+    bool take_focus = false;  // the selected card takes the keyboard in this frame
 };
 
 // The shade "welcome" over the whole start screen with the sheet centred on it. The shade
