@@ -8,6 +8,7 @@
 #include "shell/home/view/start_navigation.hpp"
 #include "shell/start_text.hpp"
 #include "ui/palette.hpp"
+#include "ui/shadows.hpp"
 #include "ui/text_preset.hpp"
 
 namespace shell::home {
@@ -50,7 +51,7 @@ gui::Div rail_row(const gui::ElementId& id, std::string icon, std::string label,
                        .truncate()
                        .child(std::move(label)));
     if (selected) {
-        row.bg(palette.raised).shadow({gui::BoxShadow{gui::black().opacity(0.06f), {0, 1}, 2, 0}});
+        row.bg(palette.raised).shadow(ui::pill_shadows(palette));
     } else {
         row.hover(gui::refine().bg(palette.hover));
     }

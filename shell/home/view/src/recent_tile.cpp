@@ -75,6 +75,8 @@ gui::AnyElement recent_tile(const RecentTile& tile, const ui::Palette& palette, 
     const std::string name = platform::utf8_lossy(parts.name);
     std::string subtitle = recent_subtitle(platform::utf8_lossy(parts.folder_name), tile.date);
     const float height = thumbnail_height(tile.width);
+    // The picture lifts while the pointer is anywhere on its tile.
+    const std::string group = "recent-tile-" + std::to_string(tile.index);
 
     gui::Div picture = gui::div()
                            .relative()
@@ -84,7 +86,8 @@ gui::AnyElement recent_tile(const RecentTile& tile, const ui::Palette& palette, 
                            .rounded(8)
                            .overflow_hidden()
                            .bg(palette.sunken)
-                           .shadow(ui::pill_shadows(palette));
+                           .shadow(ui::pill_shadows(palette))
+                           .group_hover(group, gui::refine().shadow(ui::popover_shadows(palette)));
     if (tile.picture) picture.child(covering(tile.picture, tile.width, height));
     else picture.child(placeholder(tile.path, palette));
 
@@ -95,6 +98,8 @@ gui::AnyElement recent_tile(const RecentTile& tile, const ui::Palette& palette, 
                         .flex_col()
                         .w(tile.width)
                         .min_w(0)
+                        .rounded(8)
+                        .group(group)
                         .role("button")
                         .label(name)
                         .description(subtitle)

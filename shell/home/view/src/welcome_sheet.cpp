@@ -145,12 +145,18 @@ gui::Div choices(const WelcomeSheet& sheet, gui::Window& window, gui::App& app) 
             std::string(start_text(StartText::UsedBeforeNote)), sheet.advanced_choice, chooser(true), window, app));
 }
 
+// The plain border vanishes on the dark sheet, so a dark card takes a stronger one.
+gui::Hsla unselected_border(const ui::Palette& palette) {
+    return palette.is_dark ? palette.border_strong.opacity(0.6f) : palette.border;
+}
+
 gui::Div settings_row(const ui::Palette& palette, gui::App& app) {
     const ShellPrefs prefs = current_shell_prefs(app);
     return gui::div()
         .flex()
         .flex_row()
         .gap(16)
+        .mt(20)
         .child(setting_column(CoreText::Language, language_dropdown(prefs), palette).flex_1().min_w(0))
         .child(setting_column(CoreText::Appearance, appearance_control(prefs), palette).flex_shrink_0());
 }
@@ -231,7 +237,7 @@ gui::Div welcome_choice_card(std::string id, std::string icon, std::string title
                         .p(14)
                         .rounded(12)
                         .border(1)
-                        .border_color(selected ? palette.primary : palette.border)
+                        .border_color(selected ? palette.primary : unselected_border(palette))
                         .when(selected, [&](gui::Div& d) { d.bg(palette.primary_tint); })
                         .when(!selected, [&](gui::Div& d) { d.hover(gui::refine().bg(palette.hover)); })
                         .role("radio")

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -19,7 +20,10 @@
 #include "content/content_files.hpp"
 #include "counting_store.hpp"
 #include "document/sessions/documents.hpp"
+#include "document/sessions/session_time.hpp"
+#include "editor/commands/editor_tick.hpp"
 #include "editor/controller/editor_shell_host.hpp"
+#include "editor/controller/new_editor.hpp"
 #include "editor/controller/window_start_screen.hpp"
 #include "editor_screen.hpp"
 #include "event_driver.hpp"
@@ -28,6 +32,7 @@
 #include "shell/host.hpp"
 #include "shell/main_window.hpp"
 #include "shell/preference_store.hpp"
+#include "startup/key_bindings.hpp"
 #include "test_app.hpp"
 #include "ui/appearance.hpp"
 #include "window_golden.hpp"
@@ -67,6 +72,15 @@ protected:
         app.set_global(::shell::PreferencesGlobal{
             std::make_shared<::shell::testing::CountingStore>(::shell::ShellPrefs{}, saves)});
         ui::apply_theme_mode(false, app);
+        app.bind_keys(startup::bind_keys());
+        app.set_menus({{"Kinema Works", false, {}},
+                       {"File", false, {}},
+                       {"Edit", false, {}},
+                       {"Composition", false, {}},
+                       {"Layer", false, {}},
+                       {"Animation", false, {}},
+                       {"View", false, {}},
+                       {"Window", false, {}}});
     }
 
     // Ten recent documents, newest first: eight packages and, third and sixth, two that are gone.
@@ -95,12 +109,30 @@ protected:
         return true;
     }
 
+    // Whether the viewer of the current document shows the frame at its playhead and every
+    // frame it prepares ahead is stored, so the picture no longer changes.
+    bool frame_shown() {
+        const Editor& e = app.read(editor);
+        const document::DocumentSession* s = document::current_session(e.documents);
+        if (!s || e.fit_pending) return false;
+        const std::uint64_t frame = document::frame_at_time(e.documents, s->playhead);
+        const bool cached = std::any_of(e.preview_cache.map.begin(), e.preview_cache.map.end(), [&](const auto& entry) {
+            return entry.first.session == s->session_number && entry.first.content_revision == s->content_revision &&
+                   entry.first.frame == frame;
+        });
+        bool prepared = false;
+        controller::update_editor(app, editor.downgrade(), [&](Editor& ed, EditorHost& host) {
+            prepared = commands::render_plan(ed, host).empty();
+        });
+        return cached && prepared;
+    }
+
     void expect_screen(gui::Window& w, const std::string& name) {
-        // No document is open, so no viewer fit is waited for.
         std::optional<gui::BgraImage> shown;
         app.run_until(
             [&] {
                 if (w.dirty()) return false;
+                if (document::current_session(app.read(editor).documents) && !frame_shown()) return false;
                 shown = w.grab_screen();
                 return shown && gui::testing::differing_pixels(*shown, w.render_image()) == 0;
             },
@@ -133,7 +165,11 @@ protected:
     gui::App app{gui::make_platform()};
     std::shared_ptr<int> saves = std::make_shared<int>(0);
     platform::PrivateFolder folder = platform::PrivateFolder::create("start-screen").value();
-    controller::EditorEntity editor = testing::make_app_host_editor(app);
+    controller::EditorEntity editor = app.new_entity<Editor>([this](gui::Context<Editor>& cx) {
+        controller::NewEditor setup;
+        setup.host = std::make_unique<controller::AppEditorHost>(app, cx.weak_entity());
+        return controller::make_editor(cx, std::move(setup));
+    });
     canvas::surface::CanvasHandle canvas = testing::attach_cpu_canvas(app, editor);
 };
 
@@ -166,6 +202,11 @@ TEST_F(StartScreenScreen, AFirstStartTenRecentFilesTheSearchAndOpeningOne) {
     ASSERT_TRUE(app.run_until([&] { return !w->dirty(); }, 10s));
     EXPECT_GT(screen().main_scroll->offset.y, 0);
     expect_screen(*w, "start_recent");
+    ui::apply_theme_mode(true, app);
+    app.refresh_windows();
+    expect_screen(*w, "start_recent_dark");
+    ui::apply_theme_mode(false, app);
+    app.refresh_windows();
 
     // The newest document saved again as another sample: its tile shows the new thumbnail
     // once the statuses are asked for again, two seconds on.
@@ -214,6 +255,7 @@ TEST_F(StartScreenScreen, AFirstStartTenRecentFilesTheSearchAndOpeningOne) {
     }
     drive::key(*w, "escape");
     drive::type(*w, "logo");
+    drive::mouse_move(*w, {1300, 820});
     ASSERT_TRUE(app.run_until([&] { return !w->dirty(); }, 10s));
     expect_screen(*w, "start_search");
     drive::key(*w, "escape");
