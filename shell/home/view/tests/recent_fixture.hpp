@@ -153,7 +153,9 @@ protected:
                 app.update(*screen, [&](StartScreen& s, gui::Context<StartScreen>& scx) {
                     StartFrame frame{
                         .content = content, .palette = palette, .content_width = w.viewport_size().width - 40};
-                    frame.recent = shown_recent_files(s, content.recent_files(app), now, scx);
+                    ShownRecent shown = shown_recent_files(s, content.recent_files(app), now, scx);
+                    frame.recent = std::move(shown.paths);
+                    frame.recent_keys = std::move(shown.keys);
                     section = recent_section(s, frame, w, scx);
                 });
                 return gui::div()
