@@ -1,7 +1,8 @@
 #pragma once
-// One thread that runs the file checks in turn, started with the first check and never
-// joined: a check that hangs on a dead mount then holds up the checks after it, nothing
-// else, and the app still quits. Jobs left waiting when the worker goes are dropped unrun.
+// One thread that runs the file jobs (status checks, thumbnail reads) in turn, started with
+// the first job and never joined: a job that hangs on a dead mount then holds up the jobs
+// after it, nothing else, and the app still quits. Jobs left waiting when the worker goes
+// are dropped unrun.
 
 #include <functional>
 #include <memory>

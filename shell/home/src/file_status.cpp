@@ -60,21 +60,22 @@ std::optional<FileStatuses::Finished> FileStatuses::finish_check(const PathKey& 
     return finished;
 }
 
-void check_in_background(gui::App& app, FileStatuses::Reader reader, std::filesystem::path path,
-                         std::function<void(FileStatus, gui::App&)> done) {
-    const gui::Poster poster = app.poster();
-    auto posted = app.default_global<FileCheckWorker>().post(
-        [reader = std::move(reader), path = std::move(path), done, poster]() mutable {
-            FileStatus status = reader(path);
-            poster([done = std::move(done), status = std::move(status)](gui::App& a) mutable {
-                done(std::move(status), a);
-            });
-        });
-    if (posted) return;
+bool post_file_job(gui::App& app, std::function<void()> job) {
+    auto posted = app.default_global<FileCheckWorker>().post(std::move(job));
+    if (posted) return true;
     platform::log::write(platform::log::Level::Error, kLogTarget,
                          "could not start the file checks' thread: " + posted.error());
+    return false;
+}
+
+void check_in_background(gui::App& app, FileStatuses::Reader reader, std::filesystem::path path,
+                         std::function<void(FileStatus, gui::App&)> done) {
     // Unread, the file counts as present without a time, as on any other failure.
-    poster([done = std::move(done)](gui::App& a) { done(FileStatus::present(std::nullopt), a); });
+    spawn_file_job<FileStatus>(
+        app, [reader = std::move(reader), path = std::move(path)] { return reader(path); },
+        FileStatus::present(std::nullopt))
+        .then([done = std::move(done)](FileStatus status, gui::App& a) { done(std::move(status), a); }, app)
+        .detach();
 }
 
 }  // namespace shell::home

@@ -40,17 +40,22 @@ std::string two_digits(unsigned value) {
 }  // namespace
 
 std::optional<std::string> recent_file_date(FileTime file, FileTime now) {
-    const auto at = to_local_datetime(file.seconds, file.nanoseconds);
     const auto today = to_local_datetime(now.seconds, now.nanoseconds);
-    if (!at || !today) return std::nullopt;
+    if (!today) return std::nullopt;
+    return recent_file_date(file, *today);
+}
+
+std::optional<std::string> recent_file_date(FileTime file, const LocalDateTime& today) {
+    const auto at = to_local_datetime(file.seconds, file.nanoseconds);
+    if (!at) return std::nullopt;
     const std::int64_t days_ago =
-        days_since_epoch(today->year, today->month, today->day) - days_since_epoch(at->year, at->month, at->day);
+        days_since_epoch(today.year, today.month, today.day) - days_since_epoch(at->year, at->month, at->day);
     const std::string time = two_digits(at->hours) + ":" + two_digits(at->minutes);
     if (days_ago == 0) return platform::fill_placeholders(core_text(CoreText::TodayAt), {{"time", time}});
     if (days_ago == 1) return platform::fill_placeholders(core_text(CoreText::YesterdayAt), {{"time", time}});
     const std::string day = std::to_string(at->day);
     const std::string_view month = month_name(at->month);
-    if (at->year == today->year) {
+    if (at->year == today.year) {
         return platform::fill_placeholders(core_text(CoreText::DayMonth), {{"day", day}, {"month", month}});
     }
     const std::string year = std::to_string(at->year);

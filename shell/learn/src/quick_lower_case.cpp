@@ -27,10 +27,18 @@ constexpr Range kLatinExtendedA{0x0100, 0x017F};
 constexpr char32_t kCapitalIWithDot = 0x0130;
 constexpr char32_t kCapitalYWithDiaeresis = 0x0178;
 
-// Blocks without a cased character.
-constexpr std::array<Range, 2> kUncased{{
+// Blocks without a cased character: punctuation, currency signs, arrows, operators and
+// technical signs, CJK punctuation, kana, the CJK ideographs, Hangul syllables and the
+// replacement character that bad UTF-8 reads as.
+constexpr std::array<Range, 9> kUncased{{
     {0x2000, 0x206F},
+    {0x20A0, 0x20CF},
     {0x2190, 0x23FF},
+    {0x3000, 0x30FF},
+    {0x3400, 0x4DBF},
+    {0x4E00, 0x9FFF},
+    {0xAC00, 0xD7A3},
+    {0xFFFD, 0xFFFD},
 }};
 
 }  // namespace

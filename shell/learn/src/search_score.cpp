@@ -44,22 +44,27 @@ std::uint32_t word_weight(std::string_view word, const std::vector<std::string_v
 
 }  // namespace
 
+FoldedQuery::FoldedQuery(std::string_view trimmed_query)
+    : text_(fold_search_text(trimmed_query)),
+      words_(pieces(text_, [](char32_t c) { return !platform::is_white_space(c); })) {}
+
 SearchMatch search_score(std::string_view query, std::string_view title, std::string_view body) {
-    const std::string folded_query = fold_search_text(query);
-    const std::vector<std::string_view> words =
-        pieces(folded_query, [](char32_t c) { return !platform::is_white_space(c); });
-    if (words.empty()) return {};
+    return search_score(FoldedQuery(platform::trim_white_space(query)), title, body);
+}
+
+SearchMatch search_score(const FoldedQuery& query, std::string_view title, std::string_view body) {
+    if (query.words().empty()) return {};
     const std::string folded_title = fold_search_text(title);
     const std::string folded_body = fold_search_text(body);
     const std::vector<std::string_view> title_words = pieces(folded_title, is_word_char);
 
     std::uint32_t score = 0;
-    for (std::string_view word : words) {
+    for (std::string_view word : query.words()) {
         const std::uint32_t weight = word_weight(word, title_words, folded_title, folded_body);
         if (weight == 0) return {};
         score += weight;
     }
-    if (folded_title.starts_with(fold_search_text(platform::trim_white_space(query)))) score += 2;
+    if (folded_title.starts_with(query.text())) score += 2;
     return {true, score};
 }
 

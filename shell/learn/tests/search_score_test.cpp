@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "platform/white_space.hpp"
+
 namespace shell::learn {
 namespace {
 
@@ -58,6 +60,9 @@ TEST(SearchScoreTest, WeighsEveryWordAndTheTitlePrefix) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.query + " / " + c.title);
         EXPECT_EQ(search_score(c.query, c.title, c.body), c.match);
+        // Folded once for many items, the trimmed query scores the same.
+        const FoldedQuery folded(platform::trim_white_space(c.query));
+        EXPECT_EQ(search_score(folded, c.title, c.body), c.match);
     }
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -65,30 +66,35 @@ gui::Div empty_box(const ui::Palette& palette) {
             platform::fill_placeholders(start_text(StartText::NoRecentFilesNote), {{"keys", keys}})));
 }
 
-FileTime wall_clock_now() {
+// The wall clock's time in the local time zone, once for all the tiles of a frame.
+std::optional<LocalDateTime> local_now() {
     const auto since = std::chrono::system_clock::now().time_since_epoch();
     const auto seconds = std::chrono::floor<std::chrono::seconds>(since);
-    return {seconds.count(), static_cast<std::uint32_t>(std::chrono::nanoseconds(since - seconds).count())};
+    auto today = to_local_datetime(seconds.count(),
+                                   static_cast<std::uint32_t>(std::chrono::nanoseconds(since - seconds).count()));
+    if (!today) return std::nullopt;
+    return *today;
 }
 
 gui::Div tile_grid(StartScreen& screen, const StartFrame& frame, std::size_t count, std::size_t columns,
                    gui::Window& window, gui::Context<StartScreen>& cx) {
     const AppContent::ThumbnailReader reader = frame.content.thumbnail_reader();
     const float width = recent_tile_width(frame.content_width, columns);
-    const FileTime now = wall_clock_now();
+    const std::optional<LocalDateTime> today = local_now();
     gui::Div grid = gui::div().flex().flex_col().gap(kTileGap);
     for (std::size_t first = 0; first < count; first += columns) {
         gui::Div row = gui::div().flex().flex_row().gap(kTileGap);
         for (std::size_t i = first; i < std::min(count, first + columns); ++i) {
-            const PathKey key(frame.recent[i]);
+            const PathKey& key = frame.recent_keys[i];
             const FileCheck* check = screen.file_statuses().find(key);
             const FileStatus status = check ? check->status : FileStatus{};
-            row.child(recent_tile({.path = frame.recent[i],
-                                   .index = i,
-                                   .picture = recent_thumbnail(screen, key, status, reader, cx),
-                                   .width = width,
-                                   .date = status.modified ? recent_file_date(*status.modified, now) : std::nullopt},
-                                  frame.palette, window, cx.app()));
+            row.child(recent_tile(
+                {.path = frame.recent[i],
+                 .index = i,
+                 .picture = recent_thumbnail(screen, key, status, reader, cx),
+                 .width = width,
+                 .date = status.modified && today ? recent_file_date(*status.modified, *today) : std::nullopt},
+                frame.palette, window, cx.app()));
         }
         grid.child(std::move(row));
     }

@@ -1,5 +1,6 @@
+#include <algorithm>
 #include <chrono>
-#include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "shell/home/view/recent_section.hpp"
@@ -12,16 +13,18 @@ using namespace std::chrono_literals;
 
 constexpr auto kRefreshEvery = 2s;
 
-// Forgets the statuses and pictures of paths that left the list.
-void prune(StartScreen& screen, const std::vector<std::filesystem::path>& recent) {
-    std::unordered_set<PathKey, PathKeyHash> listed;
-    for (const std::filesystem::path& path : recent) listed.emplace(path);
-    std::vector<PathKey> gone;
+// Forgets the statuses and pictures of paths that left the list (a short one: a scan is
+// enough).
+void prune(StartScreen& screen, const std::vector<PathKey>& listed) {
+    const auto gone = [&](const PathKey& path) {
+        return std::find(listed.begin(), listed.end(), path) == listed.end();
+    };
+    std::vector<PathKey> forgotten;
     for (const auto& [path, check] : screen.file_statuses().table()) {
-        if (!listed.contains(path)) gone.push_back(path);
+        if (gone(path)) forgotten.push_back(path);
     }
-    for (const PathKey& path : gone) screen.file_statuses().forget(path);
-    std::erase_if(screen.thumbnails, [&](const auto& entry) { return !listed.contains(entry.first); });
+    for (const PathKey& path : forgotten) screen.file_statuses().forget(path);
+    std::erase_if(screen.thumbnails, [&](const auto& entry) { return gone(entry.first); });
 }
 
 // Asks for every status again once the refresh interval has passed; a clock that went back
@@ -36,24 +39,24 @@ void refresh(StartScreen& screen, StartScreen::Clock::time_point now, gui::Conte
 
 }  // namespace
 
-std::vector<std::filesystem::path> shown_recent_files(StartScreen& screen,
-                                                      const std::vector<std::filesystem::path>& recent,
-                                                      StartScreen::Clock::time_point now,
-                                                      gui::Context<StartScreen>& cx) {
-    prune(screen, recent);
+ShownRecent shown_recent_files(StartScreen& screen, const std::vector<std::filesystem::path>& recent,
+                               StartScreen::Clock::time_point now, gui::Context<StartScreen>& cx) {
+    std::vector<PathKey> listed(recent.begin(), recent.end());
+    prune(screen, listed);
     refresh(screen, now, cx);
-    std::vector<std::filesystem::path> shown;
-    shown.reserve(recent.size());
-    for (const std::filesystem::path& path : recent) {
-        const PathKey key(path);
-        const FileCheck* check = screen.file_statuses().find(key);
+    ShownRecent shown;
+    shown.paths.reserve(recent.size());
+    shown.keys.reserve(recent.size());
+    for (std::size_t i = 0; i < recent.size(); ++i) {
+        const FileCheck* check = screen.file_statuses().find(listed[i]);
         if (!check) {
-            screen.file_statuses().track(key);
-            request_file_status(screen, key, cx);
+            screen.file_statuses().track(listed[i]);
+            request_file_status(screen, listed[i], cx);
         } else if (check->status.kind == FileStatus::Kind::Missing) {
             continue;
         }
-        shown.push_back(path);
+        shown.paths.push_back(recent[i]);
+        shown.keys.push_back(std::move(listed[i]));
     }
     return shown;
 }

@@ -13,7 +13,9 @@ using State = ThumbnailEntry::State;
 Picture recent_thumbnail(StartScreen& screen, const PathKey& path, const FileStatus& status,
                          AppContent::ThumbnailReader reader, gui::Context<StartScreen>& cx) {
     const auto found = screen.thumbnails.find(path);
-    if (status.kind == FileStatus::Kind::Pending) {
+    // Without a time nothing is loaded: a path the status could not read (one with a NUL
+    // byte among them) might be read as another file.
+    if (!status.modified) {
         return found != screen.thumbnails.end() && found->second.state == State::Ready ? found->second.picture
                                                                                        : nullptr;
     }
@@ -22,9 +24,11 @@ Picture recent_thumbnail(StartScreen& screen, const PathKey& path, const FileSta
     }
     // Stored before the job starts, so that one load runs per path and time.
     screen.thumbnails.insert_or_assign(path, ThumbnailEntry{.stamp = status.modified});
-    thumbnail_completion(
-        cx.app().background_spawn([file = path.path(), reader] { return thumbnail_job(file, reader); }), path,
-        status.modified, cx.weak_entity(), cx.app());
+    // On the file checks' thread: a read can hang on a dead mount, and a decode can take
+    // up to kMostThumbnailDecodedBytes, so one runs at a time, off the shared executor.
+    thumbnail_completion(spawn_file_job<Picture>(
+                             cx.app(), [file = path.path(), reader] { return thumbnail_job(file, reader); }, nullptr),
+                         path, status.modified, cx.weak_entity(), cx.app());
     return nullptr;
 }
 

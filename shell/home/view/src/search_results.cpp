@@ -3,10 +3,13 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 #include "gui-kit/icon.hpp"
+#include "platform/utf8.hpp"
+#include "platform/white_space.hpp"
 #include "shell/home/search_hits.hpp"
 #include "shell/home/view/open_path_item.hpp"
 #include "shell/home/view/start_blocks.hpp"
@@ -35,13 +38,19 @@ Sources sources_of(const AppContent& content) {
     return sources;
 }
 
+// A query pasted by mistake may be a whole book: only its start is searched, so that folding
+// and matching it on every frame cannot freeze the window.
+constexpr std::size_t kMostSearchedCharacters = 256;
+
 // Every kind's hits in its own order, the kinds one after the other.
-std::vector<SearchHit> collect_hits(const std::string& query, const Sources& sources,
+std::vector<SearchHit> collect_hits(std::string_view query, const Sources& sources,
                                     const std::vector<std::filesystem::path>& recent) {
+    const learn::FoldedQuery folded(platform::trim_white_space(platform::utf8_prefix(query, kMostSearchedCharacters)));
+    std::vector<SearchHit> kinds[] = {task_hits(folded, sources.tasks),
+                                      template_hits(folded, sources.sizes_and_templates),
+                                      recent_file_hits(folded, recent)};
     std::vector<SearchHit> all;
-    for (std::vector<SearchHit> hits :
-         {task_hits(query, sources.tasks), template_hits(query, sources.sizes_and_templates),
-          recent_file_hits(query, recent)}) {
+    for (std::vector<SearchHit>& hits : kinds) {
         order_hits(hits);
         all.insert(all.end(), std::make_move_iterator(hits.begin()), std::make_move_iterator(hits.end()));
     }
@@ -93,6 +102,7 @@ gui::Div hit_row(const SearchHit& hit, std::size_t i, std::string icon, Act act,
                                   .min_w(0)
                                   .child(ui::with_text_style(gui::div(), ui::preset::body_strong)
                                              .text_color(palette.text)
+                                             .truncate()
                                              .child(hit.title))
                                   .child(ui::with_text_style(gui::div(), ui::preset::caption)
                                              .text_color(palette.text_muted)

@@ -47,13 +47,16 @@ gui::AnyElement StartScreen::render(gui::Window& window, gui::Context<StartScree
     if (!content) return gui::div();
 
     const ui::Palette& palette = ui::current_palette(app);
+    ShownRecent recent = shown_recent_files(*this, content->recent_files(app), app.now(), cx);
     StartFrame frame{
         .content = *content,
         .palette = palette,
         .accent = content->app_accent(),
         .query = std::string(platform::trim_white_space(app.read(search_input).text())),
         .content_width = content_width(measured_width),
-        .recent = shown_recent_files(*this, content->recent_files(app), app.now(), cx),
+        .recent = std::move(recent.paths),
+        .recent_keys = std::move(recent.keys),
+        .samples = content->sample_list(),
     };
 
     gui::Div body = gui::div().flex().flex_col();

@@ -71,7 +71,7 @@ gui::AnyElement start_sidebar(const StartScreen& screen, const StartFrame& frame
                            .child(app_header(frame));
     for (const Row& row : kRows) {
         std::optional<std::size_t> count;
-        if (row.page == StartPage::Samples) count = frame.content.sample_list().size();
+        if (row.page == StartPage::Samples) count = frame.samples.size();
         const bool selected = screen.page == row.page && !frame.searching();
         sidebar.child(nav_item(row.page, row.icon, std::string(start_text(row.label)), count, selected, window, cx));
     }

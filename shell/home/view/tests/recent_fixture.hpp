@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <pthread.h>
 #include <sys/stat.h>
 
 #include <atomic>
@@ -44,6 +45,7 @@ struct ReaderGate {
     bool open = true;
     int calls = 0;
     int returned = 0;
+    std::string thread;  // the name of the thread of the last call
 
     static ReaderGate& the() {
         static ReaderGate gate;
@@ -67,6 +69,9 @@ inline std::optional<std::vector<std::uint8_t>> gated_file_reader(const fs::path
     {
         std::unique_lock lock(gate.mutex);
         ++gate.calls;
+        char name[16] = {};
+        ::pthread_getname_np(::pthread_self(), name, sizeof name);
+        gate.thread = name;
         gate.changed.wait(lock, [&] { return gate.open; });
     }
     std::optional<std::vector<std::uint8_t>> bytes;
@@ -148,7 +153,9 @@ protected:
                 app.update(*screen, [&](StartScreen& s, gui::Context<StartScreen>& scx) {
                     StartFrame frame{
                         .content = content, .palette = palette, .content_width = w.viewport_size().width - 40};
-                    frame.recent = shown_recent_files(s, content.recent_files(app), now, scx);
+                    ShownRecent shown = shown_recent_files(s, content.recent_files(app), now, scx);
+                    frame.recent = std::move(shown.paths);
+                    frame.recent_keys = std::move(shown.keys);
                     section = recent_section(s, frame, w, scx);
                 });
                 return gui::div()

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
 #include <variant>
 
 #include "recent_fixture.hpp"
@@ -61,6 +62,18 @@ TEST_F(RecentThumbnails, AFileSavedAgainShowsThePlaceholderUntilItsNewPictureIsD
     EXPECT_TRUE(drawn(w, entry(path)->picture));
 }
 
+// A read can hang on a dead mount and a decode can take much memory: neither may hold up
+// the app's shared executor, which quitting waits for.
+TEST_F(RecentThumbnails, PicturesAreReadOnTheFileChecksThread) {
+    const fs::path path = picture_file("a.bkinema", 0xFF0000);
+    content.recent = {path};
+    gui::Window& w = open_section();
+    ASSERT_TRUE(settle(w));
+    ASSERT_EQ(entry(path)->state, State::Ready);
+    const std::lock_guard lock(ReaderGate::the().mutex);
+    EXPECT_EQ(ReaderGate::the().thread, "file checks");
+}
+
 TEST_F(RecentThumbnails, AResultForAnOlderTimeIsDropped) {
     const fs::path path = picture_file("a.bkinema", 0xFF0000);
     set_time(path, 1'000'000);
@@ -111,7 +124,7 @@ TEST_F(RecentThumbnails, AFailedLoadIsNotTriedAgainUntilTheFileChanges) {
     EXPECT_EQ(ReaderGate::the().count(&ReaderGate::calls), 2);
 }
 
-TEST_F(RecentThumbnails, WhilePendingAPictureKeptFromBeforeShowsAndNothingLoads) {
+TEST_F(RecentThumbnails, WithoutATimeAPictureKeptFromBeforeShowsAndNothingLoads) {
     const fs::path path = picture_file("a.bkinema", 0x00FF00);
     content.recent = {path};
     gui::Window& w = open_section();
@@ -119,14 +132,36 @@ TEST_F(RecentThumbnails, WhilePendingAPictureKeptFromBeforeShowsAndNothingLoads)
     const Picture green = entry(path)->picture;
     ASSERT_NE(green, nullptr);
 
-    app.update(*screen, [&](StartScreen& s, gui::Context<StartScreen>&) { s.file_statuses().track(PathKey(path)); });
-    app.update(*screen, [&](StartScreen& s, gui::Context<StartScreen>& cx) {
-        EXPECT_EQ(recent_thumbnail(s, PathKey(path), FileStatus{}, content.reader, cx), green);
-        s.thumbnails.clear();
-        EXPECT_EQ(recent_thumbnail(s, PathKey(path), FileStatus{}, content.reader, cx), nullptr);
-    });
-    EXPECT_TRUE(state().thumbnails.empty());
+    const std::pair<const char*, FileStatus> rows[] = {
+        {"pending", FileStatus{}},
+        {"present without a time", FileStatus::present(std::nullopt)},
+    };
+    for (const auto& [name, status] : rows) {
+        SCOPED_TRACE(name);
+        app.update(*screen, [&](StartScreen& s, gui::Context<StartScreen>& cx) {
+            s.thumbnails.insert_or_assign(
+                PathKey(path), ThumbnailEntry{.stamp = FileTime{1, 0}, .state = State::Ready, .picture = green});
+            EXPECT_EQ(recent_thumbnail(s, PathKey(path), status, content.reader, cx), green);
+            s.thumbnails.clear();
+            EXPECT_EQ(recent_thumbnail(s, PathKey(path), status, content.reader, cx), nullptr);
+        });
+        EXPECT_TRUE(state().thumbnails.empty());
+    }
+    app.run_until([] { return false; }, 50ms);
     EXPECT_EQ(ReaderGate::the().count(&ReaderGate::calls), 1);
+}
+
+// The system reads a path only up to a NUL byte: such a path must not show the picture of
+// the file named by what comes before it.
+TEST_F(RecentThumbnails, APathWithANulByteShowsThePlaceholderAndReadsNothing) {
+    const fs::path real = picture_file("a.bkinema", 0xFF0000);
+    content.recent = {fs::path(real.native() + std::string("\0.bkinema", 9))};
+    gui::Window& w = open_section();
+    ASSERT_TRUE(settle(w));
+    EXPECT_EQ(tiles(w), 1u);
+    EXPECT_TRUE(state().thumbnails.empty());
+    EXPECT_FALSE(any_picture_drawn(w));
+    EXPECT_EQ(ReaderGate::the().count(&ReaderGate::calls), 0);
 }
 
 TEST_F(RecentThumbnails, AScreenDroppedWhileALoadRunsTakesNoResult) {

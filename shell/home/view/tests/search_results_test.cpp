@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "shell/home/view/open_path_item.hpp"
@@ -148,6 +149,33 @@ TEST_F(SearchResultsTest, NothingFoundShowsTheEmptyState) {
     const std::vector<std::string> texts = texts_in(w, "search-none");
     EXPECT_NE(std::find(texts.begin(), texts.end(), "Nothing found"), texts.end());
     EXPECT_NE(std::find(texts.begin(), texts.end(), "Try another word, or look through the templates."), texts.end());
+}
+
+TEST_F(SearchResultsTest, ALongTitleIsCutToOneLineInsideItsRow) {
+    content.task_items = {
+        item("Logo " + std::string(60, 'w') + " reveal", "A logo that draws itself on", "icons/hexagon.svg", chosen)};
+    gui::Window& w = open_screen(1000);
+    search(w, "logo");
+    const gui::Bounds row = bounds_of(w, "hit-0");
+    EXPECT_EQ(row.size.height, 44);
+    int lines = 0;
+    for (const gui::Primitive& p : w.rendered_scene().primitives()) {
+        const auto* text = std::get_if<gui::TextPrimitive>(&p);
+        if (!text || !row.contains(text->origin)) continue;
+        ++lines;
+        EXPECT_LE(text->origin.x + text->line.width, row.right() + 0.5f);
+    }
+    EXPECT_EQ(lines, 2);  // the title and the body, one line each
+}
+
+// Only the start of a pasted query is searched: the word past it does not count.
+TEST_F(SearchResultsTest, OnlyTheFirst256CharactersOfTheQueryAreSearched) {
+    gui::Window& w = open_screen(1400);
+    search(w, "lower" + std::string(246, ' ') + "zebra");
+    EXPECT_NE(w.find("search-none"), nullptr);
+    search(w, "lower" + std::string(251, ' ') + "zebra");
+    ASSERT_NE(w.find("hit-0"), nullptr);
+    EXPECT_EQ(w.find("hit-0")->label, "Lower third");
 }
 
 // The default host, which has no content.

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <unordered_map>
 #include <utility>
@@ -77,6 +78,29 @@ private:
     Table table_;
     std::uint64_t generations_ = 0;
 };
+
+// Queues `job` on the file checks' worker thread, after the jobs posted before it, one at
+// a time; false, logged, when the thread could not be started, and then `job` is dropped.
+[[nodiscard]] bool post_file_job(gui::App& app, std::function<void()> job);
+
+// Runs `job` on the file checks' worker thread, for work that reads files as a check does,
+// and hands its result to the task on the UI thread; `unrun` when the thread could not be
+// started. A result that arrives after the app is gone is dropped.
+template <class T>
+gui::Task<T> spawn_file_job(gui::App& app, std::function<T()> job, T unrun) {
+    auto [task, state] = gui::make_task<T>();
+    const gui::Poster poster = app.poster();
+    if (!post_file_job(app, [job = std::move(job), state = state, poster]() mutable {
+            poster([state = std::move(state), result = std::make_shared<T>(job())](gui::App& a) {
+                state->resolve(std::move(*result), a);
+            });
+        })) {
+        poster([state = std::move(state), unrun = std::move(unrun)](gui::App& a) mutable {
+            state->resolve(std::move(unrun), a);
+        });
+    }
+    return std::move(task);
+}
 
 // Runs `reader(path)` on the file checks' worker thread, after the checks asked for
 // before it, and hands the status to `done` on the UI thread; `done` is dropped unrun when

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "shell/home/file_status.hpp"
+#include "shell/local_datetime.hpp"
 
 namespace shell::home {
 
@@ -13,5 +14,7 @@ namespace shell::home {
 // year when it is another one (dates after `now` too). None when either time has no local
 // date.
 std::optional<std::string> recent_file_date(FileTime file, FileTime now);
+// The same with `now` already converted to local time, for many files at once.
+std::optional<std::string> recent_file_date(FileTime file, const LocalDateTime& today);
 
 }  // namespace shell::home

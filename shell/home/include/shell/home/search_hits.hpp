@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "shell/learn/search_score.hpp"
 #include "shell/start_item.hpp"
 
 namespace shell::home {
@@ -25,10 +26,16 @@ struct SearchHit {
 };
 
 // Items match by their title, and by their description and keywords.
-std::vector<SearchHit> task_hits(std::string_view query, const std::vector<StartItem>& tasks);
+std::vector<SearchHit> task_hits(const learn::FoldedQuery& query, const std::vector<StartItem>& tasks);
 // `items` is the sizes followed by the templates, as one list.
-std::vector<SearchHit> template_hits(std::string_view query, const std::vector<StartItem>& items);
+std::vector<SearchHit> template_hits(const learn::FoldedQuery& query, const std::vector<StartItem>& items);
 // Files match by their name, and by the folder they are in; `paths` leaves out missing files.
+std::vector<SearchHit> recent_file_hits(const learn::FoldedQuery& query,
+                                        const std::vector<std::filesystem::path>& paths);
+
+// The same for a query as typed, folded for the one call.
+std::vector<SearchHit> task_hits(std::string_view query, const std::vector<StartItem>& tasks);
+std::vector<SearchHit> template_hits(std::string_view query, const std::vector<StartItem>& items);
 std::vector<SearchHit> recent_file_hits(std::string_view query, const std::vector<std::filesystem::path>& paths);
 
 // Higher score first; equal scores keep source order.

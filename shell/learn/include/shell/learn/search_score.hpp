@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace shell::learn {
 
@@ -24,5 +25,24 @@ struct SearchMatch {
 // the title, 1 in the body; 2 more when the title begins with the whole trimmed query.
 // A query without words matches nothing.
 SearchMatch search_score(std::string_view query, std::string_view title, std::string_view body);
+
+// A trimmed query folded once, for scoring many items: the folded text and its words, which
+// point into it (so it stays where it was made).
+class FoldedQuery {
+public:
+    explicit FoldedQuery(std::string_view trimmed_query);
+    FoldedQuery(const FoldedQuery&) = delete;
+    FoldedQuery& operator=(const FoldedQuery&) = delete;
+
+    const std::string& text() const { return text_; }
+    const std::vector<std::string_view>& words() const { return words_; }
+
+private:
+    std::string text_;
+    std::vector<std::string_view> words_;
+};
+
+// `search_score` of the query `query` was folded from.
+SearchMatch search_score(const FoldedQuery& query, std::string_view title, std::string_view body);
 
 }  // namespace shell::learn

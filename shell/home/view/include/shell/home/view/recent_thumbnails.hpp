@@ -16,15 +16,15 @@ namespace shell::home::view {
 
 using Picture = std::shared_ptr<const gui::BgraImage>;
 
-// The picture the tile of `path` shows now, null for the placeholder. While the status is
-// pending, a picture kept from before, if any; otherwise the one loaded for the status's
-// time, starting a load when there is no entry for that time yet. A failed load is not
-// tried again until the time changes.
+// The picture the tile of `path` shows now, null for the placeholder. While the status has
+// no time (pending, or present without one), a Ready picture kept from before, if any, and
+// no load; otherwise the one loaded for the status's time, starting a load when there is no
+// entry for that time yet. A failed load is not tried again until the time changes.
 Picture recent_thumbnail(StartScreen& screen, const PathKey& path, const FileStatus& status,
                          AppContent::ThumbnailReader reader, gui::Context<StartScreen>& cx);
 
 // The decoded picture of the bytes `reader` gives for `path`; null without a reader, without
-// bytes or when they do not decode. For the background executor.
+// bytes or when they do not decode. For the file checks' worker thread.
 Picture thumbnail_job(const std::filesystem::path& path, AppContent::ThumbnailReader reader);
 
 // Stores the result of `job` on the UI thread, unless the screen is gone by then.

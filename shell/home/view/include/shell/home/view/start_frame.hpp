@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "shell/app_content.hpp"
+#include "shell/home/path_key.hpp"
 #include "ui/palette.hpp"
 
 namespace shell::home::view {
@@ -18,6 +19,8 @@ struct StartFrame {
     float content_width = 0;
     // The recent documents, newest first, less those whose files are missing.
     std::vector<std::filesystem::path> recent;
+    std::vector<PathKey> recent_keys;  // of `recent`, in its order
+    std::vector<SampleEntry> samples;  // the content's, asked for once
 
     bool searching() const { return !query.empty(); }
 };
