@@ -78,18 +78,25 @@ gui::AnyElement StartScreen::render(gui::Window& window, gui::Context<StartScree
                         .id("start-main")
                         .flex()
                         .flex_col()
-                        .flex_1()
-                        .min_w(0)
-                        .h_full()
+                        .w_full()
                         .max_w(1080)
-                        .mx(gui::kAuto)
                         .px(40)
                         .pt(36)
                         .pb(40)
-                        .overflow_y_scroll()
-                        .track_scroll(main_scroll)
                         .child(start_header(*this, frame, window, cx))
                         .child(std::move(body));
+    // The wheel scrolls the page anywhere beside the sidebar, not only over the centred column.
+    gui::Div scroller = gui::div()
+                            .id("start-scroll")
+                            .flex()
+                            .flex_col()
+                            .items_center()
+                            .flex_1()
+                            .min_w(0)
+                            .h_full()
+                            .overflow_y_scroll()
+                            .track_scroll(main_scroll)
+                            .child(std::move(main));
 
     gui::Div root = gui::div()
                         .id("start-screen")
@@ -102,7 +109,7 @@ gui::AnyElement StartScreen::render(gui::Window& window, gui::Context<StartScree
                         .bg(palette.background)
                         .text_color(palette.text)
                         .child(start_sidebar(*this, frame, window, cx))
-                        .child(std::move(main));
+                        .child(std::move(scroller));
     root = with_root_listeners(std::move(root), palette.primary, window, cx);
     if (std::optional<gui::AnyElement> welcome = welcome_overlay(*this, frame, window, cx)) {
         root.child(std::move(*welcome));

@@ -89,7 +89,7 @@ TEST_F(StartNavigation, ReselectingThePageKeepsTheScrollAndAnotherPageStartsAtTh
     }
     gui::Window& w = show({1200, 400});
     settle(w);
-    drive::scroll(w, bounds_of(w, "start-main").center(), {0, -120});
+    drive::scroll(w, bounds_of(w, "start-scroll").center(), {0, -120});
     settle(w);
     const float scrolled = state().main_scroll->offset.y;
     ASSERT_GT(scrolled, 0);
@@ -151,7 +151,7 @@ TEST_F(StartNavigation, CommandKOnSamplesShowsHomeFromItsTopWithTheCaretInTheSea
     gui::Window& w = show({1200, 400});
     settle(w);
     click(w, "nav-Samples");
-    drive::scroll(w, bounds_of(w, "start-main").center(), {0, -120});
+    drive::scroll(w, bounds_of(w, "start-scroll").center(), {0, -120});
     settle(w);
     ASSERT_GT(state().main_scroll->offset.y, 0);
     set_query("lo");
@@ -238,7 +238,7 @@ TEST_F(StartNavigation, DraggedFilesBorderTheScreenWithoutNarrowingItAndDroppedO
         return false;
     };
     EXPECT_FALSE(bordered());
-    const gui::Point middle = bounds_of(w, "start-main").center();
+    const gui::Point middle = bounds_of(w, "start-scroll").center();
     drive::drag_files_over(w, middle, {"/in/clip.mov"});
     EXPECT_TRUE(w.dirty());
     settle(w);
