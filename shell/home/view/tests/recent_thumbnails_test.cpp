@@ -136,8 +136,9 @@ TEST_F(RecentThumbnails, WithoutATimeAPictureKeptFromBeforeShowsAndNothingLoads)
         {"pending", FileStatus{}},
         {"present without a time", FileStatus::present(std::nullopt)},
     };
-    for (const auto& [name, status] : rows) {
+    for (const auto& [name, row_status] : rows) {
         SCOPED_TRACE(name);
+        const FileStatus& status = row_status;
         app.update(*screen, [&](StartScreen& s, gui::Context<StartScreen>& cx) {
             s.thumbnails.insert_or_assign(
                 PathKey(path), ThumbnailEntry{.stamp = FileTime{1, 0}, .state = State::Ready, .picture = green});
