@@ -68,6 +68,18 @@ struct WindowRoot {
 // The program's own icons, as its windows show them (once stand-ins: the name stays).
 inline void use_stand_in_icons(gui::App& app) { app.set_asset_source(std::make_shared<const icons::AppAssets>()); }
 
+// The app's menus by name, as the title bar's menu strip shows them.
+inline void show_menu_names(gui::App& app) {
+    app.set_menus({{"Kinema Works", false, {}},
+                   {"File", false, {}},
+                   {"Edit", false, {}},
+                   {"Composition", false, {}},
+                   {"Layer", false, {}},
+                   {"Animation", false, {}},
+                   {"View", false, {}},
+                   {"Window", false, {}}});
+}
+
 // The viewer canvas of the editor, drawing on the CPU.
 inline canvas::surface::CanvasHandle attach_cpu_canvas(gui::App& app, const controller::EditorEntity& editor) {
     const canvas::surface::CanvasHandle canvas = canvas::surface::start_canvas(

@@ -101,14 +101,7 @@ TEST(EditorWindowScreen, ShowsTheTitleBarOverTheDocumentAndOverTheStartScreen) {
     welcomed.welcomed = true;
     app.set_global(::shell::PreferencesGlobal{
         std::make_shared<::shell::testing::CountingStore>(welcomed, std::make_shared<int>(0))});
-    app.set_menus({{"Kinema Works", false, {}},
-                   {"File", false, {}},
-                   {"Edit", false, {}},
-                   {"Composition", false, {}},
-                   {"Layer", false, {}},
-                   {"Animation", false, {}},
-                   {"View", false, {}},
-                   {"Window", false, {}}});
+    testing::show_menu_names(app);
     const DemoEditor demo(app);
     gui::Window* const w = testing::open_editor_window<testing::WindowRoot>(app, demo.editor);
     ASSERT_NE(w, nullptr);

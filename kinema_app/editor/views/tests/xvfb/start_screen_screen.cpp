@@ -73,14 +73,7 @@ protected:
             std::make_shared<::shell::testing::CountingStore>(::shell::ShellPrefs{}, saves)});
         ui::apply_theme_mode(false, app);
         app.bind_keys(startup::bind_keys());
-        app.set_menus({{"Kinema Works", false, {}},
-                       {"File", false, {}},
-                       {"Edit", false, {}},
-                       {"Composition", false, {}},
-                       {"Layer", false, {}},
-                       {"Animation", false, {}},
-                       {"View", false, {}},
-                       {"Window", false, {}}});
+        testing::show_menu_names(app);
     }
 
     // Ten recent documents, newest first: eight packages and, third and sixth, two that are gone.
