@@ -128,11 +128,11 @@ TEST_F(RecentSection, EnterOrSpaceOpensTheFocusedTileAndShiftEnterGoesOn) {
 
     gui::testing::key(w, "enter", gui::Modifiers{.shift = true});
     EXPECT_EQ(content.opened.size(), 1u);
-    EXPECT_EQ(keys_reaching_root, 1);
+    EXPECT_EQ(keys_past("enter"), 1);
     gui::testing::key(w, "enter");
     gui::testing::key(w, "space", {}, " ");
     EXPECT_EQ(content.opened.size(), 3u);
-    EXPECT_EQ(keys_reaching_root, 1);
+    EXPECT_EQ(keys_past("enter"), 1);
     for (const std::vector<fs::path>& opened : content.opened) EXPECT_EQ(opened, std::vector<fs::path>{path});
 }
 

@@ -53,7 +53,7 @@ SampleEntry sample(std::string id, std::string title, bool portrait = false) {
 // A data folder of its own, and pictures and packages that outlive the samples naming them.
 class SamplesPageTest : public testing::StartScreenTest {
 protected:
-    SamplesPageTest() { content.accent = gui::Hsla{0.9333333f, 0.7327587f, 0.5450980f, 1.0f}; }
+    SamplesPageTest() { content.accent = rose_accent(); }
 
     // The screen on the Samples page in a window `window_width` wide.
     gui::Window& open_samples(float window_width = 1400) {

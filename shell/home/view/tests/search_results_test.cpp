@@ -33,7 +33,7 @@ StartItem item(std::string title, std::string description, std::string icon,
 class SearchResultsTest : public testing::StartScreenTest {
 protected:
     SearchResultsTest() {
-        content.accent = gui::Hsla{0.9333333f, 0.7327587f, 0.5450980f, 1.0f};
+        content.accent = rose_accent();
         content.task_items = {item("Logo reveal", "A logo that draws itself on", "icons/hexagon.svg", chosen),
                               item("Lower third", "A name bar for an interview", "icons/type.svg", chosen),
                               item("Logo sting", "A short logo ending", "icons/hexagon.svg", chosen),

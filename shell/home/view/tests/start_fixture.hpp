@@ -110,7 +110,7 @@ protected:
                     screen = cx.app().new_entity<StartScreen>(
                         [&](gui::Context<StartScreen>& c) { return StartScreen(window, c); });
                 }
-                gui::Div outer = gui::div().id("outer").h_full().flex();
+                gui::Div outer = gui::div().id("outer").h_full().flex().on_key_down(note_key());
                 outer = width ? std::move(outer).w(*width) : std::move(outer).w_full();
                 if (decorate) outer = decorate(std::move(outer));
                 return outer.child(gui::AnyElement(*screen));
@@ -148,14 +148,19 @@ protected:
                     .px(20)
                     .bg(palette.background)
                     .text_color(palette.text)
-                    .on_key_down([this](const gui::KeyDownEvent& e, gui::Window&, gui::App&) {
-                        if (e.keystroke.key == "enter") ++keys_reaching_root;
-                    })
+                    .on_key_down(note_key())
                     .child(std::move(section));
             },
             {window_width, height});
     }
 
+    // The rose accent the pictures of the search results and the samples were made with.
+    static gui::Hsla rose_accent() { return gui::Hsla{0.9333333f, 0.7327587f, 0.5450980f, 1.0f}; }
+
+    // How many `key` presses went past the screen (or the section) to the element around it.
+    int keys_past(std::string_view key) const {
+        return static_cast<int>(std::ranges::count(keys_reaching_outer, key));
+    }
     const StartScreen& state() { return app.read(*screen); }
     // Changes the screen as a handler would.
     template <class F>
@@ -183,6 +188,11 @@ protected:
             if (entry.state == ThumbnailEntry::State::Loading) return true;
         }
         return false;
+    }
+    std::function<void(const gui::KeyDownEvent&, gui::Window&, gui::App&)> note_key() {
+        return [this](const gui::KeyDownEvent& e, gui::Window&, gui::App&) {
+            keys_reaching_outer.push_back(e.keystroke.key);
+        };
     }
     static void draw_while_due(gui::Window& w) {
         for (int i = 0; i < 10 && w.dirty(); ++i) w.draw_now();
@@ -277,7 +287,7 @@ protected:
     std::function<gui::Div(gui::Div)> decorate;
     StartScreen::Clock::time_point now = StartScreen::Clock::now();  // the recent files' clock
     gui::Subscription watch;
-    int keys_reaching_root = 0;
+    std::vector<std::string> keys_reaching_outer;
 };
 
 }  // namespace shell::home::view::testing

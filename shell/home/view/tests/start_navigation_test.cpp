@@ -170,11 +170,6 @@ TEST_F(StartNavigation, CommandKOnSamplesShowsHomeFromItsTopWithTheCaretInTheSea
 }
 
 TEST_F(StartNavigation, EscapeClearsTheSearchThenEndsTheTourThenLetsTheKeyGo) {
-    int bubbled = 0;
-    decorate = [&](gui::Div outer) {
-        return std::move(outer).on_key_down(
-            [&](const gui::KeyDownEvent& e, gui::Window&, gui::App&) { bubbled += e.keystroke.key == "escape"; });
-    };
     gui::Window& w = show();
     settle(w);
     app.update(state().tour, [&](ui::components::tour::Tour& t, gui::Context<ui::components::tour::Tour>& cx) {
@@ -194,22 +189,17 @@ TEST_F(StartNavigation, EscapeClearsTheSearchThenEndsTheTourThenLetsTheKeyGo) {
     EXPECT_TRUE(running());
     drive::key(w, "escape", {.shift = true});  // not handled
     EXPECT_TRUE(running());
-    EXPECT_EQ(bubbled, 1);
+    EXPECT_EQ(keys_past("escape"), 1);
     drive::key(w, "escape");
     settle(w);
     EXPECT_FALSE(running());
-    EXPECT_EQ(bubbled, 1);
+    EXPECT_EQ(keys_past("escape"), 1);
     w.focus(search);
     drive::key(w, "escape");
-    EXPECT_EQ(bubbled, 2);
+    EXPECT_EQ(keys_past("escape"), 2);
 }
 
 TEST_F(StartNavigation, TabMovesTheKeyboardAlongTheRailAndStopsThere) {
-    int bubbled = 0;
-    decorate = [&](gui::Div outer) {
-        return std::move(outer).on_key_down(
-            [&](const gui::KeyDownEvent& e, gui::Window&, gui::App&) { bubbled += e.keystroke.key == "tab"; });
-    };
     gui::Window& w = show();
     settle(w);
     click(w, "nav-Home");
@@ -219,7 +209,7 @@ TEST_F(StartNavigation, TabMovesTheKeyboardAlongTheRailAndStopsThere) {
     drive::key(w, "tab", {.shift = true});
     settle(w);
     EXPECT_TRUE(record(w, "nav-Home").focused);
-    EXPECT_EQ(bubbled, 0);
+    EXPECT_EQ(keys_past("tab"), 0);
 }
 
 TEST_F(StartNavigation, DraggedFilesBorderTheScreenWithoutNarrowingItAndDroppedOnesOpen) {
