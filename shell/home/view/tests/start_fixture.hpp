@@ -158,9 +158,7 @@ protected:
     static gui::Hsla rose_accent() { return gui::Hsla{0.9333333f, 0.7327587f, 0.5450980f, 1.0f}; }
 
     // How many `key` presses went past the screen (or the section) to the element around it.
-    int keys_past(std::string_view key) const {
-        return static_cast<int>(std::ranges::count(keys_reaching_outer, key));
-    }
+    int keys_past(std::string_view key) const { return static_cast<int>(std::ranges::count(keys_reaching_outer, key)); }
     const StartScreen& state() { return app.read(*screen); }
     // Changes the screen as a handler would.
     template <class F>

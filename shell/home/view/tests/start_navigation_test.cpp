@@ -19,7 +19,16 @@ namespace {
 using testing::StartScreenTest;
 namespace drive = gui::testing;
 
-using StartNavigation = StartScreenTest;
+class StartNavigation : public StartScreenTest {
+protected:
+    // Adds `n` more task cards.
+    void add_tasks(int n) {
+        for (int i = 0; i < n; ++i) {
+            content.task_items.push_back(
+                testing::counted_item("t" + std::to_string(i), "Task", "More.", "icons/type.svg", task_runs));
+        }
+    }
+};
 
 // Which rail rows are highlighted, by label.
 std::vector<std::string> highlighted(gui::Window& w) {
@@ -83,10 +92,7 @@ TEST_F(StartNavigation, EnterOrSpaceAloneOnAFocusedRowSelectsItsPage) {
 }
 
 TEST_F(StartNavigation, ReselectingThePageKeepsTheScrollAndAnotherPageStartsAtTheTop) {
-    for (int i = 0; i < 12; ++i) {
-        content.task_items.push_back(
-            testing::counted_item("t" + std::to_string(i), "Task", "More.", "icons/type.svg", task_runs));
-    }
+    add_tasks(12);
     gui::Window& w = show({1200, 400});
     settle(w);
     drive::scroll(w, bounds_of(w, "start-main").center(), {0, -120});
@@ -102,10 +108,7 @@ TEST_F(StartNavigation, ReselectingThePageKeepsTheScrollAndAnotherPageStartsAtTh
 }
 
 TEST_F(StartNavigation, SeeAllShowsEveryTaskAndShowFewerTheFirstEight) {
-    for (int i = 0; i < 7; ++i) {
-        content.task_items.push_back(
-            testing::counted_item("t" + std::to_string(i), "Task", "More.", "icons/type.svg", task_runs));
-    }
+    add_tasks(7);
     gui::Window& w = show({1200, 900});
     settle(w);
     const auto cards = [&] {
