@@ -15,7 +15,7 @@ using RecentSection = RecentTest;
 
 TEST_F(RecentSection, TwoRowsShowAndSeeAllOnlyWhenThereIsMore) {
     for (int i = 0; i < 7; ++i) content.recent.push_back(file("f" + std::to_string(i) + ".bkinema"));
-    gui::Window& w = open_section(600);  // three columns
+    gui::Window& w = show_recent(600);  // three columns
     ASSERT_TRUE(settle(w));
     EXPECT_EQ(tiles(w), 6u);
     EXPECT_NE(w.find("recent-all"), nullptr);
@@ -29,13 +29,13 @@ TEST_F(RecentSection, TwoRowsShowAndSeeAllOnlyWhenThereIsMore) {
 
 TEST_F(RecentSection, SeeAllShowsEveryFileAndTwoClicksBringBackTwoRows) {
     for (int i = 0; i < 7; ++i) content.recent.push_back(file("f" + std::to_string(i) + ".bkinema"));
-    gui::Window& w = open_section(600);
+    gui::Window& w = show_recent(600);
     ASSERT_TRUE(settle(w));
-    click_on(w, "recent-all");
+    click(w, "recent-all");
     ASSERT_TRUE(settle(w));
     EXPECT_EQ(tiles(w), 7u);
     EXPECT_TRUE(state().recent_expanded);
-    click_on(w, "recent-all");
+    click(w, "recent-all");
     ASSERT_TRUE(settle(w));
     EXPECT_EQ(tiles(w), 6u);
 }
@@ -44,7 +44,7 @@ TEST_F(RecentSection, ClearShowsOnlyForAListedFileOfAHostThatKeepsAListAndOpenAs
     host->keeps_recent = true;
     host->has_recent = true;
     content.recent = {folder.path() / "gone-a.bkinema", folder.path() / "gone-b.bkinema"};
-    gui::Window& w = open_section();
+    gui::Window& w = show_recent();
     ASSERT_TRUE(settle(w));
     EXPECT_EQ(w.find("clear-recent"), nullptr);  // every file is missing
     EXPECT_NE(w.find("start-recent/recent-empty"), nullptr);
@@ -54,14 +54,14 @@ TEST_F(RecentSection, ClearShowsOnlyForAListedFileOfAHostThatKeepsAListAndOpenAs
     redraw(w);
     ASSERT_TRUE(settle(w));
     ASSERT_NE(w.find("clear-recent"), nullptr);
-    click_on(w, "clear-recent");
+    click(w, "clear-recent");
     EXPECT_EQ(host->clears, 1);
 
     host->keeps_recent = false;
     redraw(w);
     EXPECT_EQ(w.find("clear-recent"), nullptr);
 
-    click_on(w, "open-file");
+    click(w, "open-file");
     EXPECT_TRUE(gui::testing::cancel_file_dialog());
 }
 
@@ -73,7 +73,7 @@ TEST_F(RecentSection, TheMenuOpensShowsTheFolderAndRemovesEveryEntryOfThePath) {
     std::ofstream(path) << "x";
     const fs::path other = file("other.bkinema");
     content.recent = {path, other, folder.path() / "My Films//intro.bkinema/"};
-    gui::Window& w = open_section();
+    gui::Window& w = show_recent();
     ASSERT_TRUE(settle(w));
     ASSERT_EQ(tiles(w), 3u);
 
@@ -86,21 +86,21 @@ TEST_F(RecentSection, TheMenuOpensShowsTheFolderAndRemovesEveryEntryOfThePath) {
     const gui::Bounds menu = bounds_of(w, "popup-menu");
     EXPECT_NEAR(menu.left(), press.x, 12);  // at the press, not under the tile
     EXPECT_NEAR(menu.top(), press.y, 12);
-    click_on(w, "popup-menu/menu-item:0");
+    click(w, "popup-menu/menu-item:0");
     ASSERT_EQ(content.opened.size(), 1u);
     EXPECT_EQ(content.opened[0], std::vector<fs::path>{path});
     EXPECT_EQ(w.find("popup-menu"), nullptr);
 
-    click_on(w, "recent-0", gui::MouseButton::Right);
-    click_on(w, "recent-0", gui::MouseButton::Right);  // opens it afresh, taking the keys
+    click(w, "recent-0", gui::MouseButton::Right);
+    click(w, "recent-0", gui::MouseButton::Right);  // opens it afresh, taking the keys
     gui::testing::key(w, "down");
     gui::testing::key(w, "down");
     gui::testing::key(w, "enter");
     frame(w);
     EXPECT_EQ(urls, std::vector<std::string>{"file://" + folder.path().string() + "/My%20Films"});
 
-    click_on(w, "recent-2", gui::MouseButton::Right);
-    click_on(w, "popup-menu/menu-item:2");
+    click(w, "recent-2", gui::MouseButton::Right);
+    click(w, "popup-menu/menu-item:2");
     EXPECT_EQ(content.recent, std::vector<fs::path>{other});
     ASSERT_TRUE(settle(w));
     EXPECT_EQ(tiles(w), 1u);  // the windows were drawn again
@@ -120,19 +120,19 @@ TEST(RecentMenu, ListsOpenShowInFolderAndRemoveInThatOrder) {
 TEST_F(RecentSection, EnterOrSpaceOpensTheFocusedTileAndShiftEnterGoesOn) {
     const fs::path path = file("a.bkinema");
     content.recent = {path};
-    gui::Window& w = open_section();
+    gui::Window& w = show_recent();
     ASSERT_TRUE(settle(w));
-    click_on(w, "recent-0");
+    click(w, "recent-0");
     ASSERT_EQ(content.opened.size(), 1u);
     ASSERT_TRUE(w.find("recent-0")->focused);
 
     gui::testing::key(w, "enter", gui::Modifiers{.shift = true});
     EXPECT_EQ(content.opened.size(), 1u);
-    EXPECT_EQ(keys_reaching_root, 1);
+    EXPECT_EQ(keys_past("enter"), 1);
     gui::testing::key(w, "enter");
     gui::testing::key(w, "space", {}, " ");
     EXPECT_EQ(content.opened.size(), 3u);
-    EXPECT_EQ(keys_reaching_root, 1);
+    EXPECT_EQ(keys_past("enter"), 1);
     for (const std::vector<fs::path>& opened : content.opened) EXPECT_EQ(opened, std::vector<fs::path>{path});
 }
 

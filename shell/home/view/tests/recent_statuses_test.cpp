@@ -11,7 +11,7 @@ TEST_F(RecentStatuses, AMissingFileDropsOutOnTheFirstFrameTwoSecondsAfterTheLast
     const fs::path kept = file("kept.bkinema");
     const fs::path gone = file("gone.bkinema");
     content.recent = {gone, kept, folder.path() / "never-there.bkinema"};
-    gui::Window& w = open_section();
+    gui::Window& w = show_recent();
     ASSERT_TRUE(settle(w));
     EXPECT_EQ(tiles(w), 2u);
 
@@ -31,7 +31,7 @@ TEST_F(RecentStatuses, AMissingFileDropsOutOnTheFirstFrameTwoSecondsAfterTheLast
 TEST_F(RecentStatuses, AClockThatWentBackGivesNoRefreshAndKeepsTheStoredTime) {
     const fs::path path = file("a.bkinema");
     content.recent = {path};
-    gui::Window& w = open_section();
+    gui::Window& w = show_recent();
     ASSERT_TRUE(settle(w));
     const StartScreen::Clock::time_point first = *state().last_refresh;
 
@@ -53,7 +53,7 @@ TEST_F(RecentStatuses, PathsThatLeaveTheListAreForgottenWithTheirPictures) {
     const fs::path a = file("a.bkinema");
     const fs::path b = file("b.bkinema");
     content.recent = {a, b};
-    gui::Window& w = open_section();
+    gui::Window& w = show_recent();
     ASSERT_TRUE(settle(w));
     ASSERT_NE(entry(b), nullptr);
 

@@ -36,7 +36,7 @@ TEST_F(RecentThumbnails, AFileSavedAgainShowsThePlaceholderUntilItsNewPictureIsD
     const fs::path path = picture_file("a.bkinema", 0xFF0000);
     set_time(path, 1'000'000);
     content.recent = {path};
-    gui::Window& w = open_section();
+    gui::Window& w = show_recent();
     ASSERT_TRUE(settle(w));
     ASSERT_EQ(entry(path)->state, State::Ready);
     const Picture red = entry(path)->picture;
@@ -67,7 +67,7 @@ TEST_F(RecentThumbnails, AFileSavedAgainShowsThePlaceholderUntilItsNewPictureIsD
 TEST_F(RecentThumbnails, PicturesAreReadOnTheFileChecksThread) {
     const fs::path path = picture_file("a.bkinema", 0xFF0000);
     content.recent = {path};
-    gui::Window& w = open_section();
+    gui::Window& w = show_recent();
     ASSERT_TRUE(settle(w));
     ASSERT_EQ(entry(path)->state, State::Ready);
     const std::lock_guard lock(ReaderGate::the().mutex);
@@ -79,7 +79,7 @@ TEST_F(RecentThumbnails, AResultForAnOlderTimeIsDropped) {
     set_time(path, 1'000'000);
     content.recent = {path};
     ReaderGate::the().set_open(false);
-    gui::Window& w = open_section();
+    gui::Window& w = show_recent();
     ASSERT_TRUE(settle_statuses(w));
     ASSERT_TRUE(reader_calls_reach(1));
     ASSERT_EQ(entry(path)->state, State::Loading);
@@ -103,7 +103,7 @@ TEST_F(RecentThumbnails, AFailedLoadIsNotTriedAgainUntilTheFileChanges) {
     const fs::path path = file("notes.bkinema", "no picture in here");
     set_time(path, 1'000'000);
     content.recent = {path, path};  // listed twice: one entry, one load
-    gui::Window& w = open_section();
+    gui::Window& w = show_recent();
     ASSERT_TRUE(settle(w));
     EXPECT_EQ(entry(path)->state, State::Failed);
     EXPECT_EQ(ReaderGate::the().count(&ReaderGate::calls), 1);
@@ -127,7 +127,7 @@ TEST_F(RecentThumbnails, AFailedLoadIsNotTriedAgainUntilTheFileChanges) {
 TEST_F(RecentThumbnails, WithoutATimeAPictureKeptFromBeforeShowsAndNothingLoads) {
     const fs::path path = picture_file("a.bkinema", 0x00FF00);
     content.recent = {path};
-    gui::Window& w = open_section();
+    gui::Window& w = show_recent();
     ASSERT_TRUE(settle(w));
     const Picture green = entry(path)->picture;
     ASSERT_NE(green, nullptr);
@@ -157,7 +157,7 @@ TEST_F(RecentThumbnails, WithoutATimeAPictureKeptFromBeforeShowsAndNothingLoads)
 TEST_F(RecentThumbnails, APathWithANulByteShowsThePlaceholderAndReadsNothing) {
     const fs::path real = picture_file("a.bkinema", 0xFF0000);
     content.recent = {fs::path(real.native() + std::string("\0.bkinema", 9))};
-    gui::Window& w = open_section();
+    gui::Window& w = show_recent();
     ASSERT_TRUE(settle(w));
     EXPECT_EQ(tiles(w), 1u);
     EXPECT_TRUE(state().thumbnails.empty());
@@ -169,7 +169,7 @@ TEST_F(RecentThumbnails, AScreenDroppedWhileALoadRunsTakesNoResult) {
     const fs::path path = picture_file("a.bkinema", 0xFF0000);
     content.recent = {path};
     ReaderGate::the().set_open(false);
-    gui::Window& w = open_section();
+    gui::Window& w = show_recent();
     ASSERT_TRUE(settle_statuses(w));
     ASSERT_TRUE(reader_calls_reach(1));
 

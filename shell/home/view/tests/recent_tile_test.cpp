@@ -64,7 +64,7 @@ TEST_F(RecentTiles, TilesNameTheFileAndItsFolderAndShowAPictureOrAPlaceholder) {
     for (const fs::path& p : {with_picture, without}) {
         fs::last_write_time(p, std::chrono::file_clock::from_sys(june));
     }
-    gui::Window& w = open_section(560, 300);
+    gui::Window& w = show_recent(560, 300);
     ASSERT_TRUE(settle(w));
     ASSERT_EQ(tiles(w), 2u);
     EXPECT_EQ(w.find("recent-0")->role, "button");

@@ -17,7 +17,7 @@
 #include "picture_files.hpp"
 #include "platform/private_folder.hpp"
 #include "scoped_env.hpp"
-#include "start_screen_fixture.hpp"
+#include "start_fixture.hpp"
 #include "ui/palette.hpp"
 
 namespace shell::home::view {
@@ -51,14 +51,15 @@ SampleEntry sample(std::string id, std::string title, bool portrait = false) {
 }
 
 // A data folder of its own, and pictures and packages that outlive the samples naming them.
-class SamplesPageTest : public testing::StartPageTest {
+class SamplesPageTest : public testing::StartScreenTest {
 protected:
-    // The screen on the Samples page in a window `width` wide.
-    gui::Window& open_samples(float width = 1400) {
-        screen.reset();
-        gui::Window& w = open_screen(width);
+    SamplesPageTest() { content.accent = rose_accent(); }
+
+    // The screen on the Samples page in a window `window_width` wide.
+    gui::Window& open_samples(float window_width = 1400) {
+        gui::Window& w = show({window_width, 720});
         change([](StartScreen& s) { s.page = StartPage::Samples; });
-        frame(w);
+        settle(w);
         return w;
     }
 
@@ -189,11 +190,7 @@ TEST_F(SamplesPageTest, EnterOrSpaceOnAFocusedCardInstallsAndOpensACopy) {
     ASSERT_NE(card, nullptr);
     EXPECT_EQ(card->role, "button");
     EXPECT_EQ(card->label, "Countdown");
-    for (int tabs = 0; tabs < 20 && !w.find("sample-countdown")->focused; ++tabs) {
-        gui::testing::key(w, "tab");
-        frame(w);
-    }
-    ASSERT_TRUE(w.find("sample-countdown")->focused);
+    focus_item(w, "sample-countdown");
 
     gui::testing::key(w, "enter", gui::Modifiers{.control = true});
     EXPECT_TRUE(content.opened.empty());

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "shell/home/view/open_path_item.hpp"
-#include "start_screen_fixture.hpp"
+#include "start_fixture.hpp"
 
 namespace shell::home::view {
 namespace {
@@ -25,20 +25,15 @@ constexpr const char* kFiles = "Your files";
 StartItem item(std::string title, std::string description, std::string icon,
                std::shared_ptr<std::vector<std::string>> chosen) {
     const std::string name = title + " / " + description;
-    return StartItem{
-        .id = title,
-        .title = std::move(title),
-        .description = std::move(description),
-        .keywords = "",
-        .action = std::make_shared<const std::function<void(gui::Window&, gui::App&)>>(
-            [chosen, name](gui::Window&, gui::App&) { chosen->push_back(name); }),
-        .icon = std::move(icon),
-    };
+    return testing::start_item(title, title, std::move(description), std::move(icon),
+                               [chosen, name] { chosen->push_back(name); });
 }
 
-class SearchResultsTest : public testing::StartPageTest {
+// The recent files are not there: each test looks at the frames before their checks end.
+class SearchResultsTest : public testing::StartScreenTest {
 protected:
     SearchResultsTest() {
+        content.accent = rose_accent();
         content.task_items = {item("Logo reveal", "A logo that draws itself on", "icons/hexagon.svg", chosen),
                               item("Lower third", "A name bar for an interview", "icons/type.svg", chosen),
                               item("Logo sting", "A short logo ending", "icons/hexagon.svg", chosen),
@@ -61,14 +56,16 @@ protected:
 
 TEST_F(SearchResultsTest, AQueryOfOnlySpacesIsNoSearchAndTheQueryIsTrimmed) {
     content.samples = {SampleEntry{.id = "countdown", .title = "Countdown"}};
-    gui::Window& w = open_screen(1400);
+    gui::Window& w = show({1400, 720});
     change([](StartScreen& s) { s.page = StartPage::Samples; });
-    search(w, "   ");
+    set_query("   ");
+    frame(w);
     EXPECT_NE(w.find("sample-countdown"), nullptr);  // the page stays
     EXPECT_EQ(w.find("search-results"), nullptr);
     EXPECT_EQ(w.find("search-none"), nullptr);
 
-    search(w, "  lower  ");
+    set_query("  lower  ");
+    frame(w);
     EXPECT_EQ(w.find("sample-countdown"), nullptr);
     ASSERT_NE(w.find("hit-0"), nullptr);
     EXPECT_EQ(w.find("hit-0")->label, "Lower third");
@@ -76,7 +73,7 @@ TEST_F(SearchResultsTest, AQueryOfOnlySpacesIsNoSearchAndTheQueryIsTrimmed) {
 }
 
 TEST_F(SearchResultsTest, KindsComeInTheirOrderEachUnderOneHeading) {
-    gui::Window& w = open_screen(1400);
+    gui::Window& w = show({1400, 720});
     const struct {
         const char* query;
         std::vector<std::string> headings;
@@ -90,7 +87,8 @@ TEST_F(SearchResultsTest, KindsComeInTheirOrderEachUnderOneHeading) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.query);
-        search(w, c.query);
+        set_query(c.query);
+        frame(w);
         EXPECT_EQ(headings(w), c.headings);
         std::vector<std::string> labels;
         for (std::size_t i = 0; const gui::ElementRecord* row = w.find("hit-" + std::to_string(i)); ++i) {
@@ -99,15 +97,17 @@ TEST_F(SearchResultsTest, KindsComeInTheirOrderEachUnderOneHeading) {
         }
         EXPECT_EQ(labels, c.texts);
     }
-    search(w, "story");
+    set_query("story");
+    frame(w);
     gui::testing::click(w, bounds_of(w, "hit-0").center());
     gui::testing::click(w, bounds_of(w, "hit-1").center());
     EXPECT_EQ(*chosen, (std::vector<std::string>{"Story / 1080 x 1920", "Story / An animated story card"}));
 }
 
 TEST_F(SearchResultsTest, TheIndexRunsOnAcrossGroupsAndAFileHitOpensItsOnePath) {
-    gui::Window& w = open_screen(1400);
-    search(w, "logo");
+    gui::Window& w = show({1400, 720});
+    set_query("logo");
+    frame(w);
     const gui::ElementRecord* file = w.find("hit-3");
     ASSERT_NE(file, nullptr);
     EXPECT_EQ(file->label, "logo intro.bkinema");
@@ -126,13 +126,10 @@ TEST_F(SearchResultsTest, TheIndexRunsOnAcrossGroupsAndAFileHitOpensItsOnePath) 
 }
 
 TEST_F(SearchResultsTest, EnterOnAFocusedHitActivatesItAndShiftEnterDoesNot) {
-    gui::Window& w = open_screen(1400);
-    search(w, "interview");
-    for (int tabs = 0; tabs < 20 && !w.find("hit-0")->focused; ++tabs) {
-        gui::testing::key(w, "tab");
-        frame(w);
-    }
-    ASSERT_TRUE(w.find("hit-0")->focused);
+    gui::Window& w = show({1400, 720});
+    set_query("interview");
+    frame(w);
+    focus_item(w, "hit-0");
     gui::testing::key(w, "enter", gui::Modifiers{.shift = true});
     EXPECT_TRUE(chosen->empty());
     gui::testing::key(w, "enter");
@@ -142,8 +139,9 @@ TEST_F(SearchResultsTest, EnterOnAFocusedHitActivatesItAndShiftEnterDoesNot) {
 }
 
 TEST_F(SearchResultsTest, NothingFoundShowsTheEmptyState) {
-    gui::Window& w = open_screen(1400);
-    search(w, "zebra");
+    gui::Window& w = show({1400, 720});
+    set_query("zebra");
+    frame(w);
     ASSERT_NE(w.find("search-none"), nullptr);
     EXPECT_EQ(w.find("search-results"), nullptr);
     const std::vector<std::string> texts = texts_in(w, "search-none");
@@ -154,8 +152,9 @@ TEST_F(SearchResultsTest, NothingFoundShowsTheEmptyState) {
 TEST_F(SearchResultsTest, ALongTitleIsCutToOneLineInsideItsRow) {
     content.task_items = {
         item("Logo " + std::string(60, 'w') + " reveal", "A logo that draws itself on", "icons/hexagon.svg", chosen)};
-    gui::Window& w = open_screen(1000);
-    search(w, "logo");
+    gui::Window& w = show({1000, 720});
+    set_query("logo");
+    frame(w);
     const gui::Bounds row = bounds_of(w, "hit-0");
     EXPECT_EQ(row.size.height, 44);
     int lines = 0;
@@ -170,10 +169,12 @@ TEST_F(SearchResultsTest, ALongTitleIsCutToOneLineInsideItsRow) {
 
 // Only the start of a pasted query is searched: the word past it does not count.
 TEST_F(SearchResultsTest, OnlyTheFirst256CharactersOfTheQueryAreSearched) {
-    gui::Window& w = open_screen(1400);
-    search(w, "lower" + std::string(246, ' ') + "zebra");
+    gui::Window& w = show({1400, 720});
+    set_query("lower" + std::string(246, ' ') + "zebra");
+    frame(w);
     EXPECT_NE(w.find("search-none"), nullptr);
-    search(w, "lower" + std::string(251, ' ') + "zebra");
+    set_query("lower" + std::string(251, ' ') + "zebra");
+    frame(w);
     ASSERT_NE(w.find("hit-0"), nullptr);
     EXPECT_EQ(w.find("hit-0")->label, "Lower third");
 }
@@ -189,8 +190,9 @@ TEST_F(NoContentTest, AFileActionOpensNothingAndTellsNothing) {
 }
 
 TEST_F(SearchResultsTest, TheResultsList) {
-    gui::Window& w = open_screen(1400);
-    search(w, "o");
+    gui::Window& w = show({1400, 720});
+    set_query("o");
+    frame(w);
     ASSERT_NE(w.find("search-results"), nullptr);
     gui::testing::mouse_move(w, bounds_of(w, "hit-1").center());  // the hover ground
     frame(w);

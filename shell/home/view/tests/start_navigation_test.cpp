@@ -19,7 +19,16 @@ namespace {
 using testing::StartScreenTest;
 namespace drive = gui::testing;
 
-using StartNavigation = StartScreenTest;
+class StartNavigation : public StartScreenTest {
+protected:
+    // Adds `n` more task cards.
+    void add_tasks(int n) {
+        for (int i = 0; i < n; ++i) {
+            content.task_items.push_back(
+                testing::counted_item("t" + std::to_string(i), "Task", "More.", "icons/type.svg", task_runs));
+        }
+    }
+};
 
 // Which rail rows are highlighted, by label.
 std::vector<std::string> highlighted(gui::Window& w) {
@@ -83,10 +92,7 @@ TEST_F(StartNavigation, EnterOrSpaceAloneOnAFocusedRowSelectsItsPage) {
 }
 
 TEST_F(StartNavigation, ReselectingThePageKeepsTheScrollAndAnotherPageStartsAtTheTop) {
-    for (int i = 0; i < 12; ++i) {
-        content.task_items.push_back(
-            testing::counted_item("t" + std::to_string(i), "Task", "More.", "icons/type.svg", task_runs));
-    }
+    add_tasks(12);
     gui::Window& w = show({1200, 400});
     settle(w);
     drive::scroll(w, bounds_of(w, "start-scroll").center(), {0, -120});
@@ -102,10 +108,7 @@ TEST_F(StartNavigation, ReselectingThePageKeepsTheScrollAndAnotherPageStartsAtTh
 }
 
 TEST_F(StartNavigation, SeeAllShowsEveryTaskAndShowFewerTheFirstEight) {
-    for (int i = 0; i < 7; ++i) {
-        content.task_items.push_back(
-            testing::counted_item("t" + std::to_string(i), "Task", "More.", "icons/type.svg", task_runs));
-    }
+    add_tasks(7);
     gui::Window& w = show({1200, 900});
     settle(w);
     const auto cards = [&] {
@@ -170,11 +173,6 @@ TEST_F(StartNavigation, CommandKOnSamplesShowsHomeFromItsTopWithTheCaretInTheSea
 }
 
 TEST_F(StartNavigation, EscapeClearsTheSearchThenEndsTheTourThenLetsTheKeyGo) {
-    int bubbled = 0;
-    decorate = [&](gui::Div outer) {
-        return std::move(outer).on_key_down(
-            [&](const gui::KeyDownEvent& e, gui::Window&, gui::App&) { bubbled += e.keystroke.key == "escape"; });
-    };
     gui::Window& w = show();
     settle(w);
     app.update(state().tour, [&](ui::components::tour::Tour& t, gui::Context<ui::components::tour::Tour>& cx) {
@@ -194,22 +192,17 @@ TEST_F(StartNavigation, EscapeClearsTheSearchThenEndsTheTourThenLetsTheKeyGo) {
     EXPECT_TRUE(running());
     drive::key(w, "escape", {.shift = true});  // not handled
     EXPECT_TRUE(running());
-    EXPECT_EQ(bubbled, 1);
+    EXPECT_EQ(keys_past("escape"), 1);
     drive::key(w, "escape");
     settle(w);
     EXPECT_FALSE(running());
-    EXPECT_EQ(bubbled, 1);
+    EXPECT_EQ(keys_past("escape"), 1);
     w.focus(search);
     drive::key(w, "escape");
-    EXPECT_EQ(bubbled, 2);
+    EXPECT_EQ(keys_past("escape"), 2);
 }
 
 TEST_F(StartNavigation, TabMovesTheKeyboardAlongTheRailAndStopsThere) {
-    int bubbled = 0;
-    decorate = [&](gui::Div outer) {
-        return std::move(outer).on_key_down(
-            [&](const gui::KeyDownEvent& e, gui::Window&, gui::App&) { bubbled += e.keystroke.key == "tab"; });
-    };
     gui::Window& w = show();
     settle(w);
     click(w, "nav-Home");
@@ -219,7 +212,7 @@ TEST_F(StartNavigation, TabMovesTheKeyboardAlongTheRailAndStopsThere) {
     drive::key(w, "tab", {.shift = true});
     settle(w);
     EXPECT_TRUE(record(w, "nav-Home").focused);
-    EXPECT_EQ(bubbled, 0);
+    EXPECT_EQ(keys_past("tab"), 0);
 }
 
 TEST_F(StartNavigation, DraggedFilesBorderTheScreenWithoutNarrowingItAndDroppedOnesOpen) {

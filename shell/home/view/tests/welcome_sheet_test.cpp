@@ -9,19 +9,14 @@
 #include <string>
 #include <string_view>
 
-#include "component_fixture.hpp"
 #include "counting_store.hpp"
-#include "fake_content.hpp"
-#include "gui-kit/root.hpp"
 #include "platform/ui_language.hpp"
 #include "scoped_env.hpp"
 #include "shell/home/view/start_actions.hpp"
 #include "shell/home/view/start_blocks.hpp"
 #include "shell/home/view/start_screen.hpp"
 #include "shell/home/view/welcome_overlay.hpp"
-#include "shell/host.hpp"
-#include "test_app.hpp"
-#include "test_icons.hpp"
+#include "start_fixture.hpp"
 #include "ui/appearance.hpp"
 #include "ui/palette.hpp"
 #include "window_golden.hpp"
@@ -32,22 +27,11 @@ namespace {
 using view::StartPage;
 using view::StartScreen;
 
-std::optional<std::string> sheet_icon(std::string_view path) {
-    if (path == "icons/compass.svg") return ui::testing::line_icon(R"(<circle cx="12" cy="12" r="9"/>)");
-    if (path == "icons/sliders-horizontal.svg") return ui::testing::line_icon(R"(<path d="M4 8h16M4 16h16"/>)");
-    if (path == "icons/chevrons-up-down.svg") return ui::testing::line_icon(R"(<path d="M8 9l4-4 4 4M8 15l4 4 4-4"/>)");
-    if (path == "icons/app.svg") return ui::testing::line_icon(R"(<path d="M5 19L12 5l7 14z"/>)");
-    return ui::testing::test_icon(path);
-}
-
-class WelcomeSheetTest : public ui::testing::ComponentTest {
+// A start screen that offers the welcome sheet, over a store that counts its saves.
+class WelcomeSheetTest : public view::testing::StartScreenTest {
 protected:
     WelcomeSheetTest() {
-        shell::testing::test_app();
-        gui_kit::init(app);
-        app.set_asset_source(sheet_icon);
         content.welcome = true;
-        install_host(app, std::make_shared<testing::ContentHost>(&content));
         install_store(ShellPrefs{});
     }
     ~WelcomeSheetTest() override { platform::set_current_ui_language(0); }
@@ -57,29 +41,12 @@ protected:
     }
     ShellPrefs prefs() { return current_shell_prefs(app); }
 
-    gui::Window& open_screen(gui::Size size = {900, 700}) {
-        gui::WindowOptions options;
-        options.size = size;
-        const auto handle = app.open_window(options, [this](gui::Window& w, gui::App& a) {
-            screen = a.new_entity<StartScreen>([&](gui::Context<StartScreen>& cx) { return StartScreen(w, cx); });
-            return gui::AnyView(*screen);
-        });
-        EXPECT_TRUE(handle.has_value());
-        gui::Window& w = *app.window(*handle);
-        settle(w);
-        return w;
-    }
-    const StartScreen& state() { return app.read(*screen); }
     bool shown(gui::Window& w) { return w.find("welcome-sheet") != nullptr; }
-    // Gives the keyboard focus to the sheet's control `id`, as Tab would.
-    void focus_on(gui::Window& w, const char* id) { w.focus(item_focus_handle(gui::ElementId(id), w, app)); }
 
     // The system's language is English unless a test says otherwise.
     platform::testing::ScopedEnv system_languages{"LANGUAGE", ""};
     platform::testing::ScopedEnv system_locale{"LC_ALL", "en_GB.UTF-8"};
-    testing::FakeContent content;
     std::shared_ptr<int> saves = std::make_shared<int>(0);
-    std::optional<gui::Entity<StartScreen>> screen;
 };
 
 TEST_F(WelcomeSheetTest, ShowsOnlyWhileNotWelcomedAndOffered) {
@@ -89,7 +56,7 @@ TEST_F(WelcomeSheetTest, ShowsOnlyWhileNotWelcomedAndOffered) {
         bool shown;
     };
     const Case cases[] = {{false, true, true}, {true, true, false}, {false, false, false}, {true, false, false}};
-    gui::Window& w = open_screen();
+    gui::Window& w = show({900, 700});
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << "welcomed " << c.welcomed << ", offered " << c.offered);
         ShellPrefs p;
@@ -121,7 +88,7 @@ TEST_F(WelcomeSheetTest, TheCardsAreRadioButtonsOfTheChoiceAndTheEndKeepsOrStore
         install_store(ShellPrefs{});
         ui::set_advanced_mode(false, app);
         *saves = 0;
-        gui::Window& w = open_screen();
+        gui::Window& w = show({900, 700});
         app.update(*screen, [](StartScreen& s, gui::Context<StartScreen>& cx) {
             s.page = StartPage::Samples;
             cx.app().update(s.search_input, [](gui_kit::InputState& input, gui::Context<gui_kit::InputState>& ic) {
@@ -131,7 +98,7 @@ TEST_F(WelcomeSheetTest, TheCardsAreRadioButtonsOfTheChoiceAndTheEndKeepsOrStore
         settle(w);
         ASSERT_TRUE(shown(w));
         EXPECT_TRUE(w.find("welcome-sheet/new")->selected);  // the beginner's card at first
-        click_on(w, std::string("welcome-sheet/") + c.card);
+        click(w, std::string("welcome-sheet/") + c.card);
         const bool pro = std::string_view(c.card) == "pro";
         EXPECT_EQ(state().advanced_choice, pro);
         EXPECT_EQ(w.find("welcome-sheet/pro")->role, "radio");
@@ -141,7 +108,7 @@ TEST_F(WelcomeSheetTest, TheCardsAreRadioButtonsOfTheChoiceAndTheEndKeepsOrStore
         EXPECT_EQ(w.find("welcome-sheet/new")->selected, !pro);
         EXPECT_EQ(*saves, 0) << "the choice waits for Start";
 
-        click_on(w, c.end);
+        click(w, c.end);
         EXPECT_TRUE(prefs().welcomed);
         EXPECT_EQ(prefs().advanced, c.becomes_advanced);
         EXPECT_EQ(ui::is_advanced_mode(app), c.becomes_advanced);
@@ -163,15 +130,15 @@ TEST_F(WelcomeSheetTest, TheCardsAreRadioButtonsOfTheChoiceAndTheEndKeepsOrStore
 }
 
 TEST_F(WelcomeSheetTest, EscapeOnSkipOrACardEndsLikeSkip) {
-    for (const char* control : {"welcome-skip", "new", "pro"}) {
+    for (const char* control : {"welcome-skip", "welcome-sheet/new", "welcome-sheet/pro"}) {
         SCOPED_TRACE(control);
         ShellPrefs before;
         before.advanced = true;
         install_store(before);
-        gui::Window& w = open_screen();
+        gui::Window& w = show({900, 700});
         app.update(*screen, [](StartScreen& s, gui::Context<StartScreen>& cx) { set_welcome_choice(s, false, cx); });
         settle(w);
-        focus_on(w, control);
+        focus_item(w, control);
         settle(w);
         gui::testing::key(w, "escape");
         settle(w);
@@ -184,7 +151,7 @@ TEST_F(WelcomeSheetTest, EscapeOnSkipOrACardEndsLikeSkip) {
 }
 
 TEST_F(WelcomeSheetTest, TheSheetHoldsTheKeyboardAndTheScreenBelowTakesNoKeys) {
-    gui::Window& w = open_screen();
+    gui::Window& w = show({900, 700});
     app.update(*screen, [](StartScreen& s, gui::Context<StartScreen>& cx) {
         s.page = StartPage::Samples;
         cx.notify();
@@ -211,7 +178,7 @@ TEST_F(WelcomeSheetTest, TheSheetHoldsTheKeyboardAndTheScreenBelowTakesNoKeys) {
         EXPECT_FALSE(w.is_focused(search));
     }
 
-    focus_on(w, "welcome-skip");
+    focus_item(w, "welcome-skip");
     gui::testing::key(w, "enter");
     gui::testing::key(w, "k", {.control = true});  // before the next frame
     EXPECT_FALSE(state().welcome_focus);
@@ -220,8 +187,8 @@ TEST_F(WelcomeSheetTest, TheSheetHoldsTheKeyboardAndTheScreenBelowTakesNoKeys) {
 }
 
 TEST_F(WelcomeSheetTest, EscapeInTheLanguageMenuOnlyClosesTheMenu) {
-    gui::Window& w = open_screen();
-    click_on(w, "welcome-language");
+    gui::Window& w = show({900, 700});
+    click(w, "welcome-language");
     ASSERT_NE(w.find("popup-menu"), nullptr);
     gui::testing::key(w, "escape");
     settle(w);
@@ -256,27 +223,27 @@ TEST_F(WelcomeSheetTest, AClickOnTheShadeReachesNothingBelow) {
 }
 
 TEST_F(WelcomeSheetTest, PickingALanguageSwitchesTheSheetAtOnceAndSkipKeepsIt) {
-    gui::Window& w = open_screen();
+    gui::Window& w = show({900, 700});
     EXPECT_EQ(w.find("welcome-skip")->label, "Skip");
-    click_on(w, "welcome-language");
+    click(w, "welcome-language");
     EXPECT_EQ(w.find("menu-item:5")->label, "Magyar");
-    click_on(w, "menu-item:5");
+    click(w, "menu-item:5");
     settle(w);
     EXPECT_EQ(prefs().language, UiLanguage::Hu);
     EXPECT_EQ(*saves, 1);
     EXPECT_EQ(w.find("welcome-skip")->label, "Kihagyás");
     EXPECT_EQ(w.find("welcome-language")->label, "Magyar");
     EXPECT_FALSE(prefs().welcomed);
-    click_on(w, "welcome-skip");
+    click(w, "welcome-skip");
     EXPECT_TRUE(prefs().welcomed);
     EXPECT_EQ(prefs().language, UiLanguage::Hu);
     EXPECT_EQ(platform::current_ui_language(), 4);
 }
 
 TEST_F(WelcomeSheetTest, PickingAnAppearanceAppliesItAtOnce) {
-    gui::Window& w = open_screen();
+    gui::Window& w = show({900, 700});
     EXPECT_TRUE(w.find("welcome-appearance/0")->selected);  // System
-    click_on(w, "welcome-appearance/2");
+    click(w, "welcome-appearance/2");
     settle(w);
     EXPECT_EQ(prefs().appearance, AppearanceMode::Dark);
     EXPECT_TRUE(ui::current_palette(app).is_dark);
@@ -299,9 +266,9 @@ TEST_F(WelcomeSheetTest, TheFirstLanguageEntryNamesTheSystemLanguage) {
         SCOPED_TRACE(c.locale);
         const platform::testing::ScopedEnv locale("LC_ALL", c.locale);
         platform::set_current_ui_language(c.ui_language);  // as start-up does for a system language
-        gui::Window& w = open_screen();
+        gui::Window& w = show({900, 700});
         EXPECT_EQ(w.find("welcome-language")->label, c.first);
-        click_on(w, "welcome-language");
+        click(w, "welcome-language");
         EXPECT_EQ(w.find("menu-item:0")->label, c.first);
         EXPECT_EQ(w.find("menu-item:7")->label, "Română");
         EXPECT_EQ(w.find("menu-item:8"), nullptr);
@@ -315,7 +282,7 @@ TEST_F(WelcomeSheetTest, ANarrowWindowShrinksTheSheetToItsWidth) {
     };
     for (const Case c : {Case{900, 580}, Case{500, 500}}) {
         SCOPED_TRACE(c.window);
-        gui::Window& w = open_screen({c.window, 700});
+        gui::Window& w = show({c.window, 700});
         const gui::Bounds sheet = bounds_of(w, "welcome-sheet");
         EXPECT_FLOAT_EQ(sheet.size.width, c.sheet);
         EXPECT_FLOAT_EQ(sheet.center().x, c.window / 2);
