@@ -11,8 +11,10 @@
 #include "editor/views/editor_main.hpp"
 #include "editor/views/title_bar.hpp"
 #include "gui/element/div.hpp"
+#include "shell/actions/shell_actions.hpp"
 #include "shell/app_info.hpp"
 #include "shell/home/view/start_screen.hpp"
+#include "shell/settings/about_dialog.hpp"
 #include "shell/toasts.hpp"
 #include "ui/components/tour.hpp"
 #include "ui/toast.hpp"
@@ -50,6 +52,8 @@ gui::AnyElement render_editor_window(const Editor& editor, const controller::Wea
                         .child(body(editor, weak, window, app));
     if (editor.views.tour) root.child(gui::AnyElement(*editor.views.tour));
     if (std::optional<gui::AnyElement> toast = ui::render_toast(window, app)) root.child(std::move(*toast));
+    root.on_action<shell::About>(
+        [](const shell::About&, gui::Window& w, gui::App& a) { shell::settings::open_about_dialog(w, a); });
     return controller::register_actions(controller::attach_title_bar_listeners(std::move(root), weak));
 }
 

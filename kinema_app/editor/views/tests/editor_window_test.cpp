@@ -29,9 +29,11 @@
 #include "event_driver.hpp"
 #include "fake_content.hpp"
 #include "fake_host_editor.hpp"
+#include "gui-kit/root.hpp"
 #include "gui_fixture.hpp"
 #include "painted.hpp"
 #include "painted_text.hpp"
+#include "shell/actions/shell_actions.hpp"
 #include "shell/home/view/start_screen.hpp"
 #include "shell/host.hpp"
 #include "shell/toasts.hpp"
@@ -250,6 +252,27 @@ TEST_F(EditorWindowTest, ExportOpensTheRenderSheetAndNamesTheRenderQueue) {
               "Also called: Render Queue");
     click(w, "export");
     EXPECT_EQ(host().render_sheets, 1u);
+}
+
+TEST_F(EditorWindowTest, AboutOpensTheAboutDialogOverTheWindow) {
+    gui_kit::init(app);
+    view.emplace(app.new_entity<gui::testing::Sketch>([this](gui::Context<gui::testing::Sketch>&) {
+        return gui::testing::Sketch{[this](gui::Window& w, auto&) -> gui::AnyElement {
+            return render_editor_window(app.read(editor), weak, focus, w, app);
+        }};
+    }));
+    gui::WindowOptions options;
+    options.size = {1440, 900};
+    const auto handle = app.open_window(
+        options, [this](gui::Window& w, gui::App& a) { return gui_kit::kit_root(gui::AnyView(*view), w, a); });
+    ASSERT_TRUE(handle.has_value());
+    gui::Window& w = *app.window(*handle);
+    w.focus(focus);
+    settle(w);
+    EXPECT_EQ(w.find("about"), nullptr);
+    w.dispatch_action(shell::About{});
+    redraw(w);
+    EXPECT_NE(w.find("about"), nullptr);
 }
 
 TEST_F(EditorWindowTest, TheModeSwitchStoresTheChosenMode) {

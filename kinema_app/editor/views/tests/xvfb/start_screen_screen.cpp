@@ -28,6 +28,7 @@
 #include "editor_screen.hpp"
 #include "event_driver.hpp"
 #include "platform/private_folder.hpp"
+#include "shell/actions/shell_actions.hpp"
 #include "shell/home/view/start_screen.hpp"
 #include "shell/host.hpp"
 #include "shell/main_window.hpp"
@@ -224,6 +225,15 @@ TEST_F(StartScreenScreen, AFirstStartTenRecentFilesTheSearchAndOpeningOne) {
     click(*w, "nav-Samples");
     for (const char* id : kSamples) EXPECT_NE(w->find(std::string("sample-") + id), nullptr) << id;
     expect_screen(*w, "start_samples");
+
+    // The About dialog over the window, closed again by Escape.
+    w->dispatch_action(::shell::About{});
+    ASSERT_TRUE(app.run_until([&] { return !w->dirty(); }, 10s));
+    ASSERT_NE(w->find("about"), nullptr);
+    expect_screen(*w, "about_dialog");
+    drive::key(*w, "escape");
+    ASSERT_TRUE(app.run_until([&] { return !w->dirty(); }, 10s));
+    EXPECT_EQ(w->find("about"), nullptr);
 
     // The search, typed after Ctrl+K: each query's hits in the order shown.
     struct Query {

@@ -1,0 +1,69 @@
+// The About dialog in a kit window: the logo, the name and the version in the UI language of
+// each frame it is drawn in.
+
+#include "shell/settings/about_dialog.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "gui-kit/root.hpp"
+#include "gui/element/div.hpp"
+#include "gui_fixture.hpp"
+#include "painted_text.hpp"
+#include "platform/ui_language.hpp"
+#include "test_app.hpp"
+
+namespace shell::settings {
+namespace {
+
+class AboutDialogTest : public gui::testing::GuiTest {
+protected:
+    AboutDialogTest() {
+        shell::testing::test_app();
+        gui_kit::init(app);
+    }
+    ~AboutDialogTest() override { platform::set_current_ui_language(0); }
+
+    gui::Window& open_about() {
+        view.emplace(app.new_entity<gui::testing::Sketch>([](gui::Context<gui::testing::Sketch>&) {
+            return gui::testing::Sketch{[](gui::Window&, auto&) -> gui::AnyElement { return gui::div().size_full(); }};
+        }));
+        gui::WindowOptions options;
+        options.size = {600, 400};
+        const auto handle = app.open_window(
+            options, [this](gui::Window& w, gui::App& a) { return gui_kit::kit_root(gui::AnyView(*view), w, a); });
+        EXPECT_TRUE(handle.has_value());
+        gui::Window& w = *app.window(*handle);
+        open_about_dialog(w, app);
+        w.draw_now();
+        return w;
+    }
+
+    // The texts painted in the dialog's column, top to bottom.
+    std::vector<std::string> texts(gui::Window& w) {
+        const gui::Bounds area = bounds_of(w, "about");
+        std::vector<std::string> found;
+        for (const gui::Primitive& p : w.rendered_scene().primitives()) {
+            const auto* text = std::get_if<gui::TextPrimitive>(&p);
+            if (text && area.contains(text->origin)) found.push_back(gui::testing::painted_text(*text));
+        }
+        return found;
+    }
+};
+
+TEST_F(AboutDialogTest, ShowsTheNameAndTheVersionInTheLanguageOfEachFrame) {
+    gui::Window& w = open_about();
+    ASSERT_NE(w.find("about"), nullptr);
+    EXPECT_EQ(texts(w), (std::vector<std::string>{"Kinema Works", "Version 1.2.1"}));
+    EXPECT_LE(bounds_of(w, "about").size.width, 320);
+
+    platform::set_current_ui_language(4);  // Hungarian, while the dialog is open
+    w.refresh();
+    w.draw_now();
+    EXPECT_EQ(texts(w), (std::vector<std::string>{"Kinema Works", "Verzió: 1.2.1"}));
+}
+
+}  // namespace
+}  // namespace shell::settings
