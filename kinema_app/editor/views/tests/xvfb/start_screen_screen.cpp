@@ -15,6 +15,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "content/content_files.hpp"
@@ -144,6 +145,12 @@ protected:
         ASSERT_TRUE(app.run_until([&] { return !w.dirty(); }, 10s));
     }
 
+    // Whether the search field holds `text` and the window has drawn it; the keys may still be
+    // on their way in a slow build.
+    bool typed(gui::Window& w, std::string_view text) {
+        return app.run_until([&] { return app.read(screen().search_input).text() == text && !w.dirty(); }, 10s);
+    }
+
     // The titles of the search's hits, in the order shown.
     std::vector<std::string> hit_titles(gui::Window& w) {
         std::vector<std::string> titles;
@@ -235,16 +242,17 @@ TEST_F(StartScreenScreen, AFirstStartTenRecentFilesTheSearchAndOpeningOne) {
     ASSERT_TRUE(app.run_until([&] { return !w->dirty(); }, 10s));
     EXPECT_EQ(w->find("about"), nullptr);
 
-    // The search, typed after Ctrl+K: each query's hits in the order shown.
+    // The search, typed after Ctrl+K: each query's hits in the order shown. The files' folder
+    // has a random name, so no query may be a word that name could hold.
     struct Query {
         const char* typed;
         std::vector<std::string> titles;
     };
     const Query queries[] = {
         {"logo", {"Animate a logo", "Logo animation"}},
-        {"film 4", {"Film 4.bkinema"}},
+        {"film 4.bkinema", {"Film 4.bkinema"}},
         {"vertical", {"Vertical (Reels, Shorts)"}},
-        {"zzz", {}},
+        {"zz#", {}},
     };
     drive::key(*w, "k", {.control = true});
     ASSERT_TRUE(app.run_until([&] { return !w->dirty(); }, 10s));
@@ -252,14 +260,14 @@ TEST_F(StartScreenScreen, AFirstStartTenRecentFilesTheSearchAndOpeningOne) {
         SCOPED_TRACE(q.typed);
         drive::key(*w, "escape");
         drive::type(*w, q.typed);
-        ASSERT_TRUE(app.run_until([&] { return !w->dirty(); }, 10s));
+        ASSERT_TRUE(typed(*w, q.typed));
         EXPECT_EQ(hit_titles(*w), q.titles);
         EXPECT_EQ(w->find("search-none") != nullptr, q.titles.empty());
     }
     drive::key(*w, "escape");
     drive::type(*w, "logo");
     drive::mouse_move(*w, {1300, 820});
-    ASSERT_TRUE(app.run_until([&] { return !w->dirty(); }, 10s));
+    ASSERT_TRUE(typed(*w, "logo"));
     expect_screen(*w, "start_search");
     drive::key(*w, "escape");
     ASSERT_TRUE(app.run_until([&] { return !w->dirty(); }, 10s));
