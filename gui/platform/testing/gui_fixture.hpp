@@ -29,12 +29,19 @@ protected:
     GuiTest() : app(offscreen_platform()) {}
     explicit GuiTest(std::unique_ptr<Platform> platform) : app(std::move(platform)) {}
 
-    // Opens a window of `size` showing `build`, with its first frame drawn.
-    Window& open(std::function<AnyElement(Window&, Context<Sketch>&)> build, Size size = {400, 300}) {
+    // What a window shows around the sketch, a kit's root for one.
+    using RootWrap = std::function<AnyView(AnyView, Window&, App&)>;
+
+    // Opens a window of `size` showing `build` (inside what `wrap` makes of it, when given),
+    // with its first frame drawn.
+    Window& open(std::function<AnyElement(Window&, Context<Sketch>&)> build, Size size = {400, 300},
+                 RootWrap wrap = {}) {
         WindowOptions options;
         options.size = size;
         view.emplace(app.new_entity<Sketch>([&](Context<Sketch>&) { return Sketch{std::move(build)}; }));
-        auto handle = app.open_window(options, [this](Window&, App&) { return AnyView(*view); });
+        auto handle = app.open_window(options, [this, wrap = std::move(wrap)](Window& w, App& a) {
+            return wrap ? wrap(AnyView(*view), w, a) : AnyView(*view);
+        });
         EXPECT_TRUE(handle.has_value());
         Window& w = *app.window(*handle);
         w.draw_now();

@@ -23,17 +23,8 @@ protected:
 
     // A window whose root is a kit root over an empty view.
     gui::Window& open_kit_window() {
-        view.emplace(app.new_entity<gui::testing::Sketch>([](gui::Context<gui::testing::Sketch>&) {
-            return gui::testing::Sketch{[](gui::Window&, gui::Context<gui::testing::Sketch>&) -> gui::AnyElement {
-                return gui::div().size_full();
-            }};
-        }));
-        auto handle = app.open_window(
-            {}, [this](gui::Window& w, gui::App& a) { return gui_kit::kit_root(gui::AnyView(*view), w, a); });
-        EXPECT_TRUE(handle.has_value());
-        gui::Window& w = *app.window(*handle);
-        w.draw_now();
-        return w;
+        return open([](gui::Window&, auto&) -> gui::AnyElement { return gui::div().size_full(); },
+                    gui::WindowOptions{}.size, gui_kit::kit_root);
     }
 
     void make_main(gui::Window& w) { app.set_global(shell::MainWindow{w.handle()}); }

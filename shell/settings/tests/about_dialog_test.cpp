@@ -27,15 +27,8 @@ protected:
     ~AboutDialogTest() override { platform::set_current_ui_language(0); }
 
     gui::Window& open_about() {
-        view.emplace(app.new_entity<gui::testing::Sketch>([](gui::Context<gui::testing::Sketch>&) {
-            return gui::testing::Sketch{[](gui::Window&, auto&) -> gui::AnyElement { return gui::div().size_full(); }};
-        }));
-        gui::WindowOptions options;
-        options.size = {600, 400};
-        const auto handle = app.open_window(
-            options, [this](gui::Window& w, gui::App& a) { return gui_kit::kit_root(gui::AnyView(*view), w, a); });
-        EXPECT_TRUE(handle.has_value());
-        gui::Window& w = *app.window(*handle);
+        gui::Window& w = open([](gui::Window&, auto&) -> gui::AnyElement { return gui::div().size_full(); }, {600, 400},
+                              gui_kit::kit_root);
         open_about_dialog(w, app);
         w.draw_now();
         return w;

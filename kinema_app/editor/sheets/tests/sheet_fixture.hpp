@@ -54,18 +54,12 @@ protected:
     // The editor's window: a kit root over a body that has the keyboard focus.
     gui::Window& show(gui::Size size = {900, 1100}) {
         body_focus = app.focus_handle();
-        view.emplace(app.new_entity<gui::testing::Sketch>([this](gui::Context<gui::testing::Sketch>&) {
-            return gui::testing::Sketch{[this](gui::Window&, auto&) -> gui::AnyElement {
+        gui::Window& w = open(
+            [this](gui::Window&, auto&) -> gui::AnyElement {
                 return gui::div().id("body").size_full().track_focus(*body_focus);
-            }};
-        }));
-        gui::WindowOptions options;
-        options.size = size;
-        const auto opened = app.open_window(
-            options, [this](gui::Window& w, gui::App& a) { return gui_kit::kit_root(gui::AnyView(*view), w, a); });
-        EXPECT_TRUE(opened.has_value());
-        handle = *opened;
-        gui::Window& w = *app.window(handle);
+            },
+            size, gui_kit::kit_root);
+        handle = w.handle();
         w.focus(*body_focus);
         settle(w);
         return w;

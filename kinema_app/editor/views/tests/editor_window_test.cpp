@@ -95,6 +95,13 @@ protected:
         });
     }
 
+    // The editor knows `w` as its window and has the tour's overlay, whose slots fill `parts`.
+    void attach_tour(gui::Window& w, controller::WindowParts& parts) {
+        app.update(editor, [&](Editor& e, gui::Context<Editor>& cx) {
+            e.views.window = w.handle();
+            controller::attach_tour(e, cx, parts);
+        });
+    }
     gui::Window& show(gui::Size size = {1440, 900}) {
         gui::Window& shown =
             open([this](gui::Window& w, auto&) { return render_editor_window(app.read(editor), weak, focus, w, app); },
@@ -256,17 +263,9 @@ TEST_F(EditorWindowTest, ExportOpensTheRenderSheetAndNamesTheRenderQueue) {
 
 TEST_F(EditorWindowTest, AboutOpensTheAboutDialogOverTheWindow) {
     gui_kit::init(app);
-    view.emplace(app.new_entity<gui::testing::Sketch>([this](gui::Context<gui::testing::Sketch>&) {
-        return gui::testing::Sketch{[this](gui::Window& w, auto&) -> gui::AnyElement {
-            return render_editor_window(app.read(editor), weak, focus, w, app);
-        }};
-    }));
-    gui::WindowOptions options;
-    options.size = {1440, 900};
-    const auto handle = app.open_window(
-        options, [this](gui::Window& w, gui::App& a) { return gui_kit::kit_root(gui::AnyView(*view), w, a); });
-    ASSERT_TRUE(handle.has_value());
-    gui::Window& w = *app.window(*handle);
+    gui::Window& w = open(
+        [this](gui::Window& window, auto&) { return render_editor_window(app.read(editor), weak, focus, window, app); },
+        {1440, 900}, gui_kit::kit_root);
     w.focus(focus);
     settle(w);
     EXPECT_EQ(w.find("about"), nullptr);
@@ -321,10 +320,7 @@ TEST_F(EditorWindowTest, TheToastStaysOnTopOfARunningTourAndClosesFromThere) {
     open_document();
     gui::Window& w = show();
     controller::WindowParts parts;
-    app.update(editor, [&](Editor& e, gui::Context<Editor>& cx) {
-        e.views.window = w.handle();
-        controller::attach_tour(e, cx, parts);
-    });
+    attach_tour(w, parts);
     app.update(*app.read(editor).views.tour,
                [&](ui::components::tour::Tour& t, gui::Context<ui::components::tour::Tour>& cx) {
                    t.start({{"viewer", "The viewer", "Your composition plays here."}}, w, cx);
@@ -341,10 +337,7 @@ TEST_F(EditorWindowTest, TheTourShowsOverTheWindowAndTheHostEndsIt) {
     open_document();
     gui::Window& w = show();
     controller::WindowParts parts;
-    app.update(editor, [&](Editor& e, gui::Context<Editor>& cx) {
-        e.views.window = w.handle();
-        controller::attach_tour(e, cx, parts);
-    });
+    attach_tour(w, parts);
     ASSERT_TRUE(app.read(editor).views.tour);
     const gui::Entity<ui::components::tour::Tour> tour = *app.read(editor).views.tour;
     EXPECT_FALSE(parts.tour_running());
@@ -365,11 +358,8 @@ TEST_F(EditorWindowTest, TheStartScreenIsTheBodyWithoutADocumentAndHasTheKeysOnR
     ::shell::install_host(app, std::make_shared<::shell::home::testing::ContentHost>(&content));
     gui::Window& w = show();
     controller::WindowParts parts;
-    app.update(editor, [&](Editor& e, gui::Context<Editor>& cx) {
-        e.views.window = w.handle();
-        controller::attach_tour(e, cx, parts);
-        controller::attach_start_screen(e, w, cx, parts);
-    });
+    attach_tour(w, parts);
+    app.update(editor, [&](Editor& e, gui::Context<Editor>& cx) { controller::attach_start_screen(e, w, cx, parts); });
     redraw(w);
     ASSERT_TRUE(app.read(editor).views.start_screen);
     const gui::FocusHandle start_focus = app.read(*app.read(editor).views.start_screen).focus;

@@ -25,15 +25,8 @@ protected:
 
     // A kit window with a sheet open that holds the button.
     gui::Window& open_sheet() {
-        view.emplace(app.new_entity<gui::testing::Sketch>([](gui::Context<gui::testing::Sketch>&) {
-            return gui::testing::Sketch{[](gui::Window&, auto&) -> gui::AnyElement { return gui::div().size_full(); }};
-        }));
-        gui::WindowOptions options;
-        options.size = {600, 400};
-        const auto handle = app.open_window(
-            options, [this](gui::Window& w, gui::App& a) { return gui_kit::kit_root(gui::AnyView(*view), w, a); });
-        EXPECT_TRUE(handle.has_value());
-        gui::Window& w = *app.window(*handle);
+        gui::Window& w = open([](gui::Window&, auto&) -> gui::AnyElement { return gui::div().size_full(); }, {600, 400},
+                              gui_kit::kit_root);
         gui_kit::Dialog sheet;
         sheet.content = [](gui::Window&, gui::App&) { return sheet_cancel_button(); };
         sheet.on_close = [this](gui::Window&, gui::App&) { ++closed; };
