@@ -6,6 +6,7 @@
 #include "shell/ml/model_error.hpp"
 #include "shell/ml/model_files.hpp"
 #include "shell/ml/model_installed.hpp"
+#include "shell/settings/state_queries.hpp"
 
 namespace editor::controller {
 
@@ -18,7 +19,8 @@ bool AppEditorHost::model_installed(std::string_view model_id) const {
 }
 
 bool AppEditorHost::model_manager_ready() const {
-    return models_.catalogue && models_.models_dir && !models_.catalogue->model.empty();
+    return shell::ml::has_wanted_models(app_) && models_.catalogue && models_.models_dir &&
+           !models_.catalogue->model.empty();
 }
 
 void AppEditorHost::with_model(std::string_view id, EditorStep step) {

@@ -41,6 +41,7 @@ protected:
         catalogue->model.push_back(std::move(people));
         host().models().catalogue = std::move(catalogue);
         host().models().models_dir = models_dir;
+        shell::ml::models_state(app).wanted = {"people"};  // as start-up asks for it
         host().models().download = [this](gui::App& a, std::string_view id) {
             ++downloads;
             shell::ml::models_state(a).statuses.insert_or_assign(
@@ -89,6 +90,13 @@ TEST_F(HostModelsTest, AMissingModelRunsTheCutOutOnceItsDownloadEnds) {
     EXPECT_EQ(cut_outs, 0);
     shell::ml::release_waiters(app, "people", true);
     ASSERT_TRUE(wait_until([&] { return cut_outs == 1; }));
+}
+
+// An application that wants no models has no manager to ask for one.
+TEST_F(HostModelsTest, WithoutWantedModelsTheManagerIsNotReady) {
+    people_model(std::nullopt, false);
+    shell::ml::models_state(app).wanted.clear();
+    run([&](Editor&, EditorHost& h) { EXPECT_FALSE(h.model_manager_ready()); });
 }
 
 }  // namespace

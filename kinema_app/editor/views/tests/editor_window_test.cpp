@@ -36,6 +36,7 @@
 #include "shell/actions/shell_actions.hpp"
 #include "shell/home/view/start_screen.hpp"
 #include "shell/host.hpp"
+#include "shell/settings/state_queries.hpp"
 #include "shell/toasts.hpp"
 #include "test_app.hpp"
 #include "ui/appearance.hpp"
@@ -351,6 +352,20 @@ TEST_F(EditorWindowTest, TheTourShowsOverTheWindowAndTheHostEndsIt) {
     redraw(w);
     EXPECT_FALSE(parts.tour_running());
     EXPECT_EQ(w.find("tour"), nullptr);
+}
+
+TEST_F(EditorWindowTest, ATaskTourIsTheAppsTourUntilTheHostEndsIt) {
+    gui::Window& w = show();
+    controller::WindowParts parts;
+    attach_tour(w, parts);
+    parts.start_checklist_tour({"logo", "Make a logo", {{"text", "Type a name"}, {"play", "Play it"}}});
+    EXPECT_EQ(::shell::tour::current_tour(app), "logo");
+    EXPECT_TRUE(parts.tour_running());
+    parts.advance_running_tour("logo", "text");
+    EXPECT_EQ(app.try_global<::shell::tour::TourState>()->tour->done.count("text"), 1u);
+    parts.end_tour();
+    EXPECT_EQ(::shell::tour::current_tour(app), std::nullopt);
+    EXPECT_FALSE(parts.tour_running());
 }
 
 TEST_F(EditorWindowTest, TheStartScreenIsTheBodyWithoutADocumentAndHasTheKeysOnReturn) {
