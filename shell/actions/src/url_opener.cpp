@@ -117,6 +117,8 @@ void open_url(gui::App& app, const std::string& url) {
     }
 }
 
-std::string support_mail_link() { return std::string("mailto:") + KINEMA_SUPPORT_ADDRESS; }
+std::string_view support_address() { return KINEMA_SUPPORT_ADDRESS; }
+
+std::string support_mail_link() { return "mailto:" + std::string(support_address()); }
 
 }  // namespace shell

@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "gui/app/app.hpp"
 
@@ -20,7 +21,10 @@ struct UrlOpener {
 // desktop opened it is not reported.
 void open_url(gui::App& app, const std::string& url);
 
-// "mailto:" followed by the support address the build was given.
+// The support address the build was given ("support@kinema.works" unless a release sets its own).
+std::string_view support_address();
+
+// "mailto:" followed by the support address.
 std::string support_mail_link();
 
 }  // namespace shell
