@@ -1,0 +1,68 @@
+#pragma once
+// A kit window showing the blocks of one Settings section in a column as the body frame
+// lays them out, with a data folder of its own, and the texts a frame paints.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "gui-kit/root.hpp"
+#include "gui/element/div.hpp"
+#include "gui_fixture.hpp"
+#include "painted_text.hpp"
+#include "platform/private_folder.hpp"
+#include "scoped_env.hpp"
+#include "shell/actions/url_opener.hpp"
+#include "test_app.hpp"
+
+namespace shell::settings::testing {
+
+class SectionTest : public gui::testing::GuiTest {
+protected:
+    using Blocks = std::function<std::vector<gui::AnyElement>(gui::Window&, gui::App&)>;
+
+    SectionTest() {
+        shell::testing::test_app();
+        gui_kit::init(app);
+        app.set_global(UrlOpener{[this](const std::string& url) { opened.push_back(url); }});
+    }
+
+    gui::Window& show(Blocks blocks, gui::Size size = {900, 640}) {
+        return open(
+            [blocks = std::move(blocks)](gui::Window& w, gui::Context<gui::testing::Sketch>& cx) -> gui::AnyElement {
+                return gui::div().size_full().child(
+                    gui::div().id("settings-body").flex_col().gap(16).py(24).px(32).children(blocks(w, cx.app())));
+            },
+            size, gui_kit::kit_root);
+    }
+
+    // Draws the window again with what the section reads now.
+    static void redraw(gui::Window& w) {
+        w.refresh();
+        w.draw_now();
+    }
+
+    // The texts painted inside the element at `path`, in painting order.
+    std::vector<std::string> texts_in(gui::Window& w, std::string_view path) {
+        const gui::Bounds area = bounds_of(w, path);
+        std::vector<std::string> found;
+        for (const gui::Primitive& p : w.rendered_scene().primitives()) {
+            const auto* text = std::get_if<gui::TextPrimitive>(&p);
+            if (text && area.contains(text->origin)) found.push_back(gui::testing::painted_text(*text));
+        }
+        return found;
+    }
+
+    void click(gui::Window& w, std::string_view path) {
+        gui::testing::click(w, bounds_of(w, path).center());
+        w.draw_now();
+    }
+
+    const platform::PrivateFolder data_home = platform::PrivateFolder::create("settings-section").value();
+    const platform::testing::ScopedEnv data_home_variable{"XDG_DATA_HOME", data_home.path().c_str()};
+    std::vector<std::string> opened;  // the URLs handed to the desktop
+};
+
+}  // namespace shell::settings::testing
