@@ -64,13 +64,15 @@ TEST_F(AboutSection, ShowsTheHeaderTheThreeRowsAndOneAcknowledgementPerListedPro
                   "Log files", "Support may ask for these. They hold no document content.", "Open folder"}));
     EXPECT_NE(w.find("check-updates-auto"), nullptr);
     EXPECT_EQ(texts_in(w, "settings-group:acknowledgements"),
-              (std::vector<std::string>{"People finder", "MODNet, Apache-2.0 licence", "Picture model runtime",
-                                        "ONNX Runtime, MIT licence", "Subject finder", "BiRefNet, MIT licence"}));
+              (std::vector<std::string>{"People finder", "ZHKKKe/MODNet, Apache-2.0 licence", "Picture model runtime",
+                                        "microsoft/onnxruntime, MIT licence", "Subject finder",
+                                        "ZhengPeng7/BiRefNet, MIT licence"}));
     for (const char* link : {"ack-people", "ack-picture-runtime", "ack-subject"}) EXPECT_NE(w.find(link), nullptr);
 
     click(w, "write-support");
-    click(w, "ack-people");  // "MODNet" is no web address: nothing opens
-    EXPECT_EQ(opened, std::vector<std::string>{"mailto:support@kinema.works"});
+    click(w, "ack-people");
+    EXPECT_EQ(opened,
+              (std::vector<std::string>{"mailto:support@kinema.works", "https://github.com/ZHKKKe/MODNet"}));
     gui::testing::expect_window_matches_golden(w, KINEMA_GOLDEN "/about_section.png", 2);
 }
 
@@ -85,7 +87,7 @@ TEST_F(AboutSection, TranslationModelsOfOneProjectShareOneRowUnderTheirCommonTit
     ml::models_state(app).wanted = {"translate-en-hu", "translate-hu-en"};
     gui::Window& w = show_about();
     EXPECT_EQ(texts_in(w, "settings-group:acknowledgements"),
-              (std::vector<std::string>{"Translation models", "OPUS-MT, MIT licence"}));
+              (std::vector<std::string>{"Translation models", "Helsinki-NLP/Opus-MT, MIT licence"}));
     EXPECT_NE(w.find("ack-translate-en-hu"), nullptr);
 }
 
