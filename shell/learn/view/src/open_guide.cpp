@@ -59,7 +59,7 @@ gui::Listener<gui::ClickEvent> open_guide_on_click(std::string id, gui::WeakEnti
 
 gui::Listener<gui::KeyDownEvent> close_article_on_key(gui::WeakEntity<LearnPanel> panel) {
     return [panel = std::move(panel)](const gui::KeyDownEvent& e, gui::Window&, gui::App& app) {
-        if (!ui::activates(e)) return;
+        if (!ui::activates(e) || !panel.upgrade()) return;
         app.stop_propagation();
         with_panel(panel, app, close_article);
     };
