@@ -39,11 +39,8 @@ gui::Div tip(const Aside& aside, const ui::Palette& palette) {
         .py(12)
         .rounded(8)
         .bg(palette.info_tint)
-        .child(gui::div()
-                   .mt(2)
-                   .flex_shrink_0()
-                   .text_color(palette.info)
-                   .child(gui_kit::icon("icons/lightbulb.svg", 16)))
+        .child(
+            gui::div().mt(2).flex_shrink_0().text_color(palette.info).child(gui_kit::icon("icons/lightbulb.svg", 16)))
         .child(gui::div()
                    .flex()
                    .flex_col()
@@ -60,7 +57,9 @@ gui::Div tip(const Aside& aside, const ui::Palette& palette) {
 
 struct Block {
     const ui::Palette& palette;
-    gui::Div operator()(const Paragraph& p) const { return body_text(palette).child(render_rich_text(p.text, palette)); }
+    gui::Div operator()(const Paragraph& p) const {
+        return body_text(palette).child(render_rich_text(p.text, palette));
+    }
     gui::Div operator()(const Steps& s) const {
         gui::Div list = gui::div().flex().flex_col().gap(12);
         for (gui::Div& row : render_numbered_step(s.texts, palette)) list.child(std::move(row));
@@ -137,8 +136,8 @@ gui::Div render_rich_text(std::string_view marked_up, const ui::Palette& palette
     return line;
 }
 
-gui::Div render_guide_nav_card(const gui::ElementId& id, std::string label, const Guide& target,
-                               NavDirection direction, gui::Window& window, gui::Context<LearnPanel>& cx) {
+gui::Div render_guide_nav_card(const gui::ElementId& id, std::string label, const Guide& target, NavDirection direction,
+                               gui::Window& window, gui::Context<LearnPanel>& cx) {
     const ui::Palette& palette = ui::current_palette(cx.app());
     const bool forward = direction == NavDirection::Forward;
     gui::Div first = ui::with_text_style(gui::div(), ui::preset::caption)
@@ -185,14 +184,8 @@ std::vector<gui::Div> render_meta_items(const std::vector<MetaChip>& chips, cons
     std::vector<gui::Div> items;
     items.reserve(chips.size());
     for (const MetaChip& chip : chips) {
-        gui::Div item = gui::div()
-                            .flex()
-                            .flex_row()
-                            .items_center()
-                            .gap(4)
-                            .whitespace_nowrap()
-                            .child(gui::div().flex_shrink_0().text_color(palette.text_muted).child(
-                                gui_kit::icon(chip.icon, 14)));
+        gui::Div item = gui::div().flex().flex_row().items_center().gap(4).whitespace_nowrap().child(
+            gui::div().flex_shrink_0().text_color(palette.text_muted).child(gui_kit::icon(chip.icon, 14)));
         if (!chip.text.empty()) item.child(chip.text);
         items.push_back(std::move(item));
     }

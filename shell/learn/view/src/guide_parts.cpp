@@ -89,19 +89,18 @@ gui::Div guide_row(const Guide& guide, std::shared_ptr<const gui::BgraImage> pic
                    gui::Window& window, gui::Context<LearnPanel>& cx) {
     const ui::Palette& palette = ui::current_palette(cx.app());
     const gui::ElementId id(guide_element_id(guide));
-    gui::Div text = gui::div()
-                        .flex()
-                        .flex_col()
-                        .flex_1()
-                        .min_w(0)
-                        .gap(2)
-                        .child(ui::with_text_style(gui::div(), ui::preset::body_strong)
-                                   .text_color(palette.text)
-                                   .child(guide.title))
-                        .child(ui::with_text_style(gui::div(), ui::preset::caption)
-                                   .text_color(palette.text_muted)
-                                   .child(guide.summary))
-                        .child(guide_meta_row(guide_meta_items(guide), learned, palette).mt(4));
+    gui::Div text =
+        gui::div()
+            .flex()
+            .flex_col()
+            .flex_1()
+            .min_w(0)
+            .gap(2)
+            .child(ui::with_text_style(gui::div(), ui::preset::body_strong).text_color(palette.text).child(guide.title))
+            .child(ui::with_text_style(gui::div(), ui::preset::caption)
+                       .text_color(palette.text_muted)
+                       .child(guide.summary))
+            .child(guide_meta_row(guide_meta_items(guide), learned, palette).mt(4));
     gui::Div row = gui::div()
                        .id(id)
                        .flex()

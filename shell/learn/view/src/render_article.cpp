@@ -61,8 +61,8 @@ gui::Div header(const Article& a) {
                         .child(gui_kit::icon("icons/chevron-left.svg", 16))
                         .child(std::string(start_text(StartText::AllGuides)));
     const std::string position =
-        platform::fill_placeholders(start_text(StartText::GuideOfAll), {{"n", std::to_string(a.index + 1)},
-                                                                        {"all", std::to_string(a.guides.size())}});
+        platform::fill_placeholders(start_text(StartText::GuideOfAll),
+                                    {{"n", std::to_string(a.index + 1)}, {"all", std::to_string(a.guides.size())}});
     return gui::div()
         .flex()
         .flex_row()
@@ -179,8 +179,8 @@ gui::Div previous_next(const Article& a) {
         cells.child(gui::div());
     }
     if (a.index + 1 < a.guides.size()) {
-        cells.child(render_guide_nav_card("learn-next", std::string(start_text(StartText::Next)),
-                                          a.guides[a.index + 1], NavDirection::Forward, a.window, a.cx));
+        cells.child(render_guide_nav_card("learn-next", std::string(start_text(StartText::Next)), a.guides[a.index + 1],
+                                          NavDirection::Forward, a.window, a.cx));
     } else {
         cells.child(gui::div());
     }
@@ -194,18 +194,15 @@ gui::Div column(float gap) { return gui::div().flex().flex_col().gap(gap); }
 gui::AnyElement render_article(LearnPanel& panel, const Guide& guide, const std::vector<Guide>& guides,
                                gui::Window& window, gui::Context<LearnPanel>& cx) {
     const auto found = std::ranges::find(guides, guide.id, &Guide::id);
-    const Article a{panel,
-                    guide,
-                    guides,
-                    static_cast<std::size_t>(found - guides.begin()),
-                    ui::current_palette(cx.app()),
-                    window,
-                    cx};
+    const Article a{
+        panel,  guide, guides, static_cast<std::size_t>(found - guides.begin()), ui::current_palette(cx.app()),
+        window, cx};
 
     if (!a.embedded()) {
         gui::Div content = column(20).w_full().child(header(a)).child(title_block(a));
         if (std::optional<gui::Div> shown = picture(a)) content.child(std::move(*shown));
-        if (std::optional<gui::AnyElement> button = show_me(a)) content.child(gui::div().flex().child(std::move(*button)));
+        if (std::optional<gui::AnyElement> button = show_me(a))
+            content.child(gui::div().flex().child(std::move(*button)));
         content.child(render_guide_article(guide.blocks, a.palette)).child(previous_next(a));
         return gui::div()
             .id("learn-article")
@@ -218,8 +215,8 @@ gui::AnyElement render_article(LearnPanel& panel, const Guide& guide, const std:
             .child(std::move(content));
     }
     if (*panel.embedded_width < kSideColumnFrom) {
-        gui::Div one = column(24).id("learn-article").w_full().text_color(a.palette.text).child(header(a)).child(
-            title_block(a));
+        gui::Div one =
+            column(24).id("learn-article").w_full().text_color(a.palette.text).child(header(a)).child(title_block(a));
         if (std::optional<gui::Div> card = practice_card(a)) one.child(std::move(*card));
         return std::move(one)
             .child(render_guide_article(guide.blocks, a.palette))

@@ -9,8 +9,8 @@
 #include "gui-kit/icon.hpp"
 #include "platform/placeholders.hpp"
 #include "platform/white_space.hpp"
-#include "shell/home/search_field.hpp"
 #include "shell/app_content.hpp"
+#include "shell/home/search_field.hpp"
 #include "shell/host.hpp"
 #include "shell/learn/search_guides.hpp"
 #include "shell/learn/view/guide_figures.hpp"
@@ -33,9 +33,7 @@ std::vector<Guide> panel_guides(gui::App& app) {
     return content ? content->guides() : std::vector<Guide>{};
 }
 
-gui::Div grid(std::size_t columns, float gap) {
-    return gui::div().grid(static_cast<std::uint16_t>(columns)).gap(gap);
-}
+gui::Div grid(std::size_t columns, float gap) { return gui::div().grid(static_cast<std::uint16_t>(columns)).gap(gap); }
 
 // A "Start here" guide as a card: its picture, its place in the section (a check once
 // read), its title, summary and meta line.
@@ -180,7 +178,8 @@ gui::AnyElement search_hits(std::string_view query, const std::vector<Guide>& gu
     gui::Div rows = grid(figures.columns, kRowGap).id("learn-hits");
     for (const GuideHit& hit : hits) {
         const Guide& guide = *hit.guide;
-        rows.child(guide_row(guide, guide_picture(panel, guide), learned.contains(guide.id), figures.narrow, window, cx));
+        rows.child(
+            guide_row(guide, guide_picture(panel, guide), learned.contains(guide.id), figures.narrow, window, cx));
     }
     return rows;
 }

@@ -20,10 +20,8 @@ TEST(LearnListFigures, FollowThePanelWidth) {
         std::size_t cards;  // for four start guides
     };
     const Case cases[] = {
-        {1000, {2, false}, 4},
-        {600, {1, false}, 2},
-        {300, {1, true}, 1},
-        {652, {2, true}, 3},  // two columns of 320 px are narrow
+        {1000, {2, false}, 4},        {600, {1, false}, 2},
+        {300, {1, true}, 1},          {652, {2, true}, 3},  // two columns of 320 px are narrow
         {std::nullopt, {1, true}, 1},
     };
     for (const Case& c : cases) {

@@ -97,21 +97,22 @@ protected:
         gui::Window& w = open(
             [this, embedded](gui::Window& window, gui::Context<gui::testing::Sketch>& cx) -> gui::AnyElement {
                 if (!panel) {
-                    panel = app.new_entity<LearnPanel>(
-                        [&](gui::Context<LearnPanel>& c) { return LearnPanel(window, c); });
-                    watch = cx.observe(*panel,
-                                       [](gui::testing::Sketch&, gui::Context<gui::testing::Sketch>& c) { c.notify(); });
+                    panel =
+                        app.new_entity<LearnPanel>([&](gui::Context<LearnPanel>& c) { return LearnPanel(window, c); });
+                    watch = cx.observe(
+                        *panel, [](gui::testing::Sketch&, gui::Context<gui::testing::Sketch>& c) { c.notify(); });
                 }
                 const ui::Palette& palette = ui::current_palette(app);
-                gui::Div root = gui::div()
-                                    .id("outer")
-                                    .size_full()
-                                    .bg(palette.background)
-                                    .text_color(palette.text)
-                                    .on_key_down([this](const gui::KeyDownEvent& e, gui::Window&, gui::App&) {
-                                        keys_past.push_back(e.keystroke.key);
-                                    })
-                                    .on_click([this](const gui::ClickEvent&, gui::Window&, gui::App&) { ++clicks_past; });
+                gui::Div root =
+                    gui::div()
+                        .id("outer")
+                        .size_full()
+                        .bg(palette.background)
+                        .text_color(palette.text)
+                        .on_key_down([this](const gui::KeyDownEvent& e, gui::Window&, gui::App&) {
+                            keys_past.push_back(e.keystroke.key);
+                        })
+                        .on_click([this](const gui::ClickEvent&, gui::Window&, gui::App&) { ++clicks_past; });
                 if (!embedded) return root.child(gui::AnyElement(*panel));
                 set_learn_panel_width(*panel, *embedded, app);
                 return root.overflow_y_scroll().p(20).child(gui::div().w(*embedded).child(gui::AnyElement(*panel)));

@@ -80,8 +80,8 @@ TEST_F(LearnPanelOpening, TheBackControlClosesOnPlainKeysAndOnAClick) {
     gui::Window& w = show(1000);
     click(w, "learn-shapes");
     focus_item(w, "learn-back");
-    for (const gui::Modifiers m : {gui::Modifiers{.shift = true}, gui::Modifiers{.platform = true},
-                                   gui::Modifiers{.control = true}}) {
+    for (const gui::Modifiers m :
+         {gui::Modifiers{.shift = true}, gui::Modifiers{.platform = true}, gui::Modifiers{.control = true}}) {
         drive::key(w, "enter", m);
         settle(w);
     }

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "learn_fixture.hpp"
-#include "shell/learn/view/open_guide.hpp"
 #include "picture_files.hpp"
+#include "shell/learn/view/open_guide.hpp"
 #include "window_golden.hpp"
 
 namespace shell::learn {
@@ -47,7 +47,10 @@ protected:
 TEST_F(LearnPanelPictures, EmbeddedListAt1000Pixels) {
     gui::Window& w = show(1000, {1040, 900});
     app.update(*panel, [](LearnPanel& p, gui::Context<LearnPanel>& cx) { open_guide(p, "keyframes", cx); });
-    app.update(*panel, [](LearnPanel& p, gui::Context<LearnPanel>& cx) { p.current_guide.reset(); cx.notify(); });
+    app.update(*panel, [](LearnPanel& p, gui::Context<LearnPanel>& cx) {
+        p.current_guide.reset();
+        cx.notify();
+    });
     settle(w);
     expect_golden(w, "learn_list_embedded");
 }

@@ -54,8 +54,7 @@ protected:
         ::shell::install_host(app, std::make_shared<controller::EditorShellHost>());
         ::shell::ShellPrefs prefs;
         prefs.welcomed = true;
-        app.set_global(
-            ::shell::PreferencesGlobal{std::make_shared<::shell::testing::CountingStore>(prefs, saves)});
+        app.set_global(::shell::PreferencesGlobal{std::make_shared<::shell::testing::CountingStore>(prefs, saves)});
         ui::apply_theme_mode(false, app);
         app.bind_keys(startup::bind_keys());
     }

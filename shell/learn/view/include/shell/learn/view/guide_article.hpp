@@ -38,8 +38,8 @@ gui::Div render_rich_text(std::string_view marked_up, const ui::Palette& palette
 enum class NavDirection : std::uint8_t { Back, Forward };
 
 // A card under `id` leading to `target`, labelled `label` with a chevron; it opens the guide.
-gui::Div render_guide_nav_card(const gui::ElementId& id, std::string label, const Guide& target,
-                               NavDirection direction, gui::Window& window, gui::Context<LearnPanel>& cx);
+gui::Div render_guide_nav_card(const gui::ElementId& id, std::string label, const Guide& target, NavDirection direction,
+                               gui::Window& window, gui::Context<LearnPanel>& cx);
 
 // One element per chip: its icon, then its text, on one line.
 std::vector<gui::Div> render_meta_items(const std::vector<MetaChip>& chips, const ui::Palette& palette);
