@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <memory>
@@ -142,6 +143,10 @@ TEST_F(LearnPanelScreen, EveryGuideOpensFromTheListAndGoesBack) {
         EXPECT_EQ(texts_in(*w, "learn-title"), std::vector<std::string>{guide.title});
         EXPECT_EQ(texts_in(*w, "learn-position"),
                   std::vector<std::string>{"Guide " + std::to_string(i + 1) + " of 12"});
+        // Every guide reads in a minute and has five steps.
+        const std::vector<std::string> article = texts_in(*w, "learn-article");
+        EXPECT_EQ(std::ranges::count(article, "1 min read"), 1);
+        EXPECT_EQ(std::ranges::count(article, "5 steps"), 1);
         expect_screen(*w, "learn_" + guide.id, kKeptArticles.contains(guide.id));
         click(*w, "learn-back");
         EXPECT_FALSE(app.read(screen().learn_panel).current_guide.has_value());
