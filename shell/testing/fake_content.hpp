@@ -27,7 +27,7 @@ public:
     std::string custom_size_hint() const override { return custom_hint; }
     std::vector<StartItem> templates() const override { return template_items; }
     std::vector<SampleEntry> sample_list() const override { return samples; }
-    std::vector<learn::Guide> guides() const override { return {}; }
+    std::vector<learn::Guide> guides() const override { return guide_items; }
     std::vector<std::filesystem::path> recent_files(gui::App&) const override { return recent; }
     // Takes off every entry equal to `path` by components, as the editor does.
     void remove_recent_file(const std::filesystem::path& path, gui::App&) override {
@@ -48,6 +48,7 @@ public:
     StartAction custom_action;
     std::string custom_hint;
     std::vector<SampleEntry> samples;
+    std::vector<learn::Guide> guide_items;
     std::vector<std::filesystem::path> recent;
     bool welcome = false;  // offers the welcome sheet
     ThumbnailReader reader = nullptr;

@@ -62,5 +62,40 @@ TEST_F(LearnedGuidesFile, ReadsOncePerOwner) {
     EXPECT_EQ(&load_learned_guides(owner), &*owner);
 }
 
+TEST_F(LearnedGuidesFile, WritesIdsInByteOrderAndReadsThemBack) {
+    struct Case {
+        LearnedGuides guides;
+        const char* text;
+    };
+    const Case cases[] = {
+        {{}, "[]"},
+        {{"start", "easing"}, "[\n  \"easing\",\n  \"start\"\n]"},
+        {{"Zed", "a\"b\\c", "\b\f\n\r\t\x01\x1f", "\xC3\xA9t\xC3\xA9"},
+         "[\n  \"\\b\\f\\n\\r\\t\\u0001\\u001f\",\n  \"Zed\",\n  \"a\\\"b\\\\c\",\n  \"\xC3\xA9t\xC3\xA9\"\n]"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        ASSERT_TRUE(save_learned_guides(c.guides));
+        EXPECT_EQ(read_small_file(*data_dir() / "learned.json"), c.text);
+        std::optional<LearnedGuides> owner;
+        EXPECT_EQ(load_learned_guides(owner), c.guides);
+    }
+}
+
+// The file is the user's to spoil: a deep, huge or garbled one reads as no guide read.
+TEST_F(LearnedGuidesFile, AHostileFileReadsAsEmpty) {
+    const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+    std::string huge = "[";
+    while (huge.size() <= kSmallFileLimit) huge += "\"start\",";
+    huge += "\"start\"]";
+    const std::string texts[] = {deep, huge, "[\"\\ud800\"]", "[\"\\x41\"]", "[\"\xff\"]"};
+    for (const std::string& text : texts) {
+        SCOPED_TRACE(text.substr(0, 20));
+        store(text);
+        std::optional<LearnedGuides> owner;
+        EXPECT_TRUE(load_learned_guides(owner).empty());
+    }
+}
+
 }  // namespace
 }  // namespace shell::learn

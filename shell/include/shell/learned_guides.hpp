@@ -6,6 +6,8 @@
 #include <string>
 #include <unordered_set>
 
+#include "platform/file_error.hpp"
+
 namespace shell::learn {
 
 using LearnedGuides = std::unordered_set<std::string>;
@@ -15,5 +17,14 @@ using LearnedGuides = std::unordered_set<std::string>;
 // strings, the set is empty; nothing is reported. A set already in the slot is returned
 // as it is, whatever the file holds now.
 LearnedGuides& load_learned_guides(std::optional<LearnedGuides>& owner);
+
+// The file's text: the ids in ascending byte order, one a line indented by two spaces
+// between "[" and "]" ("[]" when empty), no newline at the end. Quotes and backslashes are
+// escaped, control characters as "\b", "\f", "\n", "\r", "\t" or "\u00xx"; the rest is kept.
+std::string learned_guides_text(const LearnedGuides& guides);
+
+// Writes the set whole over "learned.json"; without a data folder nothing is written and
+// the write counts as done.
+platform::FileResult<void> save_learned_guides(const LearnedGuides& guides);
 
 }  // namespace shell::learn

@@ -86,9 +86,8 @@ gui::AnyElement templates_body(const StartFrame& frame, gui::Window& window, gui
     return grid;
 }
 
-// The learn guides are not drawn here yet: the page shows its header over an empty body.
-gui::AnyElement learn_body(const StartScreen&, const StartFrame&, gui::Window&, gui::Context<StartScreen>&) {
-    return gui::div().id("start-learn");
+gui::AnyElement learn_body(const StartScreen& screen, const StartFrame&, gui::Window&, gui::Context<StartScreen>&) {
+    return gui::div().id("start-learn").mt(24).child(gui::AnyElement(screen.learn_panel));
 }
 
 }  // namespace shell::home::view

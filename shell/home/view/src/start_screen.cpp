@@ -7,6 +7,7 @@
 
 #include "gui/window/window.hpp"
 #include "platform/white_space.hpp"
+#include "shell/home/view/learn_width.hpp"
 #include "shell/home/view/recent_section.hpp"
 #include "shell/home/view/samples_page.hpp"
 #include "shell/home/view/search_results.hpp"
@@ -38,10 +39,13 @@ StartScreen::StartScreen(gui::Window& window, gui::Context<StartScreen>& cx)
       search_input(cx.app().new_entity<gui_kit::InputState>(
           [&](gui::Context<gui_kit::InputState>& c) { return gui_kit::InputState(window, c); })),
       search_placeholder(placeholder_for(cx.app())),
-      tour(cx.app().new_entity<Tour>([](gui::Context<Tour>& c) { return Tour(c); })) {}
+      tour(cx.app().new_entity<Tour>([](gui::Context<Tour>& c) { return Tour(c); })),
+      learn_panel(cx.app().new_entity<learn::LearnPanel>(
+          [&](gui::Context<learn::LearnPanel>& c) { return learn::LearnPanel(window, c, main_scroll); })) {}
 
 gui::AnyElement StartScreen::render(gui::Window& window, gui::Context<StartScreen>& cx) {
     gui::App& app = cx.app();
+    learn::set_learn_panel_width(learn_panel, learn_panel_width(measured_width), app);
     const std::shared_ptr<Host> host = shell::host(app);
     AppContent* content = host->content();
     if (!content) return gui::div();

@@ -18,6 +18,7 @@
 #include "gui/platform/platform.hpp"
 #include "shell/home/file_status.hpp"
 #include "shell/home/path_key.hpp"
+#include "shell/learn/view/learn_panel.hpp"
 #include "ui/components/tour.hpp"
 
 namespace shell::home::view {
@@ -60,6 +61,7 @@ public:
     // Decoded once per sample id; null when a sample has no usable picture.
     std::unordered_map<std::string, std::shared_ptr<const gui::BgraImage>> sample_pictures;
     std::optional<gui::FocusHandle> welcome_focus;  // the welcome sheet's, from its first frame until it ends
+    gui::Entity<learn::LearnPanel> learn_panel;  // the Learn page's guides, scrolled with the page
 
 private:
     FileStatuses file_statuses_;

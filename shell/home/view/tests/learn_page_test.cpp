@@ -1,0 +1,52 @@
+#include "shell/home/view/learn_width.hpp"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <string>
+
+#include "start_fixture.hpp"
+
+namespace shell::home::view {
+namespace {
+
+TEST(LearnPanelWidth, TheScreenLessItsSidebarWithinBoundsLessThePadding) {
+    struct Case {
+        float screen;
+        float panel;
+    };
+    for (const Case c : {Case{1400, 1000}, Case{500, 240}, Case{1000, 672}, Case{3000, 1000},
+                         Case{std::numeric_limits<float>::quiet_NaN(), 240}}) {
+        SCOPED_TRACE(c.screen);
+        EXPECT_EQ(learn_panel_width(c.screen), c.panel);
+    }
+}
+
+learn::Guide guide(std::string id, std::string title) {
+    learn::Guide g;
+    g.id = std::move(id);
+    g.title = std::move(title);
+    g.summary = "A short guide.";
+    g.blocks = {learn::Paragraph{"One [thing] at a time."}};
+    return g;
+}
+
+class LearnPage : public testing::StartScreenTest {};
+
+TEST_F(LearnPage, EmbedsThePanelAtTheScreensWidthAndScrollsTheArticleToTheTop) {
+    content.guide_items = {guide("start", "Start a project"), guide("export", "Export your animation")};
+    gui::Window& w = show({1400, 700});
+    change([](StartScreen& s) { s.page = StartPage::Learn; });
+    settle(w);
+    redraw(w);
+    EXPECT_EQ(app.read(state().learn_panel).embedded_width, 1000.0f);
+    ASSERT_NE(w.find("start-learn/learn-list"), nullptr);
+    state().main_scroll->offset = {0, 40};
+    click(w, "learn-export");
+    EXPECT_EQ(app.read(state().learn_panel).current_guide, "export");
+    EXPECT_EQ(state().main_scroll->offset, gui::Point{});
+    EXPECT_NE(w.find("start-learn/learn-article"), nullptr);
+}
+
+}  // namespace
+}  // namespace shell::home::view
