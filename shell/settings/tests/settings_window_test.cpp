@@ -14,6 +14,7 @@
 #include "shell/actions/shell_bindings.hpp"
 #include "shell/ml/models_folder.hpp"
 #include "shell/settings/settings_actions.hpp"
+#include "shell/update/updates.hpp"
 
 namespace shell::settings {
 namespace {
@@ -114,6 +115,22 @@ TEST_F(SettingsWindowTest, TheTitlesFollowTheLanguage) {
     frame(w);
     EXPECT_EQ(w.title(), "Einstellungen");
     EXPECT_EQ(w.find("settings-General")->label, "Allgemein");
+}
+
+TEST_F(SettingsWindowTest, RedrawsOnThePreferencesAndTheUpdateCheckerThatExistedAtOpening) {
+    const gui::Entity<update::Updates> updates =
+        app.new_entity<update::Updates>([](gui::Context<update::Updates>&) { return update::Updates{}; });
+    app.set_global(update::UpdatesGlobal{updates});
+    gui::Window& w = settings();
+    settle(w);
+    ASSERT_FALSE(w.dirty());
+    app.update(updates, [](update::Updates&, gui::Context<update::Updates>& cx) { cx.notify(); });
+    EXPECT_TRUE(w.dirty());
+    settle(w);
+    ShellPrefs advanced;
+    advanced.advanced = true;
+    use_prefs(advanced);  // as a change made elsewhere
+    EXPECT_TRUE(w.dirty());
 }
 
 TEST_F(SettingsWindowTest, TheChipsTooltipShowsItsHint) {
