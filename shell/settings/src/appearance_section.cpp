@@ -69,7 +69,10 @@ gui::AnyElement appearance_tile(std::size_t index, gui::App& app) {
                         .child(gui_kit::icon(scheme.icon, 14))
                         .child(std::string(core_text(scheme.label)));
     if (selected) {
-        tile.border_color(palette.primary).bg(palette.primary_tint).text_color(palette.text).shadow(ui::chip_shadows(palette));
+        tile.border_color(palette.primary)
+            .bg(palette.primary_tint)
+            .text_color(palette.text)
+            .shadow(ui::chip_shadows(palette));
     } else {
         tile.border_color(palette.border).text_color(palette.text_muted).hover(gui::refine().bg(palette.hover));
     }

@@ -8,9 +8,8 @@ namespace shell::settings {
 std::vector<gui::Subscription> handle_settings_actions(gui::App& app) {
     std::vector<gui::Subscription> handlers;
     handlers.push_back(app.on_action<OpenSettings>([](const OpenSettings&, gui::App& a) { open_settings(a); }));
-    handlers.push_back(app.on_action<AiConnectSettings>([](const AiConnectSettings&, gui::App& a) {
-        open_settings_page({SettingsPage::Kind::AiConnect}, a);
-    }));
+    handlers.push_back(app.on_action<AiConnectSettings>(
+        [](const AiConnectSettings&, gui::App& a) { open_settings_page({SettingsPage::Kind::AiConnect}, a); }));
     return handlers;
 }
 

@@ -49,8 +49,8 @@ gui::AnyElement Settings::render(gui::Window& window, gui::Context<Settings>& cx
     window.set_title(title);
     const bool compact = window.viewport_size().width < kCompactBelow;
     const gui::Hsla foreground = gui_kit::color(app, "foreground");
-    ui::chrome::TitleBar bar =
-        ui::chrome::TitleBar().center_fixed(true).center(gui::div().text_size(13).font_weight(600).text_color(foreground).child(title));
+    ui::chrome::TitleBar bar = ui::chrome::TitleBar().center_fixed(true).center(
+        gui::div().text_size(13).font_weight(600).text_color(foreground).child(title));
     return gui::div()
         .id("settings")
         .flex()
@@ -83,11 +83,13 @@ gui::AnyElement Settings::render(gui::Window& window, gui::Context<Settings>& cx
 gui::Entity<Settings> make_settings_view(gui::Window& window, gui::App& app) {
     return app.new_entity<Settings>([&](gui::Context<Settings>& cx) {
         std::vector<gui::Subscription> subscriptions;
-        subscriptions.push_back(cx.template observe_global<PreferencesGlobal>([](Settings&, gui::Context<Settings>& c) { c.notify(); }));
+        subscriptions.push_back(
+            cx.template observe_global<PreferencesGlobal>([](Settings&, gui::Context<Settings>& c) { c.notify(); }));
         subscriptions.push_back(window.observe_appearance(
             [](gui::Window& w, gui::App& a) { ui::follow_system_appearance(w.appearance(), a); }));
         if (const update::UpdatesGlobal* updates = app.try_global<update::UpdatesGlobal>())
-            subscriptions.push_back(cx.observe(updates->updates, [](Settings&, gui::Context<Settings>& c) { c.notify(); }));
+            subscriptions.push_back(
+                cx.observe(updates->updates, [](Settings&, gui::Context<Settings>& c) { c.notify(); }));
         gui::FocusHandle focus = app.focus_handle();
         window.focus(focus);
         return Settings{.section = SettingsPage{},

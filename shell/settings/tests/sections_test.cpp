@@ -54,8 +54,7 @@ TEST_F(SettingsSections, AnApplicationWithDocumentsAndGuidesGetsEveryRowAndItsOw
     for (const char* id : {"language", "on-launch", "recent-limit", "clear-recent-list", "host-General"})
         EXPECT_TRUE(in_group(w, "general", id)) << id;
     EXPECT_GT(bounds_of(w, "host-General").top(), bounds_of(w, "recent-limit").bottom());
-    for (const char* id : {"setting-mode", "show-guides", "replay-tour"})
-        EXPECT_TRUE(in_group(w, "guides", id)) << id;
+    for (const char* id : {"setting-mode", "show-guides", "replay-tour"}) EXPECT_TRUE(in_group(w, "guides", id)) << id;
     EXPECT_GT(bounds_of(w, "setting-mode").top(), bounds_of(w, "host-General").bottom());
 
     open_page(w, "settings-Appearance");
@@ -68,7 +67,7 @@ struct DropdownCase {
     const char* id;
     ShellPrefs stored;
     const char* label;  // shown for `stored`
-    int item;           // chosen from the menu
+    int item;  // chosen from the menu
     std::function<bool(const ShellPrefs&)> chosen;
 };
 
@@ -148,8 +147,10 @@ TEST_F(SettingsSections, EachSwitchSegmentButtonAndTileStoresItsValueOnce) {
         {"settings-General", "setting-mode/0", [](const ShellPrefs& p) { return !p.advanced; }},
         {"settings-General", "show-guides", [](const ShellPrefs& p) { return !p.show_guides; }},
         {"settings-General", "replay-tour", [](const ShellPrefs& p) { return !p.welcomed; }},
-        {"settings-Appearance", "appearance-2", [](const ShellPrefs& p) { return p.appearance == AppearanceMode::Dark; }},
-        {"settings-Appearance", "appearance-1", [](const ShellPrefs& p) { return p.appearance == AppearanceMode::Light; }},
+        {"settings-Appearance", "appearance-2",
+         [](const ShellPrefs& p) { return p.appearance == AppearanceMode::Dark; }},
+        {"settings-Appearance", "appearance-1",
+         [](const ShellPrefs& p) { return p.appearance == AppearanceMode::Light; }},
         {"settings-Appearance", "appearance-0",
          [](const ShellPrefs& p) { return p.appearance == AppearanceMode::System; }},
         {"settings-Appearance", "reduce-dizore", [](const ShellPrefs& p) { return p.reduce_dizore; }},

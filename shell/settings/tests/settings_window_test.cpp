@@ -168,18 +168,21 @@ TEST_P(SettingsNavigation, ListsThePagesThatApply) {
     EXPECT_EQ(nav_ids(w), c.ids);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, SettingsNavigation,
-    ::testing::Values(
-        NavCase{"Alone", false, std::nullopt, {"settings-General", "settings-Appearance", "settings-About"}},
-        NavCase{"NoModelsWanted", false, std::vector<std::string_view>{},
-                {"settings-General", "settings-Appearance", "settings-About"}},
-        NavCase{"HostAndModels",
-                true,
-                std::vector<std::string_view>{"people"},
-                {"settings-General", "settings-Appearance", "settings-Animation", "settings-Playback", "settings-Models",
-                 "settings-About"}}),
-    [](const ::testing::TestParamInfo<NavCase>& param) { return std::string(param.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, SettingsNavigation,
+                         ::testing::Values(NavCase{"Alone",
+                                                   false,
+                                                   std::nullopt,
+                                                   {"settings-General", "settings-Appearance", "settings-About"}},
+                                           NavCase{"NoModelsWanted",
+                                                   false,
+                                                   std::vector<std::string_view>{},
+                                                   {"settings-General", "settings-Appearance", "settings-About"}},
+                                           NavCase{"HostAndModels",
+                                                   true,
+                                                   std::vector<std::string_view>{"people"},
+                                                   {"settings-General", "settings-Appearance", "settings-Animation",
+                                                    "settings-Playback", "settings-Models", "settings-About"}}),
+                         [](const ::testing::TestParamInfo<NavCase>& param) { return std::string(param.param.name); });
 
 class SettingsCompact : public SettingsTest {
 protected:

@@ -136,8 +136,10 @@ TEST_F(SettingsWindowScreen, EachPageEachControlAndTheDarkAppearance) {
         const char* item;
         const char* golden;
     };
-    const Page pages[] = {{"settings-Appearance", "settings_appearance"}, {"settings-Animation", "settings_animation"},
-                          {"settings-Playback", "settings_playback"},     {"settings-Models", "settings_models"},
+    const Page pages[] = {{"settings-Appearance", "settings_appearance"},
+                          {"settings-Animation", "settings_animation"},
+                          {"settings-Playback", "settings_playback"},
+                          {"settings-Models", "settings_models"},
                           {"settings-About", "settings_about"}};
     for (const Page& page : pages) {
         click(w, page.item);

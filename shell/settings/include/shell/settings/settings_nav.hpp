@@ -16,7 +16,6 @@ namespace shell::settings {
 std::vector<SettingsPage> settings_sections(const std::vector<SettingsSection>& pages, gui::App& app);
 
 // The item "settings-{name or page id}"; a click shows `section` in the view.
-gui::Div settings_nav_item(const SettingsPage& section, const Settings& view, bool compact,
-                           gui::Context<Settings>& cx);
+gui::Div settings_nav_item(const SettingsPage& section, const Settings& view, bool compact, gui::Context<Settings>& cx);
 
 }  // namespace shell::settings
