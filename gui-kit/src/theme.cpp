@@ -14,7 +14,7 @@ struct Key {
     std::uint32_t dark;
 };
 
-constexpr std::array<Key, 40> kKeys = {{
+constexpr std::array<Key, 41> kKeys = {{
     {"background", 0xffffffff, 0x0a0a0bff},
     {"foreground", 0x09090bff, 0xfafafaff},
     {"border", 0xe4e4e7ff, 0x27272aff},
@@ -52,6 +52,7 @@ constexpr std::array<Key, 40> kKeys = {{
     {"sidebar.background", 0xfafafaff, 0x18181bff},
     {"sidebar.border", 0xe4e4e7ff, 0x27272aff},
     {"sidebar.accent.background", 0xf4f4f5ff, 0x27272aff},
+    {"sidebar.foreground", 0x09090bff, 0xfafafaff},
     {"success.foreground", 0x16a34aff, 0x22c55eff},
     {"warning.foreground", 0xd97706ff, 0xf59e0bff},
     {"info.foreground", 0x2563ebff, 0x3b82f6ff},

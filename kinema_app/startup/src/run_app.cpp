@@ -19,6 +19,7 @@
 #include "shell/quit_guard.hpp"
 #include "shell/reduce_dizore.hpp"
 #include "shell/settings/apply_preferences.hpp"
+#include "shell/settings/settings_actions.hpp"
 #include "shell/update/updates.hpp"
 #include "startup/log_targets.hpp"
 #include "startup/preferences/editor_preference_store.hpp"
@@ -35,6 +36,7 @@ namespace {
 // The application-wide handlers live as long as the app.
 struct AppActionHandlers {
     std::vector<gui::Subscription> subscriptions;
+    std::vector<gui::Subscription> settings;
 };
 
 // Every action by its name, for bindings and menus written as text.
@@ -88,7 +90,7 @@ void run_app(gui::App& app, StartupData data) {
     editor::views::install_window_toasts(app);
     app.bind_keys(shell::shell_key_bindings());
     shell::update::start_update_checks(app);
-    app.set_global(AppActionHandlers{shell::handle_app_actions(app)});
+    app.set_global(AppActionHandlers{shell::handle_app_actions(app), shell::settings::handle_settings_actions(app)});
     start_app(app, std::move(*data.settings), std::move(data.launch_paths), data.demo, std::move(data.open_requests));
 }
 

@@ -1,7 +1,6 @@
 #include "shell/home/view/welcome_sheet.hpp"
 
 #include <algorithm>
-#include <array>
 #include <cstddef>
 #include <optional>
 #include <string_view>
@@ -15,12 +14,12 @@
 #include "shell/home/view/start_blocks.hpp"
 #include "shell/preference_store.hpp"
 #include "shell/settings/apply_preferences.hpp"
+#include "shell/settings/language_choices.hpp"
 #include "shell/settings/preference_controls.hpp"
 #include "shell/start_text.hpp"
 #include "ui/components/button.hpp"
 #include "ui/components/segmented.hpp"
 #include "ui/shadows.hpp"
-#include "ui/system_language.hpp"
 #include "ui/text_preset.hpp"
 #include "ui/tooltip.hpp"
 
@@ -31,23 +30,6 @@ namespace {
 using settings::DropdownOption;
 
 constexpr float kSheetWidth = 580;
-
-// Each UI language by its own name, the same in every UI language, in the order of
-// `UiLanguage`.
-constexpr std::array<std::string_view, platform::kUiLanguageCount> kNativeNames{
-    "English", "Deutsch", "Français", "Español", "Magyar", "Slovenčina", "Română"};
-
-// The entry that follows the system first, then the seven languages.
-std::vector<DropdownOption<std::optional<UiLanguage>>> language_options() {
-    std::vector<DropdownOption<std::optional<UiLanguage>>> options;
-    options.reserve(kNativeNames.size() + 1);
-    const std::string_view system_name = kNativeNames[ui::system_language() % kNativeNames.size()];
-    options.push_back(
-        {platform::fill_placeholders(core_text(CoreText::SameAsSystem), {{"language", system_name}}), std::nullopt});
-    for (std::size_t i = 0; i < kNativeNames.size(); ++i)
-        options.push_back({std::string(kNativeNames[i]), static_cast<UiLanguage>(i)});
-    return options;
-}
 
 // A label over a control, for the settings row.
 gui::Div setting_column(CoreText label, gui::AnyElement control, const ui::Palette& palette) {
@@ -63,7 +45,7 @@ gui::Div setting_column(CoreText label, gui::AnyElement control, const ui::Palet
 
 gui::AnyElement language_dropdown(const ShellPrefs& prefs) {
     return settings::preference_dropdown<std::optional<UiLanguage>>(
-        "welcome-language", language_options(), prefs.language,
+        "welcome-language", settings::language_choices(), prefs.language,
         [](std::optional<UiLanguage> chosen, gui::App& app) {
             change_shell_prefs(app, [chosen](ShellPrefs& p) { p.language = chosen; });
         },
