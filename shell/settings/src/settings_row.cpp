@@ -54,7 +54,7 @@ gui::AnyElement settings_group(gui::App& app, std::string_view key, std::vector<
         .border_color(border)
         .rounded(kGroupRadius)
         .overflow_hidden()
-        .bg(gui_kit::color(app, "secondary.background"))
+        .bg(gui_kit::color(app, "background"))
         .children(std::move(stacked));
 }
 
