@@ -44,7 +44,8 @@ std::string section_title(const SettingsPage& section, const std::vector<Setting
         case SettingsPage::Kind::Appearance: return std::string(core_text(CoreText::AppearanceSection));
         case SettingsPage::Kind::App:
             for (const SettingsSection& page : pages) {
-                if (page.id == section.app_id) return page.icon.empty() || !page.label ? std::string() : page.label();
+                // A page without an icon keeps its title; it gets the default icon.
+                if (page.id == section.app_id) return page.label ? page.label() : std::string();
             }
             return {};
         case SettingsPage::Kind::AiConnect: return std::string(ai_connect_text(AiConnectText::Title));

@@ -91,8 +91,9 @@ TEST_F(SettingsWindowTest, CtrlWClosesOnlyItAndTheNextOneStartsAtGeneral) {
     EXPECT_TRUE(again.find("settings-General")->selected);
 }
 
+// Playback has no icon of its own: it keeps its title and gets the default icon.
 TEST_F(SettingsWindowTest, ClickingAnAppPageShowsTheHostsRowsAlone) {
-    install_pages_host();
+    install_pages_host()->pages[1].icon.clear();
     gui::Window& w = settings();
     click_on(w, "settings-Playback");
     EXPECT_TRUE(w.find("settings-Playback")->selected);
