@@ -105,7 +105,7 @@ constexpr std::array<std::string_view, 82> kEditorNames{"align-horizontal-justif
                                                         "zoom-out"};
 constexpr std::array<const Drawing*, 82> kEditor = drawings(kEditorNames);
 
-constexpr std::array<std::string_view, 35> kStartNames{"sun-moon",
+constexpr std::array<std::string_view, 36> kStartNames{"sun-moon",
                                                        "mail",
                                                        "sliders-horizontal",
                                                        "monitor",
@@ -139,8 +139,9 @@ constexpr std::array<std::string_view, 35> kStartNames{"sun-moon",
                                                        "chevron-left",
                                                        "info",
                                                        "sun",
-                                                       "moon"};
-constexpr std::array<const Drawing*, 35> kStart = drawings(kStartNames);
+                                                       "moon",
+                                                       "bot"};
+constexpr std::array<const Drawing*, 36> kStart = drawings(kStartNames);
 
 // Those the kit's widgets ask for: check marks of menus and check lists (check), chevrons of
 // submenus, sections and panel tabs, close buttons (x), the overflow row (ellipsis), the menu

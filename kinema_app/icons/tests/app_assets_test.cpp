@@ -94,7 +94,7 @@ TEST(AppAssets, ListingEverythingGivesTheOwnAndStockPathsOnce) {
     for (const Drawing* d : editor_icons()) own.insert(d->path);
     EXPECT_EQ(own.size(), 82u);
     for (const Drawing* d : start_icons()) own.insert(d->path);
-    EXPECT_EQ(own.size(), 108u);
+    EXPECT_EQ(own.size(), 109u);
     std::set<std::string_view> known = own;
     for (const Drawing* d : stock_icons()) known.insert(d->path);
 
