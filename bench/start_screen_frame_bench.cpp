@@ -1,9 +1,9 @@
 // One frame of the start screen in a 1440 by 900 window, built, laid out and painted: the
 // Home page with 8 recent files whose pictures are stored, the results of the query "logo",
-// and the Samples page with its pictures decoded. Each is timed against the empty frame of
-// a window of the same size (x_empty_frame is our time over its time); "allocs_per_frame"
-// counts the heap allocations of one start screen frame, "empty_allocs_per_frame" those of
-// the empty one.
+// the Samples page with its pictures decoded, and the Learn page's guide list and one guide.
+// Each is timed against the empty frame of a window of the same size (x_empty_frame is our
+// time over its time); "allocs_per_frame" counts the heap allocations of one start screen
+// frame, "empty_allocs_per_frame" those of the empty one.
 // Run as `taskset -c 0 ...` for one core.
 
 #include <benchmark/benchmark.h>
@@ -23,11 +23,13 @@
 #include "bench_reference.hpp"
 #include "event_driver.hpp"
 #include "fake_content.hpp"
+#include "fake_guides.hpp"
 #include "gui-kit/root.hpp"
 #include "gui/element/div.hpp"
 #include "gui/window/window.hpp"
 #include "platform/private_folder.hpp"
 #include "shell/home/view/start_screen.hpp"
+#include "shell/learn/view/learn_panel.hpp"
 #include "shell/host.hpp"
 #include "support/alloc_meter.hpp"
 #include "support/paired.hpp"
@@ -91,6 +93,7 @@ void fill(shell::home::testing::FakeContent& content, const std::filesystem::pat
                                    .note = "1920 x 1080 · 8 s",
                                    .file_name = "sample.bkinema"});
     }
+    content.guide_items = shell::learn::testing::small_catalogue();
 }
 
 struct Blank {
@@ -213,6 +216,22 @@ void BM_StartScreenSamples(benchmark::State& state) {
     });
 }
 BENCHMARK(BM_StartScreenSamples)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+void BM_StartScreenLearn(benchmark::State& state) {
+    run(state, "learn-timing", [](Setup& s) { s.change([](StartScreen& screen) { screen.page = StartPage::Learn; }); });
+}
+BENCHMARK(BM_StartScreenLearn)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+void BM_StartScreenGuide(benchmark::State& state) {
+    run(state, "learn-article", [](Setup& s) {
+        s.change([](StartScreen& screen) { screen.page = StartPage::Learn; });
+        s.app.update(s.app.read(*s.screen).learn_panel,
+                     [](shell::learn::LearnPanel& panel, Context<shell::learn::LearnPanel>&) {
+                         panel.current_guide = "shapes";
+                     });
+    });
+}
+BENCHMARK(BM_StartScreenGuide)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 }  // namespace
 

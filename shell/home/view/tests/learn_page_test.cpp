@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <optional>
 #include <string>
 
+#include "fake_guides.hpp"
 #include "start_fixture.hpp"
 
 namespace shell::home::view {
@@ -22,19 +24,11 @@ TEST(LearnPanelWidth, TheScreenLessItsSidebarWithinBoundsLessThePadding) {
     }
 }
 
-learn::Guide guide(std::string id, std::string title) {
-    learn::Guide g;
-    g.id = std::move(id);
-    g.title = std::move(title);
-    g.summary = "A short guide.";
-    g.blocks = {learn::Paragraph{"One [thing] at a time."}};
-    return g;
-}
-
 class LearnPage : public testing::StartScreenTest {};
 
 TEST_F(LearnPage, EmbedsThePanelAtTheScreensWidthAndScrollsTheArticleToTheTop) {
-    content.guide_items = {guide("start", "Start a project"), guide("export", "Export your animation")};
+    content.guide_items = {learn::testing::guide("start", std::nullopt, "Start a project", "A short guide."),
+                           learn::testing::guide("export", std::nullopt, "Export your animation", "A short guide.")};
     gui::Window& w = show({1400, 700});
     change([](StartScreen& s) { s.page = StartPage::Learn; });
     settle(w);
