@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/json.hpp"
+#include "platform/json_pretty.hpp"
 #include "platform/json_read.hpp"
 #include "shell/data_folder.hpp"
 #include "shell/small_file.hpp"
@@ -25,47 +26,14 @@ LearnedGuides read_learned_guides() {
     return LearnedGuides(std::make_move_iterator(ids->begin()), std::make_move_iterator(ids->end()));
 }
 
-void append_id(std::string& out, const std::string& id) {
-    static constexpr char kHex[] = "0123456789abcdef";
-    out += '"';
-    for (const char c : id) {
-        switch (c) {
-            case '"': out += "\\\""; break;
-            case '\\': out += "\\\\"; break;
-            case '\b': out += "\\b"; break;
-            case '\f': out += "\\f"; break;
-            case '\n': out += "\\n"; break;
-            case '\r': out += "\\r"; break;
-            case '\t': out += "\\t"; break;
-            default:
-                if (static_cast<unsigned char>(c) < 0x20) {
-                    out += "\\u00";
-                    out += kHex[(c >> 4) & 0xf];
-                    out += kHex[c & 0xf];
-                } else {
-                    out += c;
-                }
-        }
-    }
-    out += '"';
-}
-
 }  // namespace
 
 std::string learned_guides_text(const LearnedGuides& guides) {
     std::vector<std::string> ids(guides.begin(), guides.end());
     std::ranges::sort(ids);
-    if (ids.empty()) return "[]";
-    std::string out;
-    out.reserve(128);
-    out += "[\n";
-    for (std::size_t i = 0; i < ids.size(); ++i) {
-        out += "  ";
-        append_id(out, ids[i]);
-        out += i + 1 < ids.size() ? ",\n" : "\n";
-    }
-    out += ']';
-    return out;
+    json::Value list = json::Value::array(ids.size());
+    for (std::string& id : ids) (void)list.push_back(json::Value(std::move(id)));  // an array takes every element
+    return json::dump_pretty(list);
 }
 
 platform::FileResult<void> save_learned_guides(const LearnedGuides& guides) {

@@ -82,6 +82,13 @@ TEST_F(LearnedGuidesFile, WritesIdsInByteOrderAndReadsThemBack) {
     }
 }
 
+// An id that is not UTF-8 is written readable, so the other read marks survive it.
+TEST_F(LearnedGuidesFile, AnIdThatIsNotUtf8KeepsTheFileReadable) {
+    ASSERT_TRUE(save_learned_guides({"start", "bad\xff"}));
+    std::optional<LearnedGuides> owner;
+    EXPECT_EQ(load_learned_guides(owner).count("start"), 1u);
+}
+
 // The file is the user's to spoil: a deep, huge or garbled one reads as no guide read.
 TEST_F(LearnedGuidesFile, AHostileFileReadsAsEmpty) {
     const std::string deep = std::string(100000, '[') + std::string(100000, ']');

@@ -43,6 +43,11 @@ std::optional<std::filesystem::path> settings_file() {
 
 ModelsState& models_state(gui::App& app) { return app.default_global<ModelsState>(); }
 
+bool has_wanted_models(gui::App& app) {
+    const ModelsState* state = app.try_global<ModelsState>();
+    return state != nullptr && !state->wanted.empty();
+}
+
 bool read_gpu_file(const std::filesystem::path& settings_file) {
     // A link reads as no file, as it is never written through.
     std::error_code error;

@@ -126,5 +126,15 @@ TEST_F(ModelsFolderFiles, AFileThatCannotBeWrittenKeepsTheValueOnlyForTheRun) {
     EXPECT_TRUE(gpu_setting(restarted));
 }
 
+TEST(ModelsState, WantedModelsAreReadWithoutMakingTheState) {
+    gui::App app(gui::testing::offscreen_platform());
+    EXPECT_FALSE(has_wanted_models(app));
+    EXPECT_FALSE(app.has_global<ModelsState>());
+    models_state(app);
+    EXPECT_FALSE(has_wanted_models(app));
+    models_state(app).wanted = {"people", "subject"};
+    EXPECT_TRUE(has_wanted_models(app));
+}
+
 }  // namespace
 }  // namespace shell::ml

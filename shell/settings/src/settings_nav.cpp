@@ -45,18 +45,12 @@ std::string section_icon(const SettingsPage& section, const std::vector<Settings
     return kDefaultIcon;
 }
 
-// Whether the models page has models to offer, without making the models state.
-bool models_wanted(gui::App& app) {
-    const ml::ModelsState* models = app.try_global<ml::ModelsState>();
-    return models != nullptr && !models->wanted.empty();
-}
-
 }  // namespace
 
 std::vector<SettingsPage> settings_sections(const std::vector<SettingsSection>& pages, gui::App& app) {
     std::vector<SettingsPage> sections{{SettingsPage::Kind::General}, {SettingsPage::Kind::Appearance}};
     for (const SettingsSection& page : pages) sections.push_back(SettingsPage::app(page.id));
-    if (models_wanted(app)) sections.push_back({SettingsPage::Kind::Models});
+    if (ml::has_wanted_models(app)) sections.push_back({SettingsPage::Kind::Models});
     sections.push_back({SettingsPage::Kind::About});
     return sections;
 }

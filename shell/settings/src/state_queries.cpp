@@ -1,7 +1,5 @@
 #include "shell/settings/state_queries.hpp"
 
-#include "shell/ml/models_folder.hpp"
-
 namespace shell::tour {
 
 namespace {
@@ -37,12 +35,3 @@ void end_tour(gui::App& app) {
 }
 
 }  // namespace shell::tour
-
-namespace shell::ml {
-
-bool has_wanted_models(gui::App& app) {
-    const ModelsState* state = app.try_global<ModelsState>();
-    return state != nullptr && !state->wanted.empty();
-}
-
-}  // namespace shell::ml

@@ -1,12 +1,11 @@
-// The tour and models queries read their globals without making them; ending a tour that
-// does not run leaves no trace, not even a redraw.
+// The tour queries read their global without making it; ending a tour that does not run
+// leaves no trace, not even a redraw.
 #include "shell/settings/state_queries.hpp"
 
 #include <gtest/gtest.h>
 
 #include "gui/element/div.hpp"
 #include "gui_fixture.hpp"
-#include "shell/ml/models_folder.hpp"
 
 namespace shell {
 namespace {
@@ -46,15 +45,6 @@ TEST_F(StateQueries, ARunningTourIsNamedMarkedAndEndedOnce) {
     EXPECT_TRUE(redraw_due());
     tour::end_tour(app);  // the second finds none
     EXPECT_FALSE(redraw_due());
-}
-
-TEST_F(StateQueries, WantedModelsAreReadWithoutMakingTheState) {
-    EXPECT_FALSE(ml::has_wanted_models(app));
-    EXPECT_FALSE(app.has_global<ml::ModelsState>());
-    ml::models_state(app);
-    EXPECT_FALSE(ml::has_wanted_models(app));
-    ml::models_state(app).wanted = {"people", "subject"};
-    EXPECT_TRUE(ml::has_wanted_models(app));
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 #include "shell/ml/model_error.hpp"
 #include "shell/ml/model_files.hpp"
 #include "shell/ml/model_installed.hpp"
-#include "shell/settings/state_queries.hpp"
+#include "shell/ml/models_folder.hpp"
 
 namespace editor::controller {
 

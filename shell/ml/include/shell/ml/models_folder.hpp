@@ -76,6 +76,9 @@ struct ModelsState {
 
 ModelsState& models_state(gui::App& app);
 
+// Whether the application said which models it wants (at least one); the state is not made.
+bool has_wanted_models(gui::App& app);
+
 // The "gpu" value: the switch's value of this run, else the file's, else true.
 bool gpu_setting(gui::App& app);
 

@@ -1,7 +1,6 @@
 #pragma once
-// Application-wide state that editor commands and views ask about: the guided tour of a
-// task, and whether the application wants any on-device models. Each reads a global of the
-// UI framework and never creates it. UI thread only.
+// The guided tour of a task, application-wide state that editor commands and views ask about
+// and end. The queries read a global of the UI framework and never create it. UI thread only.
 
 #include <optional>
 #include <set>
@@ -41,10 +40,3 @@ void mark_tour_step(gui::App& app, std::string_view tour, std::string_view step)
 void end_tour(gui::App& app);
 
 }  // namespace shell::tour
-
-namespace shell::ml {
-
-// Whether the application said which on-device models it wants (at least one).
-bool has_wanted_models(gui::App& app);
-
-}  // namespace shell::ml
