@@ -133,6 +133,7 @@ TEST_F(Opening, ARecentPathThatIsNotUtf8IsRememberedButNotStored) {
     std::vector<std::string> paths;
     for (const platform::json::Value& p : (*stored)["paths"]) paths.emplace_back(p.str());
     EXPECT_THAT(paths, ElementsAre(fs::canonical(intro).native()));
+    EXPECT_EQ(host.windows_refreshed, 2u);  // other windows show the list too
 }
 
 TEST_F(Opening, APictureWithoutADocumentGoesIntoANewBlankOne) {

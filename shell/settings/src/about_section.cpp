@@ -89,9 +89,7 @@ gui::AnyElement update_row(gui::App& app) {
             .label(std::string(core_text(checking ? CoreText::Checking : CoreText::CheckNow)))
             .disabled(checking)
             .on_click([](const gui::ClickEvent&, gui::Window& w, gui::App&) { w.dispatch_action(CheckForUpdates{}); });
-    auto automatic = preference_switch(
-        "check-updates-auto", current_shell_prefs(app).check_updates,
-        [](bool on, gui::App& a) { change_shell_prefs(a, [on](ShellPrefs& p) { p.check_updates = on; }); });
+    auto automatic = field_switch("check-updates-auto", current_shell_prefs(app), &ShellPrefs::check_updates);
     return settings_row(
         app, std::string(core_text(CoreText::CheckUpdatesAutomatically)),
         std::string(core_text(CoreText::CheckUpdatesNote)),

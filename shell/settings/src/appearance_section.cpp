@@ -35,9 +35,7 @@ constexpr Scheme kSchemes[] = {{CoreText::AppearanceSystem, "icons/monitor.svg"}
 gui::AnyElement reduce_dizore_row(const ShellPrefs& prefs, gui::App& app) {
     return settings_row(app, std::string(start_text(StartText::ReduceDizore)),
                         std::string(start_text(StartText::ReduceDizoreNote)),
-                        preference_switch("reduce-dizore", prefs.reduce_dizore, [](bool on, gui::App& a) {
-                            change_shell_prefs(a, [on](ShellPrefs& p) { p.reduce_dizore = on; });
-                        }));
+                        field_switch("reduce-dizore", prefs, &ShellPrefs::reduce_dizore));
 }
 
 }  // namespace

@@ -22,32 +22,21 @@ namespace shell::settings {
 
 namespace {
 
-constexpr const char* kDropdownIcon = "icons/chevrons-up-down.svg";
 constexpr std::uint64_t kRecentCounts[] = {5, 10, 15, 20};
 
 std::string core(CoreText text) { return std::string(core_text(text)); }
 std::string start(StartText text) { return std::string(start_text(text)); }
 
-// A dropdown over `options` whose choice is stored in the field `field`.
-template <typename T>
-gui::AnyElement field_dropdown(std::string id, const std::vector<DropdownOption<T>>& options, const T& current,
-                               T ShellPrefs::*field) {
-    return preference_dropdown<T>(
-        std::move(id), options, current,
-        [field](T chosen, gui::App& app) { change_shell_prefs(app, [&](ShellPrefs& p) { p.*field = chosen; }); },
-        kDropdownIcon);
-}
-
 gui::AnyElement language_row(const ShellPrefs& prefs, gui::App& app) {
     return settings_row(app, core(CoreText::Language), core(CoreText::LanguageNote),
-                        field_dropdown("language", language_choices(), prefs.language, &ShellPrefs::language));
+                        language_dropdown("language", prefs));
 }
 
 gui::AnyElement on_launch_row(const ShellPrefs& prefs, gui::App& app) {
     const std::vector<DropdownOption<OnLaunch>> options{{core(CoreText::ShowStartScreen), OnLaunch::StartScreen},
                                                         {core(CoreText::OpenLastDocument), OnLaunch::LastDocument}};
     return settings_row(app, core(CoreText::WhenAppStarts), std::nullopt,
-                        field_dropdown("on-launch", options, prefs.on_launch, &ShellPrefs::on_launch));
+                        field_dropdown("on-launch", options, prefs, &ShellPrefs::on_launch));
 }
 
 gui::AnyElement recent_row(const ShellPrefs& prefs, Host& host, gui::App& app) {
@@ -64,7 +53,7 @@ gui::AnyElement recent_row(const ShellPrefs& prefs, Host& host, gui::App& app) {
             .flex_row()
             .items_center()
             .gap(8)
-            .child(field_dropdown("recent-limit", options, prefs.recent_limit, &ShellPrefs::recent_limit))
+            .child(field_dropdown("recent-limit", options, prefs, &ShellPrefs::recent_limit))
             .child(std::move(clear)));
 }
 
@@ -83,9 +72,7 @@ gui::AnyElement mode_row(const ShellPrefs& prefs, gui::App& app) {
 
 gui::AnyElement guides_row(const ShellPrefs& prefs, gui::App& app) {
     return settings_row(app, start(StartText::ShowGuides), std::nullopt,
-                        preference_switch("show-guides", prefs.show_guides, [](bool on, gui::App& a) {
-                            change_shell_prefs(a, [on](ShellPrefs& p) { p.show_guides = on; });
-                        }));
+                        field_switch("show-guides", prefs, &ShellPrefs::show_guides));
 }
 
 gui::AnyElement tour_row(gui::App& app) {

@@ -1,5 +1,7 @@
 #include "shell/settings/language_choices.hpp"
 
+#include <utility>
+
 #include <array>
 #include <cstddef>
 #include <string>
@@ -29,6 +31,10 @@ std::vector<DropdownOption<std::optional<UiLanguage>>> language_choices() {
     for (std::size_t i = 0; i < kNativeNames.size(); ++i)
         options.push_back({std::string(kNativeNames[i]), static_cast<UiLanguage>(i)});
     return options;
+}
+
+gui::AnyElement language_dropdown(std::string id, const ShellPrefs& prefs) {
+    return field_dropdown(std::move(id), language_choices(), prefs, &ShellPrefs::language);
 }
 
 }  // namespace shell::settings

@@ -38,16 +38,23 @@ std::vector<gui::AnyElement> section_blocks(const Settings& view, std::vector<gu
 
 }  // namespace
 
+const SettingsSection* app_page(const SettingsPage& section, const std::vector<SettingsSection>& pages) {
+    if (section.kind != SettingsPage::Kind::App) return nullptr;
+    for (const SettingsSection& page : pages) {
+        if (page.id == section.app_id) return &page;
+    }
+    return nullptr;
+}
+
 std::string section_title(const SettingsPage& section, const std::vector<SettingsSection>& pages) {
     switch (section.kind) {
         case SettingsPage::Kind::General: return std::string(core_text(CoreText::General));
         case SettingsPage::Kind::Appearance: return std::string(core_text(CoreText::AppearanceSection));
-        case SettingsPage::Kind::App:
-            for (const SettingsSection& page : pages) {
-                // A page without an icon keeps its title; it gets the default icon.
-                if (page.id == section.app_id) return page.label ? page.label() : std::string();
-            }
-            return {};
+        case SettingsPage::Kind::App: {
+            // A page without an icon keeps its title; it gets the default icon.
+            const SettingsSection* page = app_page(section, pages);
+            return page != nullptr && page->label ? page->label() : std::string();
+        }
         case SettingsPage::Kind::AiConnect: return std::string(ai_connect_text(AiConnectText::Title));
         case SettingsPage::Kind::Models: return std::string(models_text(ModelsText::Title));
         case SettingsPage::Kind::About: return std::string(core_text(CoreText::AboutSection));

@@ -33,11 +33,10 @@ std::string section_icon(const SettingsPage& section, const std::vector<Settings
     switch (section.kind) {
         case SettingsPage::Kind::General: return kDefaultIcon;
         case SettingsPage::Kind::Appearance: return "icons/sun-moon.svg";
-        case SettingsPage::Kind::App:
-            for (const SettingsSection& page : pages) {
-                if (page.id == section.app_id && !page.icon.empty()) return page.icon;
-            }
-            return kDefaultIcon;
+        case SettingsPage::Kind::App: {
+            const SettingsSection* page = app_page(section, pages);
+            return page != nullptr && !page->icon.empty() ? page->icon : kDefaultIcon;
+        }
         case SettingsPage::Kind::AiConnect: return "icons/bot.svg";
         case SettingsPage::Kind::Models: return "icons/hard-drive-download.svg";
         case SettingsPage::Kind::About: return "icons/info.svg";

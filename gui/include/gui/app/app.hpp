@@ -93,6 +93,12 @@ public:
         note_access(entity.id());
         return entity.value();
     }
+    // Reads without making the window being drawn redraw on the entity's notifies: for a
+    // detail that another path tells that window about.
+    template <class T>
+    static const T& peek(const Entity<T>& entity) {
+        return entity.value();
+    }
     void notify(EntityId id);
     template <class E>
     void emit(EntityId emitter, E event);

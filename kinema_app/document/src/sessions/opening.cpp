@@ -109,7 +109,8 @@ void new_blank_document(Documents& documents, DocumentHost& host, const CompPres
 
 namespace {
 
-void store_recent_files(const Documents& documents, const DocumentHost& host) {
+// Stores the list and has every window show it.
+void store_recent_files(const Documents& documents, DocumentHost& host) {
     if (const auto data_folder = host.data_folder()) {
         // The file cannot hold a path that is not UTF-8; it keeps the others. A failed write
         // leaves the list right in memory, and the file catches up at the next change.
@@ -117,6 +118,7 @@ void store_recent_files(const Documents& documents, const DocumentHost& host) {
         std::erase_if(storable, [](const fs::path& p) { return !platform::is_utf8(p.native()); });
         (void)shell::recent::save_recent_files(storable, *data_folder);
     }
+    host.refresh_all_windows();
 }
 
 }  // namespace

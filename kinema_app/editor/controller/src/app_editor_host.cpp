@@ -46,6 +46,8 @@ std::function<void(EditorStep)> AppEditorHost::later(bool window_bound) const {
 
 void AppEditorHost::notify() { app_.notify(editor_.id()); }
 
+void AppEditorHost::refresh_all_windows() { app_.refresh_windows(); }
+
 void AppEditorHost::drop_canvas_gesture() {
     if (Editor* e = editor()) e->drag.reset();
 }

@@ -82,7 +82,9 @@ void EditorShellHost::confirm_unsaved_then(gui::WindowHandle window,
 
 bool EditorShellHost::has_recent_files(gui::App& app) const {
     const std::optional<EditorEntity> editor = find_editor(app);
-    return editor && !app.read(*editor).documents.recent_files.empty();
+    // Peeked: the Settings window would redraw on every change of the editor; a change of the
+    // list refreshes every window.
+    return editor && !gui::App::peek(*editor).documents.recent_files.empty();
 }
 
 void EditorShellHost::clear_recent_files(gui::App& app) {

@@ -32,6 +32,8 @@
 #include "shell/main_window.hpp"
 #include "shell/quit_guard.hpp"
 #include "shell/recent_files.hpp"
+#include "shell/settings/settings_window.hpp"
+#include "gui-kit/root.hpp"
 
 namespace editor::controller {
 namespace {
@@ -303,6 +305,19 @@ TEST_F(EditorShellHostTest, ClearingTheRecentFilesStoresAnEmptyList) {
     app.set_global(EditorHandle{});
     EXPECT_FALSE(shell_host.has_recent_files(app));
     shell_host.clear_recent_files(app);  // nothing to clear
+}
+
+// The Settings window shows whether the list is empty, yet redraws only when the list
+// changes, not on every change of the editor (a playing preview changes it every frame).
+TEST_F(EditorShellHostTest, TheSettingsWindowIgnoresTheEditorsOtherChanges) {
+    gui_kit::init(app);
+    shell::install_host(app, std::make_shared<EditorShellHost>());
+    shell::settings::open_settings(app);
+    gui::Window& settings = *app.window(app.try_global<shell::settings::SettingsWindow>()->window);
+    for (int i = 0; i < 10 && settings.dirty(); ++i) settings.draw_now();
+    ASSERT_FALSE(settings.dirty());
+    app.update(editor, [](Editor&, gui::Context<Editor>& cx) { cx.notify(); });
+    EXPECT_FALSE(settings.dirty());
 }
 
 TEST_F(EditorShellHostTest, TheSettingsPagesAreAnimationThenPlaybackInTheUiLanguage) {

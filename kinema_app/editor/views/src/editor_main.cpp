@@ -6,6 +6,7 @@
 #include "editor/views/card_menu.hpp"
 #include "editor/views/context_menu.hpp"
 #include "editor/views/document_tabs.hpp"
+#include "editor/views/guide_checklist.hpp"
 #include "editor/views/left_panel.hpp"
 #include "editor/views/right_panel.hpp"
 #include "editor/views/timeline_column.hpp"
@@ -53,6 +54,7 @@ gui::AnyElement render_editor_main(const Editor& editor, const controller::WeakE
     if (const std::optional<controller::EditorEntity> strong = weak.upgrade()) {
         viewer_box.child(viewer_area(app, *strong, window));
     }
+    viewer_box.child(guide_checklist(app));
     gui::Div centre = gui::div()
                           .flex()
                           .flex_col()

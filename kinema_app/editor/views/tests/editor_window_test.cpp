@@ -354,7 +354,9 @@ TEST_F(EditorWindowTest, TheTourShowsOverTheWindowAndTheHostEndsIt) {
     EXPECT_EQ(w.find("tour"), nullptr);
 }
 
-TEST_F(EditorWindowTest, ATaskTourIsTheAppsTourUntilTheHostEndsIt) {
+// The task's checklist shows over the viewer while the task runs; its close button ends it.
+TEST_F(EditorWindowTest, ATaskTourShowsItsChecklistUntilItIsClosed) {
+    open_document();
     gui::Window& w = show();
     controller::WindowParts parts;
     attach_tour(w, parts);
@@ -363,9 +365,14 @@ TEST_F(EditorWindowTest, ATaskTourIsTheAppsTourUntilTheHostEndsIt) {
     EXPECT_TRUE(parts.tour_running());
     parts.advance_running_tour("logo", "text");
     EXPECT_EQ(app.try_global<::shell::tour::TourState>()->tour->done.count("text"), 1u);
-    parts.end_tour();
+    redraw(w);
+    ASSERT_NE(w.find("guide"), nullptr);
+    EXPECT_NE(painted_in(w, "guide").find("Make a logo"), std::string::npos);
+    click(w, "guide/close");
+    redraw(w);
     EXPECT_EQ(::shell::tour::current_tour(app), std::nullopt);
     EXPECT_FALSE(parts.tour_running());
+    EXPECT_EQ(w.find("guide"), nullptr);
 }
 
 TEST_F(EditorWindowTest, TheStartScreenIsTheBodyWithoutADocumentAndHasTheKeysOnReturn) {

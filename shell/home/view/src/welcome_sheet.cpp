@@ -43,15 +43,6 @@ gui::Div setting_column(CoreText label, gui::AnyElement control, const ui::Palet
         .child(std::move(control));
 }
 
-gui::AnyElement language_dropdown(const ShellPrefs& prefs) {
-    return settings::preference_dropdown<std::optional<UiLanguage>>(
-        "welcome-language", settings::language_choices(), prefs.language,
-        [](std::optional<UiLanguage> chosen, gui::App& app) {
-            change_shell_prefs(app, [chosen](ShellPrefs& p) { p.language = chosen; });
-        },
-        "icons/chevrons-up-down.svg");
-}
-
 gui::AnyElement appearance_control(const ShellPrefs& prefs) {
     using ui::components::segmented::Segment;
     return gui::AnyElement(
@@ -139,7 +130,7 @@ gui::Div settings_row(const ui::Palette& palette, gui::App& app) {
         .flex_row()
         .gap(16)
         .mt(20)
-        .child(setting_column(CoreText::Language, language_dropdown(prefs), palette).flex_1().min_w(0))
+        .child(setting_column(CoreText::Language, settings::language_dropdown("welcome-language", prefs), palette).flex_1().min_w(0))
         .child(setting_column(CoreText::Appearance, appearance_control(prefs), palette).flex_shrink_0());
 }
 

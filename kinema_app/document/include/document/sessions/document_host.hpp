@@ -45,6 +45,8 @@ public:
 
     // Asks every view of the editor to redraw.
     virtual void notify() = 0;
+    // Asks every window to redraw, for what other windows show too (the recent list).
+    virtual void refresh_all_windows() = 0;
 
     // The editor's view state around the current document.
     virtual void playback_ended() = 0;  // playback was running and stopped

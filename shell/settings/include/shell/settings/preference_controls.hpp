@@ -14,6 +14,8 @@
 
 #include "gui/app/app.hpp"
 #include "gui/element/element.hpp"
+#include "shell/preference_store.hpp"
+#include "shell/settings/apply_preferences.hpp"
 
 namespace shell::settings {
 
@@ -58,6 +60,23 @@ gui::AnyElement preference_dropdown(std::string id, const std::vector<DropdownOp
             if (chosen < values->size()) choose((*values)[chosen], app);
         },
         std::move(icon));
+}
+
+// The switch `id` showing the shell preference `field`; toggling it stores the new state.
+inline gui::AnyElement field_switch(std::string id, const ShellPrefs& prefs, bool ShellPrefs::*field) {
+    return preference_switch(std::move(id), prefs.*field, [field](bool on, gui::App& app) {
+        change_shell_prefs(app, [&](ShellPrefs& p) { p.*field = on; });
+    });
+}
+
+// A dropdown of `options` showing the shell preference `field`; choosing one stores it there.
+template <typename T>
+gui::AnyElement field_dropdown(std::string id, const std::vector<DropdownOption<T>>& options, const ShellPrefs& prefs,
+                               T ShellPrefs::*field) {
+    return preference_dropdown<T>(
+        std::move(id), options, prefs.*field,
+        [field](T chosen, gui::App& app) { change_shell_prefs(app, [&](ShellPrefs& p) { p.*field = chosen; }); },
+        "icons/chevrons-up-down.svg");
 }
 
 }  // namespace shell::settings

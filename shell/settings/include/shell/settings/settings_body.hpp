@@ -13,8 +13,11 @@
 
 namespace shell::settings {
 
-// The page's title in the current UI language; an application page's is that of the entry
-// of `pages` with its id, empty when there is none or that entry has no icon.
+// The entry of `pages` that the application page `section` names; null for none.
+const SettingsSection* app_page(const SettingsPage& section, const std::vector<SettingsSection>& pages);
+
+// The page's title in the current UI language; an application page's is that of its entry
+// of `pages`, empty when there is none.
 std::string section_title(const SettingsPage& section, const std::vector<SettingsSection>& pages);
 
 // The column "settings-body" for the view's page, its side padding narrower when `compact`.

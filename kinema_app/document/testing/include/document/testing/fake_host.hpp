@@ -38,6 +38,7 @@ public:
     };
 
     void notify() override { ++notified; }
+    void refresh_all_windows() override { ++windows_refreshed; }
     void playback_ended() override { ++playbacks_ended; }
     void drop_canvas_gesture() override {}
     bool drag_in_progress() const override { return dragging; }
@@ -101,6 +102,7 @@ public:
     }
 
     std::size_t notified = 0;
+    std::size_t windows_refreshed = 0;
     std::size_t playbacks_ended = 0;
     std::size_t start_screens = 0;
     std::optional<std::uint64_t> typing;

@@ -53,6 +53,7 @@ public:
 
     // Document side: views, messages, background work and clocks.
     void notify() override;
+    void refresh_all_windows() override;
     void playback_ended() override;
     void drop_canvas_gesture() override;
     bool drag_in_progress() const override;

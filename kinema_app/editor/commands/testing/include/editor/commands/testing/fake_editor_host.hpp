@@ -78,6 +78,7 @@ public:
     void clear_region_of_interest() override { documents.clear_region_of_interest(); }
     void close_popups() override { documents.close_popups(); }
     void drop_reveal_request() override { documents.drop_reveal_request(); }
+    void refresh_all_windows() override { documents.refresh_all_windows(); }
     void fit_viewer() override { documents.fit_viewer(); }
     void show_start_screen_view() override { documents.show_start_screen_view(); }
     void advance_running_tour(std::string_view tour, std::string_view step) override {
