@@ -35,15 +35,7 @@ protected:
     }
 
     // The texts painted in the dialog's column, top to bottom.
-    std::vector<std::string> texts(gui::Window& w) {
-        const gui::Bounds area = bounds_of(w, "about");
-        std::vector<std::string> found;
-        for (const gui::Primitive& p : w.rendered_scene().primitives()) {
-            const auto* text = std::get_if<gui::TextPrimitive>(&p);
-            if (text && area.contains(text->origin)) found.push_back(gui::testing::painted_text(*text));
-        }
-        return found;
-    }
+    std::vector<std::string> texts(gui::Window& w) { return gui::testing::painted_texts_in(w, bounds_of(w, "about")); }
 };
 
 TEST_F(AboutDialogTest, ShowsTheNameAndTheVersionInTheLanguageOfEachFrame) {

@@ -46,13 +46,7 @@ protected:
 
     // The texts painted inside the element at `path`, in painting order.
     std::vector<std::string> texts_in(gui::Window& w, std::string_view path) {
-        const gui::Bounds area = bounds_of(w, path);
-        std::vector<std::string> found;
-        for (const gui::Primitive& p : w.rendered_scene().primitives()) {
-            const auto* text = std::get_if<gui::TextPrimitive>(&p);
-            if (text && area.contains(text->origin)) found.push_back(gui::testing::painted_text(*text));
-        }
-        return found;
+        return gui::testing::painted_texts_in(w, bounds_of(w, path));
     }
 
     void click(gui::Window& w, std::string_view path) {

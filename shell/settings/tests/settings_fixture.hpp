@@ -98,13 +98,7 @@ protected:
     }
     // The texts painted in the body, in paint order.
     std::vector<std::string> body_texts(gui::Window& w) {
-        const gui::Bounds area = bounds_of(w, "settings-body");
-        std::vector<std::string> found;
-        for (const gui::Primitive& p : w.rendered_scene().primitives()) {
-            const auto* text = std::get_if<gui::TextPrimitive>(&p);
-            if (text && area.contains(text->origin)) found.push_back(gui::testing::painted_text(*text));
-        }
-        return found;
+        return gui::testing::painted_texts_in(w, bounds_of(w, "settings-body"));
     }
 
     std::shared_ptr<int> saves = std::make_shared<int>(0);

@@ -145,10 +145,7 @@ TEST_F(SettingsWindowTest, TheChipsTooltipShowsItsHint) {
             return w.tooltip().has_value();
         },
         5s));
-    std::vector<std::string> texts;
-    for (const gui::Primitive& p : w.rendered_scene().primitives())
-        if (const auto* text = std::get_if<gui::TextPrimitive>(&p)) texts.push_back(gui::testing::painted_text(*text));
-    EXPECT_EQ(texts, std::vector<std::string>{"On"});
+    EXPECT_EQ(gui::testing::painted_texts_in(w, {{0, 0}, w.viewport_size()}), std::vector<std::string>{"On"});
 }
 
 // Which pages the navigation lists.

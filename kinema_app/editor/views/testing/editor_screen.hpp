@@ -7,12 +7,14 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <utility>
 
 #include "canvas/canvas_start.hpp"
+#include "document/sessions/session_view.hpp"
 #include "editor/actions.hpp"
 #include "editor/controller/action_routes.hpp"
 #include "editor/controller/app_editor_host.hpp"
@@ -20,6 +22,7 @@
 #include "editor/controller/editor_entity.hpp"
 #include "editor/views/editor_main.hpp"
 #include "editor/views/editor_window.hpp"
+#include "event_driver.hpp"
 #include "gpu_view/frame_view.hpp"
 #include "gui-kit/root.hpp"
 #include "gui/element/div.hpp"
@@ -27,6 +30,7 @@
 #include "gui/window/window.hpp"
 #include "icons/app_assets.hpp"
 #include "screen_compare.hpp"
+#include "window_golden.hpp"
 
 namespace editor::views::testing {
 
@@ -122,15 +126,18 @@ gui::Window* open_editor_window(gui::App& app, const controller::EditorEntity& e
     return w;
 }
 
-// What the screen shows once the window has drawn all that is due, the viewer's fit has run
-// and the screen shows the window's frame; none after a minute.
-inline std::optional<gui::BgraImage> settled_screen(gui::App& app, const controller::EditorEntity& editor,
-                                                    gui::Window& w) {
+// What the screen shows once the window has drawn all that is due, the viewer has fitted the
+// composition it shows, `drawn` holds and the screen shows the window's frame; none after a
+// minute.
+inline std::optional<gui::BgraImage> settled_screen(
+    gui::App& app, const controller::EditorEntity& editor, gui::Window& w,
+    const std::function<bool()>& drawn = [] { return true; }) {
     using namespace std::chrono_literals;
     std::optional<gui::BgraImage> screen;
     const bool shown = app.run_until(
         [&] {
-            if (w.dirty() || app.read(editor).fit_pending) return false;
+            const Editor& e = app.read(editor);
+            if (w.dirty() || (e.fit_pending && document::comp_in_view(e.documents)) || !drawn()) return false;
             screen = w.grab_screen();
             return screen && gui::testing::differing_pixels(*screen, w.render_image()) == 0;
         },
@@ -142,6 +149,21 @@ inline std::optional<gui::BgraImage> settled_screen(gui::App& app, const control
 inline std::string screenshot_folder() {
     const char* dir = std::getenv("KINEMA_SCREENSHOT_DIR");
     return dir ? dir : ".";
+}
+
+// Saves `screen` in the screenshot folder as `name`, for people to look at.
+inline void expect_saved_screen(const std::optional<gui::BgraImage>& screen, const std::string& name) {
+    ASSERT_TRUE(screen) << name << " never reached the screen";
+    EXPECT_TRUE(gui::testing::save_png(*screen, screenshot_folder() + "/" + name + ".png"));
+}
+
+// Saves `screen` as `name` and compares it with the program's stored picture of that name, in
+// its KINEMA_GOLDEN folder, within two 8-bit levels per channel.
+inline void expect_golden_screen(const std::optional<gui::BgraImage>& screen, const std::string& name) {
+    expect_saved_screen(screen, name);
+    if (!screen) return;
+    raster_core::testing::expect_matches_golden(std::string(KINEMA_GOLDEN) + "/" + name + ".png",
+                                                gui::testing::rgba_of(*screen), 2);
 }
 
 }  // namespace editor::views::testing

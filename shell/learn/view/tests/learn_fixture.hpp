@@ -110,12 +110,7 @@ protected:
     }
     // The texts painted inside the element at `path`, top to bottom.
     std::vector<std::string> texts_in(gui::Window& w, std::string_view path) {
-        const gui::Bounds area = bounds_of(w, path);
-        std::vector<std::string> texts;
-        for (const gui::Primitive& p : w.rendered_scene().primitives())
-            if (const auto* text = std::get_if<gui::TextPrimitive>(&p); text && area.contains(text->origin))
-                texts.push_back(gui::testing::painted_text(*text));
-        return texts;
+        return gui::testing::painted_texts_in(w, bounds_of(w, path));
     }
     std::filesystem::path learned_file() const { return *data_dir() / "learned.json"; }
 

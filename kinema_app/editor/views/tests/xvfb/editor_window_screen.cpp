@@ -25,7 +25,6 @@
 #include "shell/preference_store.hpp"
 #include "test_app.hpp"
 #include "ui/appearance.hpp"
-#include "window_golden.hpp"
 
 namespace editor::views {
 namespace {
@@ -62,16 +61,6 @@ struct DemoEditor {
     canvas::surface::CanvasHandle canvas;
 };
 
-// Saves what the screen shows as `name` and compares it with the stored picture.
-void expect_screen_matches(gui::App& app, const controller::EditorEntity& editor, gui::Window& w,
-                           const std::string& name) {
-    const std::optional<gui::BgraImage> screen = testing::settled_screen(app, editor, w);
-    ASSERT_TRUE(screen) << name << " never reached the screen";
-    EXPECT_TRUE(gui::testing::save_png(*screen, testing::screenshot_folder() + "/" + name + ".png"));
-    raster_core::testing::expect_matches_golden(std::string(KINEMA_GOLDEN) + "/" + name + ".png",
-                                                gui::testing::rgba_of(*screen), 2);
-}
-
 TEST(EditorWindowScreen, ShowsTheDemoProjectInLightAndDark) {
     ::shell::testing::test_app();
     gui::App app(gui::make_platform());
@@ -84,7 +73,8 @@ TEST(EditorWindowScreen, ShowsTheDemoProjectInLightAndDark) {
     for (const bool dark : {false, true}) {
         ui::apply_theme_mode(dark, app);
         app.refresh_windows();
-        expect_screen_matches(app, editor, *w, dark ? "editor_window_dark" : "editor_window_light");
+        testing::expect_golden_screen(testing::settled_screen(app, editor, *w),
+                                      dark ? "editor_window_dark" : "editor_window_light");
     }
 }
 
@@ -110,12 +100,12 @@ TEST(EditorWindowScreen, ShowsTheTitleBarOverTheDocumentAndOverTheStartScreen) {
     });
     ui::apply_theme_mode(false, app);
     app.refresh_windows();
-    expect_screen_matches(app, demo.editor, *w, "editor_frame_document");
+    testing::expect_golden_screen(testing::settled_screen(app, demo.editor, *w), "editor_frame_document");
 
     controller::update_editor(app, demo.editor.downgrade(),
                               [](Editor& e, EditorHost& host) { document::show_start_screen(e.documents, host); });
     app.refresh_windows();
-    expect_screen_matches(app, demo.editor, *w, "editor_frame_start_screen");
+    testing::expect_golden_screen(testing::settled_screen(app, demo.editor, *w), "editor_frame_start_screen");
 }
 
 }  // namespace

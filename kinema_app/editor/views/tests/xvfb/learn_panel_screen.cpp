@@ -18,14 +18,9 @@
 #include <vector>
 
 #include "counting_store.hpp"
-#include "editor/controller/editor_shell_host.hpp"
-#include "editor/controller/new_editor.hpp"
 #include "editor/controller/window_start_screen.hpp"
-#include "editor_screen.hpp"
-#include "event_driver.hpp"
+#include "editor_app_screen.hpp"
 #include "painted_text.hpp"
-#include "platform/private_folder.hpp"
-#include "scoped_env.hpp"
 #include "shell/app_content.hpp"
 #include "shell/data_folder.hpp"
 #include "shell/home/view/start_screen.hpp"
@@ -33,89 +28,36 @@
 #include "shell/main_window.hpp"
 #include "shell/preference_store.hpp"
 #include "shell/small_file.hpp"
-#include "startup/key_bindings.hpp"
-#include "test_app.hpp"
-#include "ui/appearance.hpp"
-#include "window_golden.hpp"
 
 namespace editor::views {
 namespace {
 
 using namespace std::chrono_literals;
-namespace drive = gui::testing;
 using shell::home::view::StartScreen;
 
 // The articles kept as pictures besides the list.
 const std::set<std::string> kKeptArticles = {"start", "shapes", "expressions"};
 
-class LearnPanelScreen : public ::testing::Test {
+class LearnPanelScreen : public testing::EditorAppScreen {
 protected:
-    LearnPanelScreen() {
-        testing::use_stand_in_icons(app);
-        ::shell::install_host(app, std::make_shared<controller::EditorShellHost>());
-        ::shell::ShellPrefs prefs;
-        prefs.welcomed = true;
-        app.set_global(::shell::PreferencesGlobal{std::make_shared<::shell::testing::CountingStore>(prefs, saves)});
-        ui::apply_theme_mode(false, app);
-        app.bind_keys(startup::bind_keys());
-    }
+    LearnPanelScreen()
+        : EditorAppScreen(std::make_shared<::shell::testing::CountingStore>(::shell::ShellPrefs{.welcomed = true},
+                                                                            std::make_shared<int>(0)),
+                          "learn-panel-screen") {}
 
     const StartScreen& screen() { return app.read(*app.read(editor).views.start_screen); }
 
-    void expect_screen(gui::Window& w, const std::string& name, bool golden) {
-        std::optional<gui::BgraImage> shown;
-        app.run_until(
-            [&] {
-                if (w.dirty()) return false;
-                shown = w.grab_screen();
-                return shown && gui::testing::differing_pixels(*shown, w.render_image()) == 0;
-            },
-            60s);
-        ASSERT_TRUE(shown) << name << " never reached the screen";
-        EXPECT_TRUE(gui::testing::save_png(*shown, testing::screenshot_folder() + "/" + name + ".png"));
-        if (!golden) return;
-        raster_core::testing::expect_matches_golden(std::string(KINEMA_GOLDEN) + "/" + name + ".png",
-                                                    gui::testing::rgba_of(*shown), 2);
-    }
-
-    // Scrolls the page by the wheel until the element `id` lies whole in the window, then
-    // clicks its middle.
-    void click(gui::Window& w, std::string_view id) {
-        for (int i = 0; i < 40; ++i) {
-            const gui::ElementRecord* found = w.find(id);
-            ASSERT_NE(found, nullptr) << "no element " << id;
-            const float below = found->bounds.bottom() - (w.viewport_size().height - 16);
-            const float above = 16 - found->bounds.top();
-            if (below <= 0 && above <= 0) break;
-            drive::scroll(w, {800, 450}, {0, below > 0 ? -std::min(below, 300.0f) : std::min(above, 300.0f)});
-            ASSERT_TRUE(app.run_until([&] { return !w.dirty(); }, 10s));
-        }
-        drive::click(w, w.find(id)->bounds.center());
-        ASSERT_TRUE(app.run_until([&] { return !w.dirty(); }, 10s));
+    // What `w` shows, saved as `name`; compared with its stored picture when it is `kept`.
+    void expect_screen(gui::Window& w, const std::string& name, bool kept) {
+        const std::optional<gui::BgraImage> shown = settled(w);
+        if (!kept) return testing::expect_saved_screen(shown, name);
+        testing::expect_golden_screen(shown, name);
     }
 
     std::vector<std::string> texts_in(gui::Window& w, std::string_view id) {
         const gui::ElementRecord* found = w.find(id);
-        if (!found) return {};
-        std::vector<std::string> texts;
-        for (const gui::Primitive& p : w.rendered_scene().primitives())
-            if (const auto* text = std::get_if<gui::TextPrimitive>(&p); text && found->bounds.contains(text->origin))
-                texts.push_back(gui::testing::painted_text(*text));
-        return texts;
+        return found ? gui::testing::painted_texts_in(w, found->bounds) : std::vector<std::string>{};
     }
-
-    // The app's record comes first: the editor below asks for it.
-    const ::shell::AppInfo& info = ::shell::testing::test_app();
-    platform::PrivateFolder folder = platform::PrivateFolder::create("learn-panel-screen").value();
-    platform::testing::ScopedEnv data{"XDG_DATA_HOME", folder.path().c_str()};
-    gui::App app{gui::make_platform()};
-    std::shared_ptr<int> saves = std::make_shared<int>(0);
-    controller::EditorEntity editor = app.new_entity<Editor>([this](gui::Context<Editor>& cx) {
-        controller::NewEditor setup;
-        setup.host = std::make_unique<controller::AppEditorHost>(app, cx.weak_entity());
-        return controller::make_editor(cx, std::move(setup));
-    });
-    canvas::surface::CanvasHandle canvas = testing::attach_cpu_canvas(app, editor);
 };
 
 TEST_F(LearnPanelScreen, EveryGuideOpensFromTheListAndGoesBack) {

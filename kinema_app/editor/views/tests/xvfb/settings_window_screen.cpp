@@ -10,32 +10,21 @@
 #include <chrono>
 #include <filesystem>
 #include <memory>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "editor/controller/app_editor_host.hpp"
-#include "editor/controller/editor_shell_host.hpp"
-#include "editor/controller/new_editor.hpp"
-#include "editor_screen.hpp"
+#include "editor_app_screen.hpp"
 #include "event_driver.hpp"
 #include "platform/json.hpp"
-#include "platform/private_folder.hpp"
-#include "scoped_env.hpp"
 #include "shell/actions/shell_bindings.hpp"
-#include "shell/host.hpp"
 #include "shell/ml/models_folder.hpp"
 #include "shell/preference_saves.hpp"
 #include "shell/preference_store.hpp"
 #include "shell/settings/settings_actions.hpp"
 #include "shell/settings/settings_window.hpp"
 #include "shell/small_file.hpp"
-#include "startup/key_bindings.hpp"
 #include "startup/preferences/editor_preference_store.hpp"
-#include "test_app.hpp"
-#include "ui/appearance.hpp"
-#include "window_golden.hpp"
 
 namespace editor::views {
 namespace {
@@ -44,18 +33,18 @@ using namespace std::chrono_literals;
 namespace drive = gui::testing;
 namespace json = platform::json;
 
-class SettingsWindowScreen : public ::testing::Test {
+// A user welcomed before, so that "Show tour" has something to change.
+std::shared_ptr<const ::shell::PreferenceStore> welcomed_store() {
+    startup::Preferences prefs;
+    prefs.welcomed = true;
+    return std::make_shared<startup::EditorPreferenceStore>(prefs);
+}
+
+class SettingsWindowScreen : public testing::EditorAppScreen {
 protected:
-    SettingsWindowScreen() {
-        testing::use_stand_in_icons(app);
-        ::shell::install_host(app, std::make_shared<controller::EditorShellHost>());
-        startup::Preferences prefs;
-        prefs.welcomed = true;  // so that "Show tour" has something to change
-        app.set_global(::shell::PreferencesGlobal{std::make_shared<startup::EditorPreferenceStore>(prefs)});
+    SettingsWindowScreen() : EditorAppScreen(welcomed_store(), "settings-window") {
         app.default_global<::shell::ml::ModelsState>().wanted = {"people", "subject"};
-        ui::apply_theme_mode(false, app);
         app.bind_keys(::shell::shell_key_bindings());
-        app.bind_keys(startup::bind_keys());
         testing::show_menu_names(app);
     }
 
@@ -64,35 +53,12 @@ protected:
         return known ? app.window(known->window) : nullptr;
     }
 
-    void expect_screen(gui::Window& w, const std::string& name) {
-        std::optional<gui::BgraImage> shown;
-        const bool settled = app.run_until(
-            [&] {
-                if (w.dirty()) return false;
-                shown = w.grab_screen();
-                return shown && gui::testing::differing_pixels(*shown, w.render_image()) == 0;
-            },
-            60s);
-        ASSERT_TRUE(settled && shown) << name << " never reached the screen";
-        EXPECT_TRUE(gui::testing::save_png(*shown, testing::screenshot_folder() + "/" + name + ".png"));
-        raster_core::testing::expect_matches_golden(std::string(KINEMA_GOLDEN) + "/" + name + ".png",
-                                                    gui::testing::rgba_of(*shown), 2);
-    }
+    void expect_screen(gui::Window& w, const std::string& name) { testing::expect_golden_screen(settled(w), name); }
 
     // What `w` paints, for a window the Settings window covers in part on the screen.
     void expect_painted(gui::Window& w, const std::string& name) {
         ASSERT_TRUE(app.run_until([&] { return !w.dirty(); }, 10s));
-        const gui::BgraImage painted = w.render_image();
-        EXPECT_TRUE(gui::testing::save_png(painted, testing::screenshot_folder() + "/" + name + ".png"));
-        raster_core::testing::expect_matches_golden(std::string(KINEMA_GOLDEN) + "/" + name + ".png",
-                                                    gui::testing::rgba_of(painted), 2);
-    }
-
-    void click(gui::Window& w, std::string_view id) {
-        const gui::ElementRecord* found = w.find(id);
-        ASSERT_NE(found, nullptr) << "no element " << id;
-        drive::click(w, found->bounds.center());
-        ASSERT_TRUE(app.run_until([&] { return !w.dirty(); }, 10s));
+        testing::expect_golden_screen(w.render_image(), name);
     }
 
     // The key `key` of "preferences.json" as written, once no save runs or waits.
@@ -105,18 +71,7 @@ protected:
         return json::dump((*parsed)[key]);
     }
 
-    // The app's record comes first: the editor below asks for it.
-    const ::shell::AppInfo& info = ::shell::testing::test_app();
-    gui::App app{gui::make_platform()};
-    platform::PrivateFolder folder = platform::PrivateFolder::create("settings-window").value();
-    platform::testing::ScopedEnv data_home{"XDG_DATA_HOME", folder.path().c_str()};
     std::vector<gui::Subscription> handlers = ::shell::settings::handle_settings_actions(app);
-    controller::EditorEntity editor = app.new_entity<Editor>([this](gui::Context<Editor>& cx) {
-        controller::NewEditor setup;
-        setup.host = std::make_unique<controller::AppEditorHost>(app, cx.weak_entity());
-        return controller::make_editor(cx, std::move(setup));
-    });
-    canvas::surface::CanvasHandle canvas = testing::attach_cpu_canvas(app, editor);
 };
 
 TEST_F(SettingsWindowScreen, EachPageEachControlAndTheDarkAppearance) {

@@ -16,6 +16,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "content/content_files.hpp"
@@ -23,21 +24,14 @@
 #include "document/sessions/documents.hpp"
 #include "document/sessions/session_time.hpp"
 #include "editor/commands/editor_tick.hpp"
-#include "editor/controller/editor_shell_host.hpp"
-#include "editor/controller/new_editor.hpp"
 #include "editor/controller/window_start_screen.hpp"
-#include "editor_screen.hpp"
+#include "editor_app_screen.hpp"
 #include "event_driver.hpp"
-#include "platform/private_folder.hpp"
 #include "shell/actions/shell_actions.hpp"
 #include "shell/home/view/start_screen.hpp"
-#include "shell/host.hpp"
 #include "shell/main_window.hpp"
 #include "shell/preference_store.hpp"
-#include "startup/key_bindings.hpp"
-#include "test_app.hpp"
 #include "ui/appearance.hpp"
-#include "window_golden.hpp"
 
 namespace editor::views {
 namespace {
@@ -66,15 +60,13 @@ void write_sample(const fs::path& path, const char* id, unsigned day) {
     fs::last_write_time(path, std::chrono::file_clock::from_sys(when));
 }
 
-class StartScreenScreen : public ::testing::Test {
+class StartScreenScreen : public testing::EditorAppScreen {
 protected:
-    StartScreenScreen() {
-        testing::use_stand_in_icons(app);
-        ::shell::install_host(app, std::make_shared<controller::EditorShellHost>());
-        app.set_global(::shell::PreferencesGlobal{
-            std::make_shared<::shell::testing::CountingStore>(::shell::ShellPrefs{}, saves)});
-        ui::apply_theme_mode(false, app);
-        app.bind_keys(startup::bind_keys());
+    StartScreenScreen() : StartScreenScreen(std::make_shared<int>(0)) {}
+    explicit StartScreenScreen(std::shared_ptr<int> counted)
+        : EditorAppScreen(std::make_shared<::shell::testing::CountingStore>(::shell::ShellPrefs{}, counted),
+                          "start-screen"),
+          saves(std::move(counted)) {
         testing::show_menu_names(app);
     }
 
@@ -104,12 +96,13 @@ protected:
         return true;
     }
 
-    // Whether the viewer of the current document shows the frame at its playhead and every
-    // frame it prepares ahead is stored, so the picture no longer changes.
+    // Whether the viewer of the current document, if there is one, shows the frame at its
+    // playhead and every frame it prepares ahead is stored, so the picture no longer changes.
     bool frame_shown() {
         const Editor& e = app.read(editor);
         const document::DocumentSession* s = document::current_session(e.documents);
-        if (!s || e.fit_pending) return false;
+        if (!s) return true;
+        if (e.fit_pending) return false;
         const std::uint64_t frame = document::frame_at_time(e.documents, s->playhead);
         const bool cached = std::any_of(e.preview_cache.map.begin(), e.preview_cache.map.end(), [&](const auto& entry) {
             return entry.first.session == s->session_number && entry.first.content_revision == s->content_revision &&
@@ -123,26 +116,7 @@ protected:
     }
 
     void expect_screen(gui::Window& w, const std::string& name) {
-        std::optional<gui::BgraImage> shown;
-        app.run_until(
-            [&] {
-                if (w.dirty()) return false;
-                if (document::current_session(app.read(editor).documents) && !frame_shown()) return false;
-                shown = w.grab_screen();
-                return shown && gui::testing::differing_pixels(*shown, w.render_image()) == 0;
-            },
-            60s);
-        ASSERT_TRUE(shown) << name << " never reached the screen";
-        EXPECT_TRUE(gui::testing::save_png(*shown, testing::screenshot_folder() + "/" + name + ".png"));
-        raster_core::testing::expect_matches_golden(std::string(KINEMA_GOLDEN) + "/" + name + ".png",
-                                                    gui::testing::rgba_of(*shown), 2);
-    }
-
-    void click(gui::Window& w, std::string_view id) {
-        const gui::ElementRecord* found = w.find(id);
-        ASSERT_NE(found, nullptr) << "no element " << id;
-        drive::click(w, found->bounds.center());
-        ASSERT_TRUE(app.run_until([&] { return !w.dirty(); }, 10s));
+        testing::expect_golden_screen(testing::settled_screen(app, editor, w, [this] { return frame_shown(); }), name);
     }
 
     // Whether the search field holds `text` and the window has drawn it; the keys may still be
@@ -161,17 +135,7 @@ protected:
         }
     }
 
-    // The app's record comes first: the editor below asks for it.
-    const ::shell::AppInfo& info = ::shell::testing::test_app();
-    gui::App app{gui::make_platform()};
-    std::shared_ptr<int> saves = std::make_shared<int>(0);
-    platform::PrivateFolder folder = platform::PrivateFolder::create("start-screen").value();
-    controller::EditorEntity editor = app.new_entity<Editor>([this](gui::Context<Editor>& cx) {
-        controller::NewEditor setup;
-        setup.host = std::make_unique<controller::AppEditorHost>(app, cx.weak_entity());
-        return controller::make_editor(cx, std::move(setup));
-    });
-    canvas::surface::CanvasHandle canvas = testing::attach_cpu_canvas(app, editor);
+    std::shared_ptr<int> saves;
 };
 
 TEST_F(StartScreenScreen, AFirstStartTenRecentFilesTheSearchAndOpeningOne) {
