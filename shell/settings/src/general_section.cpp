@@ -46,15 +46,14 @@ gui::AnyElement recent_row(const ShellPrefs& prefs, Host& host, gui::App& app) {
         ui::components::button::Button("clear-recent-list", core(CoreText::Clear))
             .disabled(!host.has_recent_files(app))
             .on_click(ui::handler([](gui::Window&, gui::App& a) { shell::host(a)->clear_recent_files(a); }));
-    return settings_row(
-        app, core(CoreText::RecentDocuments), core(CoreText::RecentDocumentsNote),
-        gui::div()
-            .flex()
-            .flex_row()
-            .items_center()
-            .gap(8)
-            .child(field_dropdown("recent-limit", options, prefs, &ShellPrefs::recent_limit))
-            .child(std::move(clear)));
+    return settings_row(app, core(CoreText::RecentDocuments), core(CoreText::RecentDocumentsNote),
+                        gui::div()
+                            .flex()
+                            .flex_row()
+                            .items_center()
+                            .gap(8)
+                            .child(field_dropdown("recent-limit", options, prefs, &ShellPrefs::recent_limit))
+                            .child(std::move(clear)));
 }
 
 gui::AnyElement mode_row(const ShellPrefs& prefs, gui::App& app) {

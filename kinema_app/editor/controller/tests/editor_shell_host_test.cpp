@@ -23,6 +23,7 @@
 #include "document/sessions/session_list.hpp"
 #include "editor/commands/testing/fake_editor_host.hpp"
 #include "fake_host_editor.hpp"
+#include "gui-kit/root.hpp"
 #include "gui_fixture.hpp"
 #include "platform/private_folder.hpp"
 #include "platform/scope_guard.hpp"
@@ -33,7 +34,6 @@
 #include "shell/quit_guard.hpp"
 #include "shell/recent_files.hpp"
 #include "shell/settings/settings_window.hpp"
-#include "gui-kit/root.hpp"
 
 namespace editor::controller {
 namespace {

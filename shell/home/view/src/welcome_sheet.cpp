@@ -130,7 +130,9 @@ gui::Div settings_row(const ui::Palette& palette, gui::App& app) {
         .flex_row()
         .gap(16)
         .mt(20)
-        .child(setting_column(CoreText::Language, settings::language_dropdown("welcome-language", prefs), palette).flex_1().min_w(0))
+        .child(setting_column(CoreText::Language, settings::language_dropdown("welcome-language", prefs), palette)
+                   .flex_1()
+                   .min_w(0))
         .child(setting_column(CoreText::Appearance, appearance_control(prefs), palette).flex_shrink_0());
 }
 
