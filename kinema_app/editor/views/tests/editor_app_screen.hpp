@@ -1,7 +1,8 @@
 #pragma once
 // The editor window's app as the program starts it, on a real window of an X display: the
 // program's icons, the shell's host over the editor, the preferences a test gives, the light
-// appearance and the program's keys, with a private folder for the user's data; the editor
+// appearance and the program's keys, with a private folder for the user's data and English as
+// the system's language; the editor
 // under the application's host, its viewer drawing on the CPU.
 
 #include <gtest/gtest.h>
@@ -62,11 +63,13 @@ protected:
         ASSERT_TRUE(app.run_until([&] { return !w.dirty(); }, 10s));
     }
 
-    // The app's record comes first: the editor below asks for it. The data folder is set before
-    // the app and the preferences read it.
+    // The app's record comes first: the editor below asks for it. The data folder and the
+    // system's languages (which "Same as system" follows) are set before the app reads them.
     const ::shell::AppInfo& info = ::shell::testing::test_app();
     platform::PrivateFolder folder;
     platform::testing::ScopedEnv data_home{"XDG_DATA_HOME", folder.path().c_str()};
+    platform::testing::ScopedEnv languages{"LANGUAGE", "en"};
+    platform::testing::ScopedEnv locale{"LC_ALL", "C.UTF-8"};
     gui::App app{gui::make_platform()};
     controller::EditorEntity editor = app.new_entity<Editor>([this](gui::Context<Editor>& cx) {
         controller::NewEditor setup;
