@@ -22,7 +22,9 @@ AnyElement Switch::build(Window& window, App& app) {
                     .child(div()
                                .size(16)
                                .rounded(9999)
-                               .bg(color(app, "switch.thumb"))
+                               // On the primary ground the knob takes its foreground, which stays
+                               // apart from it in both appearances.
+                               .bg(color(app, checked_ ? "primary.foreground" : "switch.thumb"))
                                .shadow({BoxShadow{hsla(0, 0, 0, 0.2f), {0, 1}, 2, 0}}));
     Div root = div()
                    .id(id_)
