@@ -36,9 +36,10 @@ std::string learned_guides_text(const LearnedGuides& guides) {
     return json::dump_pretty(list);
 }
 
-platform::FileResult<void> save_learned_guides(const LearnedGuides& guides) {
+platform::FileResult<void> save_learned_guides(LearnedGuides& guides) {
     const std::optional<std::filesystem::path> folder = data_dir();
     if (!folder) return {};
+    guides.merge(read_learned_guides());  // what another window or copy of the program read since
     return write_small_file(*folder / "learned.json", learned_guides_text(guides));
 }
 

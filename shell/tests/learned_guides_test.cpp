@@ -75,16 +75,43 @@ TEST_F(LearnedGuidesFile, WritesIdsInByteOrderAndReadsThemBack) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
-        ASSERT_TRUE(save_learned_guides(c.guides));
+        fs::remove(*data_dir() / "learned.json");
+        LearnedGuides guides = c.guides;
+        ASSERT_TRUE(save_learned_guides(guides));
         EXPECT_EQ(read_small_file(*data_dir() / "learned.json"), c.text);
         std::optional<LearnedGuides> owner;
         EXPECT_EQ(load_learned_guides(owner), c.guides);
     }
 }
 
+// Another window may have added ids since the set was read: a write keeps them, unless the
+// file holds no array of strings.
+TEST_F(LearnedGuidesFile, SavingAddsTheIdsTheFileHoldsNow) {
+    struct Case {
+        const char* file;
+        LearnedGuides saved;
+    };
+    const Case cases[] = {
+        {"[\"a\", \"b\"]", {"a", "b", "c"}},
+        {"[\"c\"]", {"c"}},
+        {"[\"a\", 1]", {"c"}},
+        {"{}", {"c"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        store(c.file);
+        LearnedGuides guides{"c"};
+        ASSERT_TRUE(save_learned_guides(guides));
+        EXPECT_EQ(guides, c.saved);
+        std::optional<LearnedGuides> owner;
+        EXPECT_EQ(load_learned_guides(owner), c.saved);
+    }
+}
+
 // An id that is not UTF-8 is written readable, so the other read marks survive it.
 TEST_F(LearnedGuidesFile, AnIdThatIsNotUtf8KeepsTheFileReadable) {
-    ASSERT_TRUE(save_learned_guides({"start", "bad\xff"}));
+    LearnedGuides guides{"start", "bad\xff"};
+    ASSERT_TRUE(save_learned_guides(guides));
     std::optional<LearnedGuides> owner;
     EXPECT_EQ(load_learned_guides(owner).count("start"), 1u);
 }

@@ -24,11 +24,11 @@ constexpr pictures::PictureLimits kThumbnailLimits{
     .max_height = kMostThumbnailDecodedSide,
 };
 
-// The shorter side scaled as the longer one is to kThumbnailSide, rounded half away from
-// zero and at least 1.
-std::uint32_t scaled_side(std::uint32_t side, std::uint32_t longer) {
-    if (longer <= kThumbnailSide) return side;
-    const double scaled = std::round(double(side) * kThumbnailSide / longer);
+// The shorter side scaled as the longer one is to `most_side`, rounded half away from zero
+// and at least 1.
+std::uint32_t scaled_side(std::uint32_t side, std::uint32_t longer, std::uint32_t most_side) {
+    if (longer <= most_side) return side;
+    const double scaled = std::round(double(side) * most_side / longer);
     return std::max<std::uint32_t>(1, static_cast<std::uint32_t>(scaled));
 }
 
@@ -55,13 +55,13 @@ std::uint8_t to_byte(float v) {
     return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
 }
 
-// The picture shrunk to fit kThumbnailSide with a box filter, in its own colour model, as
+// The picture shrunk to fit `most_side` with a box filter, in its own colour model, as
 // float samples. Colours are averaged weighted by their alpha, so that transparent pixels
 // lend their colour to no neighbour; a pixel that averages to no alpha gets colour 0.
-pictures::DecodedPicture shrunk(const pictures::DecodedPicture& picture) {
+pictures::DecodedPicture shrunk(const pictures::DecodedPicture& picture, std::uint32_t most_side) {
     const std::uint32_t longer = std::max(picture.width, picture.height);
-    const std::uint32_t width = scaled_side(picture.width, longer);
-    const std::uint32_t height = scaled_side(picture.height, longer);
+    const std::uint32_t width = scaled_side(picture.width, longer, most_side);
+    const std::uint32_t height = scaled_side(picture.height, longer, most_side);
     const std::size_t colours = pictures::color_channels(picture.model);
     const std::size_t channels = colours + (picture.alpha ? 1 : 0);
     const std::size_t sums_per_pixel = colours + 1;  // colours times alpha, then alpha
@@ -129,8 +129,8 @@ gui::BgraImage bgra(const pictures::DecodedPicture& picture) {
 
 }  // namespace
 
-std::shared_ptr<const gui::BgraImage> decode_thumbnail(std::span<const std::uint8_t> bytes) {
-    if (bytes.size() > kMostThumbnailInput) return nullptr;
+std::shared_ptr<const gui::BgraImage> decode_thumbnail(std::span<const std::uint8_t> bytes, std::uint32_t most_side) {
+    if (bytes.size() > kMostThumbnailInput || most_side == 0) return nullptr;
     const pictures::PictureFormat format =
         pictures::sniff_picture_format(bytes.first(std::min(bytes.size(), kSniffedBytes)));
     if (format == pictures::PictureFormat::None) return nullptr;
@@ -138,7 +138,7 @@ std::shared_ptr<const gui::BgraImage> decode_thumbnail(std::span<const std::uint
     if (!loaded) return nullptr;
     if (loaded->picture.width == 0 || loaded->picture.height == 0) return nullptr;
     // Shrunk before the colour conversion, so that no conversion holds more than a thumbnail.
-    auto picture = pictures::picture_to_rgb(shrunk(loaded->picture), loaded->meta, kThumbnailLimits);
+    auto picture = pictures::picture_to_rgb(shrunk(loaded->picture, most_side), loaded->meta, kThumbnailLimits);
     if (!picture) return nullptr;
     return std::make_shared<const gui::BgraImage>(bgra(*picture));
 }

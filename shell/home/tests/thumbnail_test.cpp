@@ -37,6 +37,24 @@ TEST(ThumbnailTest, ShrinksToFitTheCardKeepingProportions) {
     }
 }
 
+TEST(ThumbnailTest, AGivenLongestSideReplacesTheCards) {
+    const struct {
+        std::uint32_t w, h, side, thumb_w, thumb_h;
+    } cases[] = {
+        {1920, 1080, 1280, 1280, 720},
+        {640, 400, 1280, 640, 400},  // never grown
+        {1000, 3000, 1280, 427, 1280},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.w) + " x " + std::to_string(c.h));
+        const auto image = decode_thumbnail(grey_png(c.w, c.h), c.side);
+        ASSERT_NE(image, nullptr);
+        EXPECT_EQ(image->width, c.thumb_w);
+        EXPECT_EQ(image->height, c.thumb_h);
+    }
+    EXPECT_EQ(decode_thumbnail(grey_png(4, 4), 0), nullptr);
+}
+
 TEST(ThumbnailTest, PixelsComeOutAsBgraAndAveragedOverWhatTheyCover) {
     // Red, then green at half alpha.
     const auto rgba = decode_thumbnail(pictures::testing::png(2, 1, 4, false, {255, 0, 0, 255, 0, 255, 0, 128}));

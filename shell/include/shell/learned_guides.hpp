@@ -23,8 +23,9 @@ LearnedGuides& load_learned_guides(std::optional<LearnedGuides>& owner);
 // escaped, control characters as "\b", "\f", "\n", "\r", "\t" or "\u00xx"; the rest is kept.
 std::string learned_guides_text(const LearnedGuides& guides);
 
-// Writes the set whole over "learned.json"; without a data folder nothing is written and
-// the write counts as done.
-platform::FileResult<void> save_learned_guides(const LearnedGuides& guides);
+// Adds the ids "learned.json" holds now to the set (none when it is not an array of
+// strings), then writes the set whole over it; without a data folder nothing is read or
+// written and the write counts as done.
+platform::FileResult<void> save_learned_guides(LearnedGuides& guides);
 
 }  // namespace shell::learn

@@ -1,8 +1,10 @@
 #pragma once
 // The shadows shared by the library's raised surfaces. The first shadow of a list lies on top.
 
+#include <utility>
 #include <vector>
 
+#include "gui/element/div.hpp"
 #include "gui/scene/scene.hpp"
 #include "ui/palette.hpp"
 
@@ -40,6 +42,17 @@ inline std::vector<gui::BoxShadow> chip_shadows(const Palette& p) {
 inline std::vector<gui::BoxShadow> pill_shadows(const Palette& p) {
     if (p.is_dark) return {gui::BoxShadow{gui::hsla(0, 0, 1, 0.06f), {}, 0, 1}};
     return chip_shadows(p);
+}
+
+// `card` as a raised card that acts when pressed: rounded, on the raised ground with a
+// pill's shadows at rest, lighter with a popover's shadows under the pointer.
+inline gui::Div raised_card(gui::Div card, const Palette& p, float radius = 12) {
+    return std::move(card)
+        .rounded(radius)
+        .bg(p.raised)
+        .shadow(pill_shadows(p))
+        .hover(gui::refine().bg(p.hover.over(p.raised)).shadow(popover_shadows(p)))
+        .role("button");
 }
 
 }  // namespace ui

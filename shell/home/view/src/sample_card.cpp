@@ -70,16 +70,7 @@ gui::Div sample_card(const SampleEntry& sample, std::shared_ptr<const gui::BgraI
                      gui::Window& window, gui::App& app) {
     const ui::Palette& palette = frame.palette;
     const gui::ElementId id("sample-" + sample.id);
-    gui::Div card = gui::div()
-                        .id(id)
-                        .flex()
-                        .flex_col()
-                        .rounded(12)
-                        .overflow_hidden()
-                        .bg(palette.raised)
-                        .shadow(ui::pill_shadows(palette))
-                        .hover(gui::refine().shadow(ui::popover_shadows(palette)))
-                        .role("button")
+    gui::Div card = ui::raised_card(gui::div().id(id).flex().flex_col().overflow_hidden(), palette)
                         .label(sample.title)
                         .description(sample.description)
                         .child(picture_area(sample, std::move(picture), frame))

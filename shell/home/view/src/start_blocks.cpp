@@ -68,10 +68,7 @@ gui::Div section_heading(std::string title, gui::AnyElement trailing, const ui::
 gui::Div activatable(gui::Div item, const gui::ElementId& id, std::function<void(gui::Window&, gui::App&)> act,
                      gui::Window& window, gui::App& app) {
     const auto shared = std::make_shared<std::function<void(gui::Window&, gui::App&)>>(std::move(act));
-    return std::move(item)
-        .track_focus(item_focus_handle(id, window, app))
-        .cursor_pointer()
-        .focus_visible(gui::refine().shadow(ui::focus_ring_shadows(ui::current_palette(app))))
+    return ui::focusable(std::move(item), id, window, app)
         .on_click([shared](const gui::ClickEvent&, gui::Window& w, gui::App& a) { (*shared)(w, a); })
         .on_key_down([shared](const gui::KeyDownEvent& e, gui::Window& w, gui::App& a) {
             if (!ui::activates(e)) return;

@@ -7,7 +7,6 @@
 
 #include "gui/window/window.hpp"
 #include "platform/white_space.hpp"
-#include "shell/home/view/learn_width.hpp"
 #include "shell/home/view/recent_section.hpp"
 #include "shell/home/view/samples_page.hpp"
 #include "shell/home/view/search_results.hpp"
@@ -45,7 +44,7 @@ StartScreen::StartScreen(gui::Window& window, gui::Context<StartScreen>& cx)
 
 gui::AnyElement StartScreen::render(gui::Window& window, gui::Context<StartScreen>& cx) {
     gui::App& app = cx.app();
-    learn::set_learn_panel_width(learn_panel, learn_panel_width(measured_width), app);
+    learn::set_learn_panel_width(learn_panel, content_width(measured_width), app);
     const std::shared_ptr<Host> host = shell::host(app);
     AppContent* content = host->content();
     if (!content) return gui::div();

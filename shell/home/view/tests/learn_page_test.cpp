@@ -1,8 +1,5 @@
-#include "shell/home/view/learn_width.hpp"
-
 #include <gtest/gtest.h>
 
-#include <limits>
 #include <optional>
 #include <string>
 
@@ -11,18 +8,6 @@
 
 namespace shell::home::view {
 namespace {
-
-TEST(LearnPanelWidth, TheScreenLessItsSidebarWithinBoundsLessThePadding) {
-    struct Case {
-        float screen;
-        float panel;
-    };
-    for (const Case c : {Case{1400, 1000}, Case{500, 240}, Case{1000, 672}, Case{3000, 1000},
-                         Case{std::numeric_limits<float>::quiet_NaN(), 240}}) {
-        SCOPED_TRACE(c.screen);
-        EXPECT_EQ(learn_panel_width(c.screen), c.panel);
-    }
-}
 
 class LearnPage : public testing::StartScreenTest {};
 

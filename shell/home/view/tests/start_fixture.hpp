@@ -21,6 +21,8 @@
 #include "gui/element/div.hpp"
 #include "gui_fixture.hpp"
 #include "painted_text.hpp"
+#include "platform/private_folder.hpp"
+#include "scoped_env.hpp"
 #include "shell/home/view/recent_section.hpp"
 #include "shell/home/view/start_layout.hpp"
 #include "shell/home/view/start_screen.hpp"
@@ -275,6 +277,9 @@ protected:
         raster_core::testing::expect_matches_golden(std::string(KINEMA_GOLDEN) + "/" + name + ".png", part, 2);
     }
 
+    // A data folder of its own, so that the learn page reads and writes no user's file.
+    platform::PrivateFolder data_folder = platform::PrivateFolder::create("start-screen").value();
+    platform::testing::ScopedEnv data{"XDG_DATA_HOME", data_folder.path().c_str()};
     home::testing::FakeContent content;
     std::shared_ptr<home::testing::ContentHost> host = std::make_shared<home::testing::ContentHost>(&content);
     std::shared_ptr<int> task_runs = std::make_shared<int>(0);

@@ -18,16 +18,43 @@ gui::Div body_text(const ui::Palette& palette) {
     return ui::with_text_style(gui::div(), ui::preset::body_large).line_height(22).text_color(palette.text);
 }
 
-// The words of `text` (each with the spaces after it) as pieces of `look`.
-void add_words(std::vector<RichPiece>& pieces, std::string_view text, RichPiece::Look look) {
-    while (!text.empty()) {
-        std::size_t end = text.find(' ');
-        end = end == std::string_view::npos ? text.size() : text.find_first_not_of(' ', end);
-        if (end == std::string_view::npos) end = text.size();
-        pieces.push_back({std::string(text.substr(0, end)), look});
-        text.remove_prefix(end);
+// Builds the words of a styled text: a word ends after its spaces, so a piece of another
+// look that touches it (a full stop after a name) stays on its line.
+class WordBuilder {
+public:
+    // Breakable text: a new word starts at the first character after spaces.
+    void add_text(std::string_view text, RichPiece::Look look) {
+        for (const char c : text) {
+            if (c != ' ' && after_space_) start_word();
+            after_space_ = c == ' ';
+            piece(look).text += c;
+        }
     }
-}
+    // A keystroke, kept whole.
+    void add_key(std::string_view key) {
+        if (key.empty()) return;
+        if (after_space_) start_word();
+        after_space_ = false;
+        words_.back().push_back({std::string(key), RichPiece::Look::Key});
+    }
+    std::vector<RichWord> take() && {
+        if (words_.back().empty()) words_.pop_back();
+        return std::move(words_);
+    }
+
+private:
+    void start_word() {
+        if (!words_.back().empty()) words_.emplace_back();
+    }
+    RichPiece& piece(RichPiece::Look look) {
+        RichWord& word = words_.back();
+        if (word.empty() || word.back().look != look) word.push_back({std::string(), look});
+        return word.back();
+    }
+
+    std::vector<RichWord> words_ = std::vector<RichWord>(1);
+    bool after_space_ = false;
+};
 
 gui::Div tip(const Aside& aside, const ui::Palette& palette) {
     return gui::div()
@@ -103,35 +130,39 @@ std::vector<gui::Div> render_numbered_step(const std::vector<std::string>& texts
     return rows;
 }
 
-std::vector<RichPiece> rich_text_pieces(std::string_view marked_up) {
+std::vector<RichWord> rich_text_words(std::string_view marked_up) {
     const MarkupText parsed = parse_inline_markup(marked_up);
     const std::string_view text = parsed.text;
-    std::vector<RichPiece> pieces;
+    WordBuilder words;
     std::size_t at = 0;
     for (const MarkupRun& run : parsed.runs) {
-        add_words(pieces, text.substr(at, run.start - at), RichPiece::Look::Plain);
+        words.add_text(text.substr(at, run.start - at), RichPiece::Look::Plain);
         const std::string_view inside = text.substr(run.start, run.end - run.start);
         if (run.kind == RunKind::Keystroke) {
-            if (!inside.empty()) pieces.push_back({std::string(inside), RichPiece::Look::Key});
+            words.add_key(inside);
         } else {
-            add_words(pieces, inside, RichPiece::Look::Name);
+            words.add_text(inside, RichPiece::Look::Name);
         }
         at = run.end;
     }
-    add_words(pieces, text.substr(at), RichPiece::Look::Plain);
-    return pieces;
+    words.add_text(text.substr(at), RichPiece::Look::Plain);
+    return std::move(words).take();
 }
 
 gui::Div render_rich_text(std::string_view marked_up, const ui::Palette& palette) {
     gui::Div line = gui::div().flex().flex_row().flex_wrap().items_baseline();
-    for (RichPiece& piece : rich_text_pieces(marked_up)) {
-        gui::Div one = gui::div().whitespace_nowrap();
-        switch (piece.look) {
-            case RichPiece::Look::Plain: break;
-            case RichPiece::Look::Name: one.font_weight(600); break;
-            case RichPiece::Look::Key: one.font_weight(500).px(2).rounded(4).bg(palette.subtle_fill); break;
+    for (RichWord& word : rich_text_words(marked_up)) {
+        gui::Div row = gui::div().flex().flex_row().items_baseline().whitespace_nowrap();
+        for (RichPiece& piece : word) {
+            gui::Div one = gui::div();
+            switch (piece.look) {
+                case RichPiece::Look::Plain: break;
+                case RichPiece::Look::Name: one.font_weight(600); break;
+                case RichPiece::Look::Key: one.font_weight(500).px(2).rounded(4).bg(palette.subtle_fill); break;
+            }
+            row.child(std::move(one).child(std::move(piece.text)));
         }
-        line.child(std::move(one).child(std::move(piece.text)));
+        line.child(std::move(row));
     }
     return line;
 }

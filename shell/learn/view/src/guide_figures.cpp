@@ -12,10 +12,8 @@ namespace shell::learn {
 namespace {
 
 constexpr std::size_t kWordsPerMinute = 160;
-constexpr float kColumnGap = 12;
 constexpr float kColumnWidth = 312;  // a column and its gap
 constexpr float kNarrowRow = 340;
-constexpr float kCardGap = 16;
 constexpr float kCardWidth = 216;  // a card and its gap
 
 std::size_t words_in(std::string_view text) {
@@ -64,9 +62,9 @@ std::size_t guide_step_count(const Guide& guide) {
 ListFigures list_figures(std::optional<float> embedded_width) {
     if (!embedded_width) return {};
     const float w = *embedded_width;
-    const float fit = std::floor((w + kColumnGap) / kColumnWidth);
+    const float fit = std::floor((w + kRowGap) / kColumnWidth);
     const std::size_t columns = fit >= 2 ? 2 : 1;
-    const float column = (w - static_cast<float>(columns - 1) * kColumnGap) / static_cast<float>(columns);
+    const float column = (w - static_cast<float>(columns - 1) * kRowGap) / static_cast<float>(columns);
     return {.columns = columns, .narrow = column < kNarrowRow};
 }
 

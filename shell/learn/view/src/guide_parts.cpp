@@ -21,6 +21,9 @@ namespace shell::learn {
 
 namespace {
 
+// Pictures show up to about 760 px wide: decoded sharper than the start screen's cards.
+constexpr std::uint32_t kGuidePictureSide = 1280;
+
 std::uint32_t clamped_count(std::uint64_t n) {
     return static_cast<std::uint32_t>(std::min<std::uint64_t>(n, std::numeric_limits<std::uint32_t>::max()));
 }
@@ -37,7 +40,7 @@ std::shared_ptr<const gui::BgraImage> guide_picture(LearnPanel& panel, const Gui
     if (!guide.picture) return nullptr;
     const auto found = panel.pictures.find(guide.id);
     if (found != panel.pictures.end()) return found->second;
-    return panel.pictures.emplace(guide.id, home::decode_thumbnail(*guide.picture)).first->second;
+    return panel.pictures.emplace(guide.id, home::decode_thumbnail(*guide.picture, kGuidePictureSide)).first->second;
 }
 
 gui::Div picture_frame(std::shared_ptr<const gui::BgraImage> picture, const ui::Palette& palette) {
@@ -83,12 +86,12 @@ gui::Div guide_meta_row(const std::vector<MetaChip>& chips, bool learned, const 
     return row;
 }
 
-std::string guide_element_id(const Guide& guide) { return "learn-" + guide.id; }
+std::string guide_element_id(std::string_view guide_id) { return "learn-" + std::string(guide_id); }
 
 gui::Div guide_row(const Guide& guide, std::shared_ptr<const gui::BgraImage> picture, bool learned, bool narrow,
                    gui::Window& window, gui::Context<LearnPanel>& cx) {
     const ui::Palette& palette = ui::current_palette(cx.app());
-    const gui::ElementId id(guide_element_id(guide));
+    const gui::ElementId id(guide_element_id(guide.id));
     gui::Div text =
         gui::div()
             .flex()
@@ -101,25 +104,16 @@ gui::Div guide_row(const Guide& guide, std::shared_ptr<const gui::BgraImage> pic
                        .text_color(palette.text_muted)
                        .child(guide.summary))
             .child(guide_meta_row(guide_meta_items(guide), learned, palette).mt(4));
-    gui::Div row = gui::div()
-                       .id(id)
-                       .flex()
-                       .flex_row()
-                       .items_center()
-                       .gap(narrow ? 12 : 16)
-                       .p(10)
-                       .rounded(12)
-                       .bg(palette.raised)
-                       .shadow(ui::pill_shadows(palette))
-                       .hover(gui::refine().shadow(ui::popover_shadows(palette)))
-                       .role("button")
-                       .label(guide.title)
-                       .child(picture_frame(std::move(picture), palette)
-                                  .w(narrow ? 72 : 112)
-                                  .h(narrow ? 45 : 70)
-                                  .flex_shrink_0()
-                                  .rounded(8))
-                       .child(std::move(text));
+    gui::Div row =
+        ui::raised_card(gui::div().id(id).flex().flex_row().items_center().gap(narrow ? 12 : 16).p(10), palette)
+            .label(guide.title)
+            .child(picture_frame(std::move(picture), palette)
+                       .id("learn-picture")
+                       .w(narrow ? 72 : 112)
+                       .h(narrow ? 45 : 70)
+                       .flex_shrink_0()
+                       .rounded(8))
+            .child(std::move(text));
     return make_guide_activatable(std::move(row), id, guide.id, window, cx);
 }
 
@@ -150,10 +144,7 @@ std::vector<gui::Div> group_rows(const std::vector<Guide>& guides, const std::op
 
 gui::Div make_guide_activatable(gui::Div element, const gui::ElementId& id, const std::string& guide_id,
                                 gui::Window& window, gui::Context<LearnPanel>& cx) {
-    return std::move(element)
-        .track_focus(ui::kept_tab_stop(window, cx.app(), id))
-        .cursor_pointer()
-        .focus_visible(gui::refine().shadow(ui::focus_ring_shadows(ui::current_palette(cx.app()))))
+    return ui::focusable(std::move(element), id, window, cx.app())
         .on_key_down(guide_listener(guide_id, cx.weak_entity()))
         .on_click(open_guide_on_click(guide_id, cx.weak_entity()));
 }

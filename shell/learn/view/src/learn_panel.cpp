@@ -1,10 +1,18 @@
 #include "shell/learn/view/learn_panel.hpp"
 
+#include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "shell/learn/view/render_list.hpp"
 
 namespace shell::learn {
+
+namespace {
+
+constexpr float kFallbackWidth = 240;
+
+}  // namespace
 
 LearnPanel::LearnPanel(gui::Window& window, gui::Context<LearnPanel>& cx, gui::ScrollHandle scroll_handle)
     : search_input(cx.app().new_entity<gui_kit::InputState>(
@@ -17,7 +25,8 @@ gui::AnyElement LearnPanel::render(gui::Window& window, gui::Context<LearnPanel>
 }
 
 void set_learn_panel_width(const gui::Entity<LearnPanel>& panel, float width, gui::App& app) {
-    app.update(panel, [width](LearnPanel& p, gui::Context<LearnPanel>&) { p.embedded_width = width; });
+    const float kept = std::isfinite(width) ? std::max(width, 0.0f) : kFallbackWidth;
+    app.update(panel, [kept](LearnPanel& p, gui::Context<LearnPanel>&) { p.embedded_width = kept; });
 }
 
 }  // namespace shell::learn

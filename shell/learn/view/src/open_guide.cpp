@@ -5,6 +5,7 @@
 
 #include "platform/log.hpp"
 #include "shell/home/log_target.hpp"
+#include "shell/learn/view/guide_parts.hpp"
 #include "ui/activation.hpp"
 
 namespace shell::learn {
@@ -20,6 +21,7 @@ void with_panel(const gui::WeakEntity<LearnPanel>& weak, gui::App& app, F f) {
 }
 
 void close_article(LearnPanel& panel, gui::Context<LearnPanel>& cx) {
+    if (panel.current_guide) panel.focus_on_draw = guide_element_id(*panel.current_guide);
     panel.current_guide.reset();
     cx.notify();
 }
@@ -43,6 +45,7 @@ void on_guide_key(const std::string& id, const gui::KeyDownEvent& event, LearnPa
     if (!ui::activates(event)) return;
     cx.app().stop_propagation();
     open_guide(panel, id, cx);
+    panel.focus_on_draw = "learn-back";
 }
 
 gui::Listener<gui::KeyDownEvent> guide_listener(std::string id, gui::WeakEntity<LearnPanel> panel) {

@@ -1,4 +1,3 @@
-#include <algorithm>
 #include <optional>
 #include <string>
 #include <utility>
@@ -6,6 +5,7 @@
 #include "gui-kit/icon.hpp"
 #include "platform/placeholders.hpp"
 #include "shell/learn/view/guide_article.hpp"
+#include "shell/learn/view/guide_figures.hpp"
 #include "shell/learn/view/guide_parts.hpp"
 #include "shell/learn/view/open_guide.hpp"
 #include "shell/learn/view/render_list.hpp"
@@ -18,11 +18,12 @@ namespace shell::learn {
 
 namespace {
 
-constexpr float kPictureShape = 10.0f / 16.0f;  // height over width
 constexpr float kSideColumnFrom = 760;  // embedded widths from which the side column shows
 constexpr float kNavColumnsFrom = 420;
 constexpr float kArticleWidth = 640;
 constexpr float kSideWidth = 264;
+constexpr float kColumnsGap = 20;
+constexpr float kWideWidth = kArticleWidth + kColumnsGap + kSideWidth;
 
 // What every part of one article reads.
 struct Article {
@@ -40,6 +41,7 @@ struct Article {
 gui::Div header(const Article& a) {
     const ui::Palette& palette = a.palette;
     const gui::ElementId back_id("learn-back");
+    // Pulled left by its padding, so that its chevron lines up with the text below.
     gui::Div back = ui::with_text_style(gui::div(), ui::preset::body_medium)
                         .id(back_id)
                         .flex()
@@ -47,19 +49,18 @@ gui::Div header(const Article& a) {
                         .items_center()
                         .gap(4)
                         .px(6)
+                        .ml(-6)
                         .py(4)
                         .rounded(6)
                         .text_color(palette.text_secondary)
                         .hover(gui::refine().bg(palette.hover))
-                        .cursor_pointer()
                         .role("button")
-                        .label(std::string(start_text(StartText::AllGuides)))
-                        .track_focus(ui::kept_tab_stop(a.window, a.cx.app(), back_id))
-                        .focus_visible(gui::refine().shadow(ui::focus_ring_shadows(palette)))
-                        .on_key_down(close_article_on_key(a.cx.weak_entity()))
-                        .on_click(close_article_on_click(a.cx.weak_entity()))
-                        .child(gui_kit::icon("icons/chevron-left.svg", 16))
-                        .child(std::string(start_text(StartText::AllGuides)));
+                        .label(std::string(start_text(StartText::AllGuides)));
+    back = ui::focusable(std::move(back), back_id, a.window, a.cx.app())
+               .on_key_down(close_article_on_key(a.cx.weak_entity()))
+               .on_click(close_article_on_click(a.cx.weak_entity()))
+               .child(gui_kit::icon("icons/chevron-left.svg", 16))
+               .child(std::string(start_text(StartText::AllGuides)));
     const std::string position =
         platform::fill_placeholders(start_text(StartText::GuideOfAll),
                                     {{"n", std::to_string(a.index + 1)}, {"all", std::to_string(a.guides.size())}});
@@ -100,6 +101,7 @@ gui::Div title_block(const Article& a) {
 std::optional<gui::Div> picture(const Article& a) {
     if (!a.guide.picture) return std::nullopt;
     return picture_frame(guide_picture(a.panel, a.guide), a.palette)
+        .id("learn-picture")
         .w_full()
         .pt(gui::relative(kPictureShape))
         .rounded(12);
@@ -110,7 +112,9 @@ std::optional<gui::AnyElement> show_me(const Article& a) {
     using ui::components::button::Button;
     return Button("learn-show-me", std::string(start_text(StartText::ShowMe)))
         .icon("play")
-        .on_click(ui::handler([demo = a.guide.show_me](gui::Window& w, gui::App& app) { (*demo)(w, app); }));
+        .on_click(ui::handler([demo = a.guide.show_me](gui::Window& w, gui::App& app) {
+            if (*demo) (*demo)(w, app);
+        }));
 }
 
 // None when the guide has neither a picture nor a demonstration.
@@ -144,7 +148,7 @@ gui::Div checklist(const Article& a) {
         if (guide.section != a.guide.section) continue;
         const bool read = learned.contains(guide.id);
         const bool current = guide.id == a.guide.id;
-        const gui::ElementId id(guide_element_id(guide));
+        const gui::ElementId id(guide_element_id(guide.id));
         gui::Div item = ui::with_text_style(gui::div(), ui::preset::body)
                             .id(id)
                             .flex()
@@ -191,19 +195,17 @@ gui::Div column(float gap) { return gui::div().flex().flex_col().gap(gap); }
 
 }  // namespace
 
-gui::AnyElement render_article(LearnPanel& panel, const Guide& guide, const std::vector<Guide>& guides,
+gui::AnyElement render_article(LearnPanel& panel, const std::vector<Guide>& guides, std::size_t index,
                                gui::Window& window, gui::Context<LearnPanel>& cx) {
-    const auto found = std::ranges::find(guides, guide.id, &Guide::id);
-    const Article a{
-        panel,  guide, guides, static_cast<std::size_t>(found - guides.begin()), ui::current_palette(cx.app()),
-        window, cx};
+    const Guide& guide = guides[index];
+    const Article a{panel, guide, guides, index, ui::current_palette(cx.app()), window, cx};
 
     if (!a.embedded()) {
         gui::Div content = column(20).w_full().child(header(a)).child(title_block(a));
         if (std::optional<gui::Div> shown = picture(a)) content.child(std::move(*shown));
         if (std::optional<gui::AnyElement> button = show_me(a))
             content.child(gui::div().flex().child(std::move(*button)));
-        content.child(render_guide_article(guide.blocks, a.palette)).child(previous_next(a));
+        content.child(render_guide_article(guide.blocks, a.palette).id("learn-body")).child(previous_next(a));
         return gui::div()
             .id("learn-article")
             .size_full()
@@ -219,7 +221,7 @@ gui::AnyElement render_article(LearnPanel& panel, const Guide& guide, const std:
             column(24).id("learn-article").w_full().text_color(a.palette.text).child(header(a)).child(title_block(a));
         if (std::optional<gui::Div> card = practice_card(a)) one.child(std::move(*card));
         return std::move(one)
-            .child(render_guide_article(guide.blocks, a.palette))
+            .child(render_guide_article(guide.blocks, a.palette).id("learn-body"))
             .child(checklist(a))
             .child(previous_next(a));
     }
@@ -229,7 +231,7 @@ gui::AnyElement render_article(LearnPanel& panel, const Guide& guide, const std:
                         .min_w(0)
                         .max_w(kArticleWidth)
                         .child(title_block(a))
-                        .child(render_guide_article(guide.blocks, a.palette))
+                        .child(render_guide_article(guide.blocks, a.palette).id("learn-body"))
                         .child(previous_next(a));
     gui::Div side = column(16).id("learn-side").w(kSideWidth).flex_shrink_0();
     if (std::optional<gui::Div> card = practice_card(a)) side.child(std::move(*card));
@@ -238,8 +240,15 @@ gui::AnyElement render_article(LearnPanel& panel, const Guide& guide, const std:
         .id("learn-article")
         .w_full()
         .text_color(a.palette.text)
-        .child(header(a))
-        .child(gui::div().flex().flex_row().items_start().gap(20).child(std::move(main)).child(std::move(side)));
+        .child(header(a).max_w(kWideWidth))
+        .child(gui::div()
+                   .flex()
+                   .flex_row()
+                   .items_start()
+                   .gap(kColumnsGap)
+                   .max_w(kWideWidth)
+                   .child(std::move(main))
+                   .child(std::move(side)));
 }
 
 }  // namespace shell::learn

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
@@ -17,16 +18,13 @@
 #include "shell/learn/view/guide_parts.hpp"
 #include "shell/start_text.hpp"
 #include "ui/components/empty.hpp"
+#include "ui/focus_ring.hpp"
 #include "ui/shadows.hpp"
 #include "ui/text_preset.hpp"
 
 namespace shell::learn {
 
 namespace {
-
-constexpr float kRowGap = 12;
-constexpr float kCardGap = 16;
-constexpr float kPictureShape = 10.0f / 16.0f;  // height over width
 
 std::vector<Guide> panel_guides(gui::App& app) {
     AppContent* content = host(app)->content();
@@ -40,7 +38,7 @@ gui::Div grid(std::size_t columns, float gap) { return gui::div().grid(static_ca
 gui::Div start_card(const Guide& guide, std::size_t place, bool learned, LearnPanel& panel, gui::Window& window,
                     gui::Context<LearnPanel>& cx) {
     const ui::Palette& palette = ui::current_palette(cx.app());
-    const gui::ElementId id(guide_element_id(guide));
+    const gui::ElementId id(guide_element_id(guide.id));
     gui::AnyElement mark;
     if (learned) {
         mark = gui::div()
@@ -65,16 +63,7 @@ gui::Div start_card(const Guide& guide, std::size_t place, bool learned, LearnPa
                    .child(std::to_string(place));
     }
     gui::Div card =
-        gui::div()
-            .id(id)
-            .flex()
-            .flex_col()
-            .rounded(12)
-            .overflow_hidden()
-            .bg(palette.raised)
-            .shadow(ui::pill_shadows(palette))
-            .hover(gui::refine().shadow(ui::popover_shadows(palette)))
-            .role("button")
+        ui::raised_card(gui::div().id(id).flex().flex_col().overflow_hidden(), palette)
             .label(guide.title)
             .child(picture_frame(guide_picture(panel, guide), palette).w_full().pt(gui::relative(kPictureShape)))
             .child(gui::div()
@@ -164,15 +153,13 @@ gui::Div guide_sections(const std::vector<Guide>& guides, LearnPanel& panel, gui
     return column;
 }
 
-gui::AnyElement search_hits(std::string_view query, const std::vector<Guide>& guides, LearnPanel& panel,
-                            gui::Window& window, gui::Context<LearnPanel>& cx) {
-    std::vector<GuideHit> hits = search_guides(query, guides);
+gui::AnyElement search_hits(const std::vector<GuideHit>& hits, LearnPanel& panel, gui::Window& window,
+                            gui::Context<LearnPanel>& cx) {
     if (hits.empty()) {
         return ui::components::empty::EmptyState("learn-empty", "book-open",
                                                  std::string(start_text(StartText::NoGuideMatches)),
                                                  std::string(start_text(StartText::NoGuideMatchesNote)));
     }
-    order_hits(hits);
     const LearnedGuides& learned = load_learned_guides(panel.learned);
     const ListFigures figures = list_figures(panel.embedded_width);
     gui::Div rows = grid(figures.columns, kRowGap).id("learn-hits");
@@ -184,6 +171,17 @@ gui::AnyElement search_hits(std::string_view query, const std::vector<Guide>& gu
     return rows;
 }
 
+// Focuses the element the panel asked for, if `drawn` says this frame draws it; asks once.
+void take_focus(LearnPanel& panel, const std::function<bool(const std::string&)>& drawn, gui::Window& window,
+                gui::App& app) {
+    const std::optional<std::string> id = std::exchange(panel.focus_on_draw, std::nullopt);
+    if (id && drawn(*id)) window.focus(ui::kept_tab_stop(window, app, gui::ElementId(*id)));
+}
+
+bool lists(const std::vector<Guide>& guides, const std::string& element_id) {
+    return std::ranges::any_of(guides, [&](const Guide& g) { return guide_element_id(g.id) == element_id; });
+}
+
 }  // namespace
 
 gui::AnyElement render_list(LearnPanel& panel, gui::Window& window, gui::Context<LearnPanel>& cx) {
@@ -191,7 +189,13 @@ gui::AnyElement render_list(LearnPanel& panel, gui::Window& window, gui::Context
     const std::vector<Guide> guides = panel_guides(app);
     if (panel.current_guide) {
         const auto current = std::ranges::find(guides, *panel.current_guide, &Guide::id);
-        if (current != guides.end()) return render_article(panel, *current, guides, window, cx);
+        if (current != guides.end()) {
+            gui::AnyElement article =
+                render_article(panel, guides, static_cast<std::size_t>(current - guides.begin()), window, cx);
+            take_focus(
+                panel, [](const std::string& id) { return id == "learn-back"; }, window, app);
+            return article;
+        }
     }
     const ui::Palette& palette = ui::current_palette(app);
     const bool standalone = !panel.embedded_width;
@@ -206,8 +210,19 @@ gui::AnyElement render_list(LearnPanel& panel, gui::Window& window, gui::Context
     }
     if (query.empty()) {
         column.child(guide_sections(guides, panel, window, cx));
+        take_focus(
+            panel, [&](const std::string& id) { return lists(guides, id); }, window, app);
     } else {
-        column.child(search_hits(query, guides, panel, window, cx));
+        std::vector<GuideHit> hits = search_guides(query, guides);
+        order_hits(hits);
+        column.child(search_hits(hits, panel, window, cx));
+        take_focus(
+            panel,
+            [&](const std::string& id) {
+                return std::ranges::any_of(hits,
+                                           [&](const GuideHit& h) { return guide_element_id(h.guide->id) == id; });
+            },
+            window, app);
     }
     if (!standalone) return std::move(column).id("learn-list");
     return gui::div()

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "shell/learn/inline_markup.hpp"
 #include "shell/learn/view/guide_article.hpp"
 #include "shell/learn/view/guide_parts.hpp"
 #include "test_app.hpp"
@@ -54,20 +55,37 @@ TEST(LearnMetaItems, ReadingTimeAndStepsInTheirPluralForms) {
     EXPECT_EQ(guide_meta_items(one_step)[1], (MetaChip{"icons/list-ordered.svg", "1 step"}));
 }
 
-TEST(LearnRichText, NamesAndKeysBecomeTheirOwnPieces) {
+TEST(LearnRichText, LinesBreakOnlyAfterSpaces) {
     shell::testing::test_app();
     using Look = RichPiece::Look;
-    EXPECT_EQ(rich_text_pieces("[Samples]"), (std::vector<RichPiece>{{"Samples", Look::Name}}));
-    EXPECT_EQ(rich_text_pieces("Plain words  only"),
-              (std::vector<RichPiece>{{"Plain ", Look::Plain}, {"words  ", Look::Plain}, {"only", Look::Plain}}));
-    const std::vector<RichPiece> mixed = rich_text_pieces("Open the [Project panel], then press {key:space}.");
-    ASSERT_EQ(mixed.size(), 9u);
-    EXPECT_EQ(mixed[2], (RichPiece{"Project ", Look::Name}));
-    EXPECT_EQ(mixed[3], (RichPiece{"panel", Look::Name}));
-    EXPECT_EQ(mixed[4], (RichPiece{", ", Look::Plain}));
-    EXPECT_EQ(mixed[6], (RichPiece{"press ", Look::Plain}));
-    EXPECT_EQ(mixed[7].look, Look::Key);  // the whole key, its glyphs kept together
-    EXPECT_EQ(mixed[8], (RichPiece{".", Look::Plain}));
+    const std::string a = parse_inline_markup("{key:A}").text;  // the key's glyphs
+    const std::string b = parse_inline_markup("{key:B}").text;
+    struct Case {
+        const char* text;
+        std::vector<RichWord> words;
+    };
+    const Case cases[] = {
+        {"[Samples].", {{{"Samples", Look::Name}, {".", Look::Plain}}}},
+        {"Plain words  only", {{{"Plain ", Look::Plain}}, {{"words  ", Look::Plain}}, {{"only", Look::Plain}}}},
+        {"Open the [Project panel], then",
+         {{{"Open ", Look::Plain}},
+          {{"the ", Look::Plain}},
+          {{"Project ", Look::Name}},
+          {{"panel", Look::Name}, {", ", Look::Plain}},
+          {{"then", Look::Plain}}}},
+        // The space after a key cap ends its word instead of starting the next line.
+        {"Press {key:A} to undo",
+         {{{"Press ", Look::Plain}},
+          {{a, Look::Key}, {" ", Look::Plain}},
+          {{"to ", Look::Plain}},
+          {{"undo", Look::Plain}}}},
+        {"{key:A}{key:B}", {{{a, Look::Key}, {b, Look::Key}}}},
+        {"", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(rich_text_words(c.text), c.words);
+    }
 }
 
 }  // namespace

@@ -5,7 +5,12 @@
 #include <algorithm>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
+#include <limits>
+#include <memory>
+#include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "learn_fixture.hpp"
@@ -47,6 +52,20 @@ TEST_F(LearnPanelOpening, KeepsIdsItDoesNotKnowAndShowsTheArticleAtTheTop) {
     click(w, "learn-start");
     EXPECT_EQ(state().scroll->offset, gui::Point{});
     EXPECT_EQ(read_small_file(learned_file()), "[\n  \"retired\",\n  \"start\"\n]");
+}
+
+// Every window has its own panel and set: one's write keeps what the other marked read.
+TEST_F(LearnPanelOpening, TwoPanelsKeepEachOthersReadMarks) {
+    gui::Window& w = show(1000);
+    const gui::Entity<LearnPanel> other =
+        app.new_entity<LearnPanel>([&](gui::Context<LearnPanel>& c) { return LearnPanel(w, c); });
+    app.update(other, [](LearnPanel& p, gui::Context<LearnPanel>&) { load_learned_guides(p.learned); });
+    click(w, "learn-timing");
+    app.update(other, [](LearnPanel& p, gui::Context<LearnPanel>& cx) { open_guide(p, "easing", cx); });
+    EXPECT_EQ(read_small_file(learned_file()), "[\n  \"easing\",\n  \"timing\"\n]");
+    click(w, "learn-back");
+    click(w, "learn-start");
+    EXPECT_EQ(read_small_file(learned_file()), "[\n  \"easing\",\n  \"start\",\n  \"timing\"\n]");
 }
 
 TEST_F(LearnPanelOpening, AFailedWriteIsLoggedAndTheGuideStaysRead) {
@@ -97,6 +116,37 @@ TEST_F(LearnPanelOpening, TheBackControlClosesOnPlainKeysAndOnAClick) {
     click(w, "learn-back");
     EXPECT_FALSE(state().current_guide.has_value());
     EXPECT_EQ(clicks_past, clicks + 1);  // the click goes on to what lies below
+}
+
+// The keyboard stays on what is drawn: the back control once a guide opens, the guide's
+// row once its article closes.
+TEST_F(LearnPanelOpening, TheKeyboardFollowsTheArticleInAndOut) {
+    gui::Window& w = show(1000);
+    focus_item(w, "learn-shapes");
+    drive::key(w, "enter");
+    settle(w);
+    ASSERT_EQ(state().current_guide, "shapes");
+    EXPECT_TRUE(w.find("learn-back")->focused);
+    drive::key(w, "enter");
+    settle(w);
+    ASSERT_FALSE(state().current_guide.has_value());
+    EXPECT_TRUE(w.find("learn-shapes")->focused);
+}
+
+TEST_F(LearnPanelOpening, OnlyAFiniteWidthIsKept) {
+    gui::Window& w = show(1000);
+    struct Case {
+        float given;
+        float kept;
+    };
+    const float inf = std::numeric_limits<float>::infinity();
+    for (const Case c : {Case{500, 500}, Case{-5, 0}, Case{std::numeric_limits<float>::quiet_NaN(), 240},
+                         Case{inf, 240}, Case{-inf, 240}}) {
+        SCOPED_TRACE(c.given);
+        set_learn_panel_width(*panel, c.given, app);
+        EXPECT_EQ(state().embedded_width, c.kept);
+    }
+    (void)w;
 }
 
 TEST_F(LearnPanelOpening, APanelGoneDropsItsEvents) {
@@ -152,6 +202,25 @@ TEST_F(LearnPanelList, LaysCardsAndRowsOutByWidth) {
     EXPECT_LT(bounds_of(narrow, "learn-start").size.height, 120);
 }
 
+TEST_F(LearnPanelList, RowPicturesAreSmallWhereRowsAreNarrow) {
+    for (const auto& [width, frame] : {std::pair{300.0f, 72.0f}, std::pair{600.0f, 112.0f}}) {
+        SCOPED_TRACE(width);
+        gui::Window& w = show(width);
+        EXPECT_EQ(bounds_of(w, "learn-shapes/learn-picture").size.width, frame);
+    }
+}
+
+TEST_F(LearnPanelList, TheSearchIsKeptWhileAnArticleShows) {
+    gui::Window& w = show(std::nullopt, {600, 700});
+    set_query("shape");
+    settle(w);
+    click(w, "learn-shapes");
+    click(w, "learn-back");
+    EXPECT_EQ(app.read(state().search_input).text(), "shape");
+    EXPECT_TRUE(has(w, "learn-hits"));
+    EXPECT_TRUE(has(w, "learn-shapes"));
+}
+
 TEST_F(LearnPanelList, SearchOrdersByScoreAndTellsWhenNothingMatches) {
     gui::Window& w = show(std::nullopt, {600, 700});
     set_query("shape");
@@ -203,7 +272,22 @@ TEST_F(LearnPanelList, APictureThatDoesNotDecodeIsDecodedOnce) {
     EXPECT_EQ(state().pictures.count("text"), 1u);
 }
 
-class LearnPanelArticle : public testing::LearnPanelTest {};
+class LearnPanelArticle : public testing::LearnPanelTest {
+protected:
+    // The bounds of the first icon painted inside the element at `path`.
+    gui::Bounds icon_in(gui::Window& w, std::string_view path) {
+        const gui::Bounds area = bounds_of(w, path);
+        for (const gui::Primitive& p : w.rendered_scene().primitives()) {
+            const auto* icon = std::get_if<gui::IconPrimitive>(&p);
+            if (icon && area.contains(icon->bounds.center())) return icon->bounds;
+        }
+        ADD_FAILURE() << "no icon in " << path;
+        return {};
+    }
+
+    const std::vector<std::uint8_t> picture =
+        pictures::testing::png(16, 10, 3, false, std::vector<std::uint16_t>(480, 9000));
+};
 
 TEST_F(LearnPanelArticle, TheSideColumnShowsFrom760Pixels) {
     for (const float width : {759.0f, 760.0f}) {
@@ -213,6 +297,55 @@ TEST_F(LearnPanelArticle, TheSideColumnShowsFrom760Pixels) {
         EXPECT_EQ(has(w, "learn-side"), width >= 760);
         EXPECT_TRUE(has(w, "learn-checklist"));
     }
+}
+
+TEST_F(LearnPanelArticle, StandaloneItStacksEverythingAndScrollsItself) {
+    content.guide_items[5].picture = std::span(picture);
+    content.guide_items[5].show_me = std::make_shared<const std::function<void(gui::Window&, gui::App&)>>();
+    gui::Window& w = show(std::nullopt, {600, 700});
+    app.update(*panel, [](LearnPanel& p, gui::Context<LearnPanel>& cx) { open_guide(p, "shapes", cx); });
+    settle(w);
+    const gui::Bounds title = bounds_of(w, "learn-title");
+    EXPECT_EQ(title.size.height, 24);  // the title preset, one line
+    const gui::Bounds shown = bounds_of(w, "learn-article/learn-picture");
+    EXPECT_LT(shown.bottom(), bounds_of(w, "learn-show-me").top());
+    EXPECT_LT(bounds_of(w, "learn-show-me").bottom(), bounds_of(w, "learn-body").top());
+    EXPECT_LT(bounds_of(w, "learn-previous").bottom(), bounds_of(w, "learn-next").top());
+    click(w, "learn-show-me");  // a demonstration that holds nothing does nothing
+    EXPECT_EQ(state().current_guide, "shapes");
+
+    app.update(*panel, [](LearnPanel& p, gui::Context<LearnPanel>& cx) {
+        p.scroll->offset = {0, 100};
+        cx.notify();
+    });
+    settle(w);
+    EXPECT_FLOAT_EQ(bounds_of(w, "learn-title").top(), title.top() - 100);
+}
+
+TEST_F(LearnPanelArticle, BelowTheSideColumnItStacksInOneColumn) {
+    struct Case {
+        float width;
+        bool nav_side_by_side;
+    };
+    for (const Case c : {Case{600, true}, Case{419, false}}) {
+        SCOPED_TRACE(c.width);
+        content.guide_items[5].picture = std::span(picture);
+        gui::Window& w = show(c.width, {1100, 2400});
+        click(w, "learn-shapes");
+        EXPECT_LT(bounds_of(w, "learn-practice").bottom(), bounds_of(w, "learn-body").top());
+        EXPECT_LT(bounds_of(w, "learn-body").bottom(), bounds_of(w, "learn-checklist").top());
+        EXPECT_EQ(bounds_of(w, "learn-previous").top() == bounds_of(w, "learn-next").top(), c.nav_side_by_side);
+    }
+}
+
+// At 1000 px the header ends with the side column, and the back control's chevron lines up
+// with the title.
+TEST_F(LearnPanelArticle, TheWideHeaderLinesUpWithTheColumns) {
+    gui::Window& w = show(1000, {1100, 1600});
+    click(w, "learn-shapes");
+    EXPECT_FLOAT_EQ(bounds_of(w, "learn-position").right(), bounds_of(w, "learn-side").right());
+    const gui::Bounds chevron = icon_in(w, "learn-back");
+    EXPECT_NEAR(chevron.left(), bounds_of(w, "learn-title").left(), 4);
 }
 
 TEST_F(LearnPanelArticle, PreviousAndNextStopAtTheEnds) {

@@ -11,6 +11,7 @@
 #include "learn_fixture.hpp"
 #include "picture_files.hpp"
 #include "shell/learn/view/open_guide.hpp"
+#include "ui/appearance.hpp"
 #include "window_golden.hpp"
 
 namespace shell::learn {
@@ -53,6 +54,13 @@ TEST_F(LearnPanelPictures, EmbeddedListAt1000Pixels) {
     });
     settle(w);
     expect_golden(w, "learn_list_embedded");
+}
+
+// Rows and cards stand out from the page in the dark as well.
+TEST_F(LearnPanelPictures, EmbeddedListInTheDark) {
+    ui::set_appearance(gui::AppAppearance::Dark, app);
+    gui::Window& w = show(1000, {1040, 900});
+    expect_golden(w, "learn_list_embedded_dark");
 }
 
 TEST_F(LearnPanelPictures, ArticleWithItsSideColumn) {

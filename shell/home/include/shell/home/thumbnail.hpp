@@ -16,10 +16,11 @@ inline constexpr std::uint64_t kMostThumbnailDecodedBytes = std::uint64_t{256} <
 inline constexpr std::uint32_t kThumbnailSide = 480;
 
 // A picture file of a kind the picture decoder knows by its first bytes, as BGRA pixels
-// with its longer side at most kThumbnailSide (shrunk with a box filter that weighs colour
+// with its longer side at most `most_side` (shrunk with a box filter that weighs colour
 // by alpha, proportions kept, before any conversion to RGB); null for input past
-// kMostThumbnailInput, a picture past the decoded limits, or bytes that are no readable
-// picture.
-std::shared_ptr<const gui::BgraImage> decode_thumbnail(std::span<const std::uint8_t> bytes);
+// kMostThumbnailInput, a picture past the decoded limits, bytes that are no readable
+// picture, or a `most_side` of 0.
+std::shared_ptr<const gui::BgraImage> decode_thumbnail(std::span<const std::uint8_t> bytes,
+                                                       std::uint32_t most_side = kThumbnailSide);
 
 }  // namespace shell::home

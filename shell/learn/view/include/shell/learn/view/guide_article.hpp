@@ -21,15 +21,17 @@ gui::Div render_guide_article(const std::vector<GuideBlock>& blocks, const ui::P
 // One row per step text: a round badge numbered from 1, then the text.
 std::vector<gui::Div> render_numbered_step(const std::vector<std::string>& texts, const ui::Palette& palette);
 
-// A piece of a styled text, laid out in a wrapping row with the others: a word of plain
-// text or of a control's name (with the space after it), or a whole keystroke.
+// A piece of a styled text in one look: plain text, a control's name or a whole keystroke.
 struct RichPiece {
     enum class Look : std::uint8_t { Plain, Name, Key };
     std::string text;
     Look look = Look::Plain;
     bool operator==(const RichPiece&) const = default;
 };
-std::vector<RichPiece> rich_text_pieces(std::string_view marked_up);
+// A word with the spaces after it, one piece per look, never broken across lines; lines
+// break only after spaces of plain text or names (a keystroke is never broken).
+using RichWord = std::vector<RichPiece>;
+std::vector<RichWord> rich_text_words(std::string_view marked_up);
 
 // The text with its markup read: names at weight 600 in the surrounding colour, keystrokes
 // at weight 500 on key caps of the badge colour; the rest in the enclosing style.

@@ -9,6 +9,13 @@
 
 namespace shell::learn {
 
+// Between the rows of a section or of search hits, across and down.
+inline constexpr float kRowGap = 12;
+// Between the "Start here" cards.
+inline constexpr float kCardGap = 16;
+// A guide picture's height over its width.
+inline constexpr float kPictureShape = 10.0f / 16.0f;
+
 // The runs of non-white-space characters of the summary and of every block text (each step
 // on its own), markup counted as written.
 std::size_t guide_word_count(const Guide& guide);

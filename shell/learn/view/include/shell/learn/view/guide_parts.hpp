@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "gui/app/app.hpp"
@@ -56,6 +57,6 @@ gui::Div make_guide_activatable(gui::Div element, const gui::ElementId& id, cons
                                 gui::Window& window, gui::Context<LearnPanel>& cx);
 
 // The element id of a guide's row, card or checklist item: "learn-" and the guide's id.
-std::string guide_element_id(const Guide& guide);
+std::string guide_element_id(std::string_view guide_id);
 
 }  // namespace shell::learn

@@ -33,12 +33,16 @@ public:
     gui::ScrollHandle scroll;
     std::optional<LearnedGuides> learned;  // loaded on first use
     std::optional<float> embedded_width;  // none: standalone
+    // The element the next frame focuses, when it draws it: the back control after a guide
+    // opened from the keyboard, the guide's own element after its article closed.
+    std::optional<std::string> focus_on_draw;
 
 private:
     gui::Subscription search_watch_;  // redraws the panel when the search text changes
 };
 
-// Stores the width an embedded panel has for its next frame, without redrawing it.
+// Stores the width an embedded panel has for its next frame, without redrawing it: at
+// least 0, and 240 for a width that is not finite.
 void set_learn_panel_width(const gui::Entity<LearnPanel>& panel, float width, gui::App& app);
 
 }  // namespace shell::learn

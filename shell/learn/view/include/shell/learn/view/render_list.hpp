@@ -2,6 +2,7 @@
 // The panel's frame: the article of the current guide, or the list of guides (by section,
 // or the search hits, or an empty state when nothing matches).
 
+#include <cstddef>
 #include <vector>
 
 #include "gui/app/app.hpp"
@@ -13,8 +14,8 @@ namespace shell::learn {
 
 gui::AnyElement render_list(LearnPanel& panel, gui::Window& window, gui::Context<LearnPanel>& cx);
 
-// The article of `guide`, one of `guides`.
-gui::AnyElement render_article(LearnPanel& panel, const Guide& guide, const std::vector<Guide>& guides,
+// The article of `guides[index]` (`index` below the size).
+gui::AnyElement render_article(LearnPanel& panel, const std::vector<Guide>& guides, std::size_t index,
                                gui::Window& window, gui::Context<LearnPanel>& cx);
 
 }  // namespace shell::learn
