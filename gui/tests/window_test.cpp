@@ -1,5 +1,5 @@
-// Windows and prompts: close requests that may refuse, appearance and its observers,
-// maximising, alerts with up to three buttons and file prompts.
+// Windows and prompts: close requests that may refuse, a closing window no longer found,
+// appearance and its observers, maximising, alerts with up to three buttons and file prompts.
 
 #include "expected_matchers.hpp"
 #include "gui_fixture.hpp"
@@ -39,6 +39,21 @@ TEST_F(WindowTest, ACloseRequestMayBeRefused) {
     allow = true;
     w.request_close();
     EXPECT_TRUE(app.run_until([&] { return app.window(handle) == nullptr; }, std::chrono::seconds(5)));
+}
+
+// The window goes on a later turn, but is not found from the moment it is asked to close.
+TEST_F(WindowTest, AWindowAskedToCloseIsNoLongerFound) {
+    Window& w = open([](Window&, Context<gui::testing::Sketch>&) -> AnyElement { return div().size_full(); });
+    const WindowHandle handle = w.handle();
+    std::vector<WindowHandle> closed;
+    const Subscription watch = app.observe_closed_windows([&](WindowHandle h, App&) { closed.push_back(h); });
+    app.close_window(handle);
+    EXPECT_EQ(app.window(handle), nullptr);
+    EXPECT_TRUE(app.windows().empty());
+    EXPECT_TRUE(closed.empty());
+    EXPECT_TRUE(app.run_until([&] { return !closed.empty(); }, std::chrono::seconds(5)));
+    EXPECT_EQ(closed, std::vector<WindowHandle>{handle});
+    EXPECT_EQ(app.window(handle), nullptr);
 }
 
 TEST_F(WindowTest, AppearanceFollowsTheSettingAndTellsObservers) {

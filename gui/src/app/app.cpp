@@ -177,6 +177,7 @@ Subscription App::observe_closed_windows(std::function<void(WindowHandle, App&)>
 }
 
 Window* App::window(WindowHandle handle) {
+    if (std::find(closing_.begin(), closing_.end(), handle) != closing_.end()) return nullptr;
     for (auto& [h, w] : windows_) {
         if (h == handle) return w.get();
     }
@@ -185,7 +186,9 @@ Window* App::window(WindowHandle handle) {
 
 std::vector<WindowHandle> App::windows() const {
     std::vector<WindowHandle> out;
-    for (const auto& [h, w] : windows_) out.push_back(h);
+    for (const auto& [h, w] : windows_) {
+        if (std::find(closing_.begin(), closing_.end(), h) == closing_.end()) out.push_back(h);
+    }
     return out;
 }
 
@@ -195,7 +198,9 @@ void App::refresh_windows() {
 
 void App::close_window(WindowHandle handle) {
     // Dropped on a later turn of the loop, never while its own handler runs.
+    if (std::find(closing_.begin(), closing_.end(), handle) == closing_.end()) closing_.push_back(handle);
     post_from_any_thread([handle](App& app) {
+        std::erase(app.closing_, handle);
         auto it =
             std::find_if(app.windows_.begin(), app.windows_.end(), [&](const auto& e) { return e.first == handle; });
         if (it == app.windows_.end()) return;

@@ -22,14 +22,6 @@ constexpr std::size_t kReadChunk = std::size_t{1} << 20;
 
 bool for_this_computer(const ModelFile& file) { return !file.platform || *file.platform == kPlatformWord; }
 
-std::uint64_t platform_bytes(const Model& model) {
-    std::uint64_t total = 0;
-    for (const ModelFile& file : model.file) {
-        if (for_this_computer(file)) total += file.size;
-    }
-    return total;
-}
-
 ModelError io_error(int error) { return ModelError(ModelError::Kind::Io, std::generic_category().message(error)); }
 
 // The file's SHA-256 as 64 lower-case hexadecimal digits.
@@ -74,6 +66,14 @@ bool model_available_here(const Model& model, const std::vector<Model>& catalogu
     if (!model.needs) return true;
     const Model* needed = find_model(catalogue, *model.needs);
     return needed != nullptr && !platform_files(needed->file).empty();
+}
+
+std::uint64_t platform_bytes(const Model& model) {
+    std::uint64_t total = 0;
+    for (const ModelFile& file : model.file) {
+        if (for_this_computer(file)) total += file.size;
+    }
+    return total;
 }
 
 std::uint64_t model_download_size(const Model& model, const std::vector<Model>& catalogue) {

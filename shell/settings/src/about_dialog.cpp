@@ -15,8 +15,6 @@ namespace shell::settings {
 namespace {
 
 gui::AnyElement about_column(gui::App& app) {
-    const std::string version =
-        platform::fill_placeholders(core_text(CoreText::Version), {{"version", std::string(VERSION)}});
     return gui::div()
         .id("about")
         .flex()
@@ -30,10 +28,14 @@ gui::AnyElement about_column(gui::App& app) {
                    .font_weight(600)
                    .text_color(gui_kit::color(app, "foreground"))
                    .child(std::string(shell::app().display_name)))
-        .child(gui::div().text_size(12).text_color(gui_kit::color(app, "muted.foreground")).child(version));
+        .child(gui::div().text_size(12).text_color(gui_kit::color(app, "muted.foreground")).child(version_text()));
 }
 
 }  // namespace
+
+std::string version_text() {
+    return platform::fill_placeholders(core_text(CoreText::Version), {{"version", std::string(VERSION)}});
+}
 
 gui_kit::Dialog about_dialog_content(gui_kit::Dialog dialog, gui::Window&, gui::App&) {
     dialog.width = 320;

@@ -11,6 +11,7 @@
 #include "shell/core_text.hpp"
 #include "shell/host.hpp"
 #include "shell/preference_store.hpp"
+#include "shell/settings/activatable.hpp"
 #include "shell/settings/apply_preferences.hpp"
 #include "shell/settings/preference_controls.hpp"
 #include "shell/settings/settings_row.hpp"
@@ -40,13 +41,14 @@ gui::AnyElement reduce_dizore_row(const ShellPrefs& prefs, gui::App& app) {
 
 }  // namespace
 
-gui::AnyElement appearance_tile(std::size_t index, gui::App& app) {
+gui::AnyElement appearance_tile(std::size_t index, gui::Window& window, gui::App& app) {
     const Scheme& scheme = kSchemes[std::min(index, std::size(kSchemes) - 1)];
     const ui::Palette& palette = ui::current_palette(app);
     const bool selected = static_cast<std::size_t>(current_shell_prefs(app).appearance) == index;
     const auto mode = static_cast<AppearanceMode>(index);
+    const gui::ElementId id("appearance-" + std::to_string(index));
     gui::Div tile = gui::div()
-                        .id(gui::ElementId("appearance-" + std::to_string(index)))
+                        .id(id)
                         .flex()
                         .flex_row()
                         .items_center()
@@ -55,15 +57,11 @@ gui::AnyElement appearance_tile(std::size_t index, gui::App& app) {
                         .h(32)
                         .rounded(6)
                         .border(1)
-                        .cursor_pointer()
                         .role("button")
                         .selected(selected)
                         .label(std::string(core_text(scheme.label)))
                         .text_size(12)
                         .font_weight(500)
-                        .on_click([mode](const gui::ClickEvent&, gui::Window&, gui::App& a) {
-                            change_shell_prefs(a, [mode](ShellPrefs& p) { p.appearance = mode; });
-                        })
                         .child(gui_kit::icon(scheme.icon, 14))
                         .child(std::string(core_text(scheme.label)));
     if (selected) {
@@ -74,13 +72,16 @@ gui::AnyElement appearance_tile(std::size_t index, gui::App& app) {
     } else {
         tile.border_color(palette.border).text_color(palette.text_muted).hover(gui::refine().bg(palette.hover));
     }
-    return gui::AnyElement(std::move(tile));
+    return gui::AnyElement(activatable(
+        std::move(tile), id,
+        [mode](gui::Window&, gui::App& a) { change_shell_prefs(a, [mode](ShellPrefs& p) { p.appearance = mode; }); },
+        window, app));
 }
 
-std::vector<gui::AnyElement> appearance_section(std::vector<gui::AnyElement> rows, gui::App& app) {
+std::vector<gui::AnyElement> appearance_section(std::vector<gui::AnyElement> rows, gui::Window& window, gui::App& app) {
     const ShellPrefs prefs = current_shell_prefs(app);
     gui::Div tiles = gui::div().flex().flex_row().gap(8);
-    for (std::size_t i = 0; i < std::size(kSchemes); ++i) tiles.child(appearance_tile(i, app));
+    for (std::size_t i = 0; i < std::size(kSchemes); ++i) tiles.child(appearance_tile(i, window, app));
     std::vector<gui::AnyElement> block;
     block.push_back(settings_row(app, std::string(core_text(CoreText::ColourScheme)), std::nullopt, std::move(tiles)));
     const AppContent* content = host(app)->content();

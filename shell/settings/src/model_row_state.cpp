@@ -13,12 +13,6 @@ namespace shell::settings {
 
 namespace {
 
-std::uint64_t own_files_size(const ml::Model& model) {
-    std::uint64_t bytes = 0;
-    for (const ml::ModelFile& file : ml::platform_files(model.file)) bytes += file.size;
-    return bytes;
-}
-
 // Whether a model that needs this one is usable here with all its files in place.
 bool needed_by_downloaded_model(const ml::Model& model, const std::vector<ml::Model>& catalogue,
                                 const std::filesystem::path& models_dir) {
@@ -46,7 +40,7 @@ ModelRowState model_row_state(const ml::Model& model, const std::vector<ml::Mode
         }
     }
     if (!models_dir || !ml::model_available_here(model, catalogue)) return {.kind = Kind::Unavailable};
-    const std::uint64_t size = own_files_size(model);
+    const std::uint64_t size = ml::platform_bytes(model);
     if (!ml::model_files_present(*models_dir, model)) return {.kind = Kind::NotDownloaded, .size = size};
     return {.kind = Kind::Downloaded,
             .size = size,

@@ -4,7 +4,6 @@
 #include <string>
 #include <utility>
 
-#include "gui-kit/button.hpp"
 #include "gui/element/div.hpp"
 #include "shell/ml/catalogue.hpp"
 #include "shell/ml/downloads.hpp"
@@ -15,6 +14,7 @@
 #include "shell/settings/model_row_state.hpp"
 #include "shell/settings/preference_controls.hpp"
 #include "shell/settings/settings_row.hpp"
+#include "ui/components/button.hpp"
 
 namespace shell::settings {
 
@@ -22,9 +22,9 @@ namespace {
 
 using Kind = ModelRowState::Kind;
 
-gui_kit::Button model_button(std::string_view action, const std::string& id, ModelsText label) {
-    return gui_kit::Button(gui::ElementId("model-" + std::string(action) + "-" + id))
-        .label(std::string(models_text(label)));
+ui::components::button::Button model_button(std::string_view action, const std::string& id, ModelsText label) {
+    return ui::components::button::Button(gui::ElementId("model-" + std::string(action) + "-" + id),
+                                          std::string(models_text(label)));
 }
 
 // The state's button, acting on the model by its id; an empty element for none.
@@ -32,18 +32,19 @@ gui::AnyElement model_control(const ModelRowState& state, const std::string& id)
     switch (state.kind) {
         case Kind::Downloading:
             return gui::AnyElement(
-                model_button("cancel", id, ModelsText::Cancel)
-                    .on_click([id](const gui::ClickEvent&, gui::Window&, gui::App& a) { ml::cancel_download(id, a); }));
+                model_button("cancel", id, ModelsText::Cancel).on_click(ui::handler([id](gui::Window&, gui::App& a) {
+                    ml::cancel_download(id, a);
+                })));
         case Kind::Unavailable: return gui::div();
         case Kind::NotDownloaded:
             return gui::AnyElement(
                 model_button("download", id, ModelsText::Download)
-                    .on_click([id](const gui::ClickEvent&, gui::Window&, gui::App& a) { ml::download_model(id, a); }));
+                    .on_click(ui::handler([id](gui::Window&, gui::App& a) { ml::download_model(id, a); })));
         case Kind::Downloaded:
             return gui::AnyElement(
                 model_button("delete", id, ModelsText::Delete)
                     .disabled(state.delete_blocked)
-                    .on_click([id](const gui::ClickEvent&, gui::Window&, gui::App& a) { ml::delete_model(id, a); }));
+                    .on_click(ui::handler([id](gui::Window&, gui::App& a) { ml::delete_model(id, a); })));
     }
     return gui::div();
 }
@@ -76,7 +77,7 @@ std::vector<gui::AnyElement> models_section(gui::Window&, gui::App& app,
                                     model_control(state, model.id)));
     }
     std::vector<gui::AnyElement> blocks;
-    blocks.push_back(settings_group(app, "models", std::move(rows)));
+    if (!rows.empty()) blocks.push_back(settings_group(app, "models", std::move(rows)));
     const bool lists_speech =
         std::any_of(listed.begin(), listed.end(), [](const ml::Model& m) { return m.kind == ml::ModelKind::Speech; });
     if (lists_speech) blocks.push_back(gpu_block(app));

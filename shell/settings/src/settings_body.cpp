@@ -23,10 +23,10 @@ std::vector<gui::AnyElement> section_blocks(const Settings& view, std::vector<gu
                                             gui::Window& window, gui::App& app) {
     switch (view.section.kind) {
         case SettingsPage::Kind::General: return general_section(std::move(rows), app);
-        case SettingsPage::Kind::Appearance: return appearance_section(std::move(rows), app);
+        case SettingsPage::Kind::Appearance: return appearance_section(std::move(rows), window, app);
         case SettingsPage::Kind::App: {
             std::vector<gui::AnyElement> blocks;
-            blocks.push_back(settings_group(app, "app", std::move(rows)));
+            if (!rows.empty()) blocks.push_back(settings_group(app, "app", std::move(rows)));
             return blocks;
         }
         case SettingsPage::Kind::AiConnect: return {};

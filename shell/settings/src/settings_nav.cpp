@@ -7,6 +7,7 @@
 #include "gui-kit/theme.hpp"
 #include "gui-kit/tooltip.hpp"
 #include "shell/ml/models_folder.hpp"
+#include "shell/settings/activatable.hpp"
 #include "shell/settings/settings_body.hpp"
 #include "ui/fit.hpp"
 
@@ -15,19 +16,6 @@ namespace shell::settings {
 namespace {
 
 constexpr const char* kDefaultIcon = "icons/sliders-horizontal.svg";
-
-// The name an id is made of: the page's name, or an application page's id.
-std::string section_key(const SettingsPage& section) {
-    switch (section.kind) {
-        case SettingsPage::Kind::General: return "General";
-        case SettingsPage::Kind::Appearance: return "Appearance";
-        case SettingsPage::Kind::App: return section.app_id;
-        case SettingsPage::Kind::AiConnect: return "AiConnect";
-        case SettingsPage::Kind::Models: return "Models";
-        case SettingsPage::Kind::About: return "About";
-    }
-    return {};
-}
 
 std::string section_icon(const SettingsPage& section, const std::vector<SettingsSection>& pages) {
     switch (section.kind) {
@@ -46,6 +34,18 @@ std::string section_icon(const SettingsPage& section, const std::vector<Settings
 
 }  // namespace
 
+std::string settings_page_key(const SettingsPage& section) {
+    switch (section.kind) {
+        case SettingsPage::Kind::General: return "General";
+        case SettingsPage::Kind::Appearance: return "Appearance";
+        case SettingsPage::Kind::App: return section.app_id;
+        case SettingsPage::Kind::AiConnect: return "AiConnect";
+        case SettingsPage::Kind::Models: return "Models";
+        case SettingsPage::Kind::About: return "About";
+    }
+    return {};
+}
+
 std::vector<SettingsPage> settings_sections(const std::vector<SettingsSection>& pages, gui::App& app) {
     std::vector<SettingsPage> sections{{SettingsPage::Kind::General}, {SettingsPage::Kind::Appearance}};
     for (const SettingsSection& page : pages) sections.push_back(SettingsPage::app(page.id));
@@ -54,12 +54,12 @@ std::vector<SettingsPage> settings_sections(const std::vector<SettingsSection>& 
     return sections;
 }
 
-gui::Div settings_nav_item(const SettingsPage& section, const Settings& view, bool compact,
+gui::Div settings_nav_item(const SettingsPage& section, const Settings& view, bool compact, gui::Window& window,
                            gui::Context<Settings>& cx) {
     gui::App& app = cx.app();
     const bool selected = section == view.section;
     std::string label = section_title(section, view.pages);
-    const gui::ElementId id("settings-" + section_key(section));
+    const gui::ElementId id("settings-" + settings_page_key(section));
     gui::Div item = gui::div()
                         .id(id)
                         .flex()
@@ -68,21 +68,25 @@ gui::Div settings_nav_item(const SettingsPage& section, const Settings& view, bo
                         .h(32)
                         .gap(10)
                         .rounded(6)
-                        .cursor_pointer()
                         .text_size(13)
                         .text_color(gui_kit::color(app, "sidebar.foreground"))
                         .role("button")
                         .label(label)
                         .selected(selected)
-                        .on_click(cx.listener<gui::ClickEvent>(
-                            [section](Settings& s, const gui::ClickEvent&, gui::Window&, gui::Context<Settings>& c) {
-                                s.section = section;
-                                c.notify();
-                            }))
                         .child(gui::div()
                                    .flex_shrink_0()
                                    .text_color(gui_kit::color(app, "muted.foreground"))
                                    .child(gui_kit::icon(section_icon(section, view.pages), 16)));
+    item = activatable(
+        std::move(item), id,
+        [section, settings = cx.weak_entity()](gui::Window&, gui::App& a) {
+            if (const auto entity = settings.upgrade())
+                a.update(*entity, [&](Settings& s, gui::Context<Settings>& c) {
+                    s.section = section;
+                    c.notify();
+                });
+        },
+        window, app);
     if (selected) item.bg(gui_kit::color(app, "sidebar.accent.background")).font_weight(500);
     else item.hover(gui::refine().bg(gui_kit::color(app, "foreground").opacity(0.05F)));
     if (compact) return std::move(item).justify_center().px(0).tooltip(gui_kit::tooltip(std::move(label)));

@@ -21,7 +21,7 @@ namespace {
 constexpr float kNavWidth = 200;
 constexpr float kCompactNavWidth = 52;
 
-gui::Div navigation(const Settings& view, bool compact, gui::Context<Settings>& cx) {
+gui::Div navigation(const Settings& view, bool compact, gui::Window& window, gui::Context<Settings>& cx) {
     gui::App& app = cx.app();
     gui::Div nav = gui::div()
                        .id("settings-nav")
@@ -37,7 +37,7 @@ gui::Div navigation(const Settings& view, bool compact, gui::Context<Settings>& 
                        .border_r(1)
                        .border_color(gui_kit::color(app, "sidebar.border"));
     for (const SettingsPage& section : settings_sections(view.pages, app))
-        nav.child(settings_nav_item(section, view, compact, cx));
+        nav.child(settings_nav_item(section, view, compact, window, cx));
     return nav;
 }
 
@@ -70,9 +70,9 @@ gui::AnyElement Settings::render(gui::Window& window, gui::Context<Settings>& cx
                    .flex_shrink(1)
                    .flex_basis(gui::Length(0))
                    .min_h(0)
-                   .child(navigation(*this, compact, cx))
+                   .child(navigation(*this, compact, window, cx))
                    .child(gui::div()
-                              .id("settings-scroll")
+                              .id(gui::ElementId("settings-scroll", settings_page_key(section)))
                               .flex_1()
                               .h_full()
                               .min_w(0)

@@ -6,6 +6,8 @@
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -36,8 +38,9 @@ protected:
             if (!has_source) return std::nullopt;
             return update::UpdateSource{.endpoint = "https://updates.example/check", .keys = {{.id = "test"}}};
         };
-        auto updates = app.new_entity<update::Updates>(
-            [&](gui::Context<update::Updates>&) { return update::Updates{.checker = std::move(checker)}; });
+        auto updates = app.new_entity<update::Updates>([&](gui::Context<update::Updates>&) {
+            return update::Updates{.checker = std::move(checker), .has_source = has_source};
+        });
         app.set_global(update::UpdatesGlobal{updates});
     }
     void set_checking(bool checking) {
@@ -106,7 +109,8 @@ TEST_F(AboutSection, CheckingDisablesTheButtonUntilTheCheckEnds) {
     EXPECT_EQ(check_requests, 1);
 }
 
-TEST_F(AboutSection, WithoutAnUpdateSourceTheUpdateRowLeavesAnEmptyPlace) {
+// The group holds the support and log rows with one divider between them.
+TEST_F(AboutSection, WithoutAnUpdateSourceThereIsNoUpdateRow) {
     // The test program's record has no update address, so the build's keys give no source
     // either when no checker runs.
     for (const bool with_checker : {false, true}) {
@@ -119,6 +123,9 @@ TEST_F(AboutSection, WithoutAnUpdateSourceTheUpdateRowLeavesAnEmptyPlace) {
             texts_in(w, "settings-group:about"),
             (std::vector<std::string>{"Support", "support@kinema.works", "Write to us", "Log files",
                                       "Support may ask for these. They hold no document content.", "Open folder"}));
+        // Two rows of one height, one 1 px divider and the 1 px border on each side.
+        const float step = bounds_of(w, "open-logs").top() - bounds_of(w, "write-support").top();
+        EXPECT_EQ(bounds_of(w, "settings-group:about").size.height, 2 * step + 1);
     }
 }
 
@@ -148,6 +155,31 @@ TEST_F(AboutSection, OpenFolderMakesTheDeletedLogsFolderAgainAndOpensIt) {
     click(w, "open-logs");
     EXPECT_TRUE(std::filesystem::is_directory(logs));
     EXPECT_EQ(opened, std::vector<std::string>{"file://" + logs.string()});
+}
+
+// A file where the logs folder belongs, or a link to one, is never handed to the desktop.
+TEST_F(AboutSection, OpenFolderOpensNothingButAFolder) {
+    const std::filesystem::path logs = *logs_dir();
+    const std::filesystem::path target = data_home.path() / "target";
+    std::filesystem::create_directories(target);
+    std::ofstream(target / "program").close();
+    const struct {
+        const char* name;
+        std::function<void()> make;
+    } cases[] = {
+        {"file", [&] { std::ofstream(logs).close(); }},
+        {"link to a file", [&] { std::filesystem::create_symlink(target / "program", logs); }},
+        {"link to a folder", [&] { std::filesystem::create_directory_symlink(target, logs); }},
+    };
+    gui::Window& w = show_about();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(*data_dir());
+        std::filesystem::create_directories(logs.parent_path());
+        c.make();
+        click(w, "open-logs");
+        EXPECT_TRUE(opened.empty());
+    }
 }
 
 }  // namespace

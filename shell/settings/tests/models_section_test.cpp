@@ -63,6 +63,12 @@ protected:
     }
 };
 
+TEST_F(ModelsSection, WithoutListedModelsThereIsNoGroup) {
+    gui::Window& w = show_models();
+    EXPECT_EQ(w.find("settings-group:models"), nullptr);
+    EXPECT_TRUE(texts_in(w, "settings-body").empty());
+}
+
 TEST_F(ModelsSection, WithoutAModelsFolderEveryModelIsUnavailableWithoutButtons) {
     ml::models_state(app).wanted = {"people", "subject"};
     put_files("people");

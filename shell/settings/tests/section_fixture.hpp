@@ -1,11 +1,14 @@
 #pragma once
 // A kit window showing the blocks of one Settings section in a column as the body frame
-// lays them out, with a data folder of its own, and the texts a frame paints.
+// lays them out, with a data folder of its own, line icons for what it draws, and the texts
+// a frame paints.
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "gui-kit/root.hpp"
@@ -16,8 +19,21 @@
 #include "scoped_env.hpp"
 #include "shell/actions/url_opener.hpp"
 #include "test_app.hpp"
+#include "test_icons.hpp"
 
 namespace shell::settings::testing {
+
+// The kit's test icons, a mail, a folder and a link, and a rounded square for any other.
+inline std::optional<std::string> section_icon(std::string_view name) {
+    if (std::optional<std::string> known = ui::testing::test_icon(name)) return known;
+    if (name == "icons/mail.svg")
+        return ui::testing::line_icon(R"(<rect x="3" y="5" width="18" height="14" rx="2"/><path d="M3 7l9 6 9-6"/>)");
+    if (name == "icons/folder-open.svg") return ui::testing::line_icon(R"(<path d="M3 6h6l2 2h10v11H3z"/>)");
+    if (name == "icons/external-link.svg")
+        return ui::testing::line_icon(R"(<path d="M14 4h6v6M20 4l-9 9M18 14v6H4V6h6"/>)");
+    if (!name.starts_with("icons/")) return std::nullopt;
+    return ui::testing::line_icon(R"(<rect x="4" y="4" width="16" height="16" rx="3"/>)");
+}
 
 class SectionTest : public gui::testing::GuiTest {
 protected:
@@ -26,6 +42,7 @@ protected:
     SectionTest() {
         shell::testing::test_app();
         gui_kit::init(app);
+        app.set_asset_source(section_icon);
         app.set_global(UrlOpener{[this](const std::string& url) { opened.push_back(url); }});
     }
 

@@ -22,7 +22,8 @@
 
 namespace shell::settings::testing {
 
-// The row "host-{page}" on every page it is asked about; Animation and Playback as its pages.
+// The row "host-{page}" on every page it is asked about (none without `with_rows`); Animation
+// and Playback as its pages.
 class PagesHost final : public DefaultHost {
 public:
     bool keeps_recent_files() const override { return keeps_recent; }
@@ -33,6 +34,7 @@ public:
     std::vector<gui::AnyElement> settings_section_rows(const SettingsPage& page, gui::App& app) override {
         const std::string key = page.kind == SettingsPage::Kind::App ? page.app_id : kind_name(page.kind);
         std::vector<gui::AnyElement> rows;
+        if (!with_rows) return rows;
         rows.push_back(settings_row(app, "Host " + key, std::nullopt, gui::div().id("host-" + key).w(gui::Length(20))));
         return rows;
     }
@@ -40,6 +42,7 @@ public:
 
     std::vector<SettingsSection> pages{{"Animation", [] { return std::string("Animation"); }, "icons/diamond.svg"},
                                        {"Playback", [] { return std::string("Playback"); }, "icons/monitor-play.svg"}};
+    bool with_rows = true;
     bool keeps_recent = true;
     bool has_recent = false;
     int clears = 0;

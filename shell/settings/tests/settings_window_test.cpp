@@ -1,7 +1,8 @@
 // The one Settings window: opening it again brings it forward on the page it shows, a page
-// asked for from outside switches it, Ctrl+, pressed in it opens no second one, Ctrl+W closes
-// only it, and a window opened after a close starts at General. Its navigation lists the
-// pages that apply, and turns icon-only below 640 px.
+// asked for from outside switches it or opens one on it, Ctrl+, pressed in it opens no second
+// one, Ctrl+W closes only it, and a window opened after a close starts at General. Each page
+// scrolls on its own. Its navigation lists the pages that apply, works from the keyboard, and
+// turns icon-only below 640 px.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -63,11 +64,14 @@ TEST_F(SettingsWindowTest, APageAskedForSwitchesTheOpenWindow) {
     EXPECT_EQ(body_texts(w), std::vector<std::string>{"AI Connect"});
     for (const std::string& id : nav_ids(w)) EXPECT_FALSE(w.find(id)->selected) << id;
 
-    app.dispatch_global_action(AiConnectSettings{});
     open_settings_page({SettingsPage::Kind::Appearance}, app);
     frame(w);
     EXPECT_EQ(app.windows().size(), 1u);
     EXPECT_TRUE(w.find("settings-Appearance")->selected);
+    app.dispatch_global_action(AiConnectSettings{});
+    frame(w);
+    EXPECT_EQ(app.windows().size(), 1u);
+    EXPECT_EQ(view().section.kind, SettingsPage::Kind::AiConnect);
     // A page the host does not have is shown with an empty title.
     open_settings_page(SettingsPage::app("Missing"), app);
     frame(w);
@@ -91,6 +95,67 @@ TEST_F(SettingsWindowTest, CtrlWClosesOnlyItAndTheNextOneStartsAtGeneral) {
     EXPECT_TRUE(again.find("settings-General")->selected);
 }
 
+// A window closing is not brought forward: the page asked for gets a new one, before and after
+// the old one is gone.
+TEST_F(SettingsWindowTest, APageAskedForWithoutAWindowOrRightAfterACloseOpensOneOnIt) {
+    open_settings_page({SettingsPage::Kind::About}, app);
+    ASSERT_EQ(app.windows().size(), 1u);
+    const gui::WindowHandle first = app.try_global<SettingsWindow>()->window;
+    EXPECT_EQ(view().section.kind, SettingsPage::Kind::About);
+
+    settings().dispatch_action(CloseDocument{});
+    open_settings_page({SettingsPage::Kind::About}, app);
+    const gui::WindowHandle second = app.try_global<SettingsWindow>()->window;
+    EXPECT_NE(second, first);
+    EXPECT_EQ(app.windows(), std::vector<gui::WindowHandle>{second});
+    EXPECT_EQ(view().section.kind, SettingsPage::Kind::About);
+    gui::Window& w = settings();
+    EXPECT_TRUE(w.find("settings-About")->selected);
+    EXPECT_EQ(w.handle(), second);
+}
+
+// A page opened after another was scrolled starts at its top.
+TEST_F(SettingsWindowTest, EachPageKeepsItsOwnScrollPlace) {
+    install_pages_host()->offer_guides(true);
+    gui::Window& w = open([](gui::Window&, auto&) -> gui::AnyElement { return gui::div(); }, {760, 200},
+                          [](gui::AnyView, gui::Window& window, gui::App& a) {
+                              return gui_kit::kit_root(gui::AnyView(make_settings_view(window, a)), window, a);
+                          });
+    const float top = bounds_of(w, "settings-body").top();
+    gui::testing::scroll(w, {bounds_of(w, "settings-body").center().x, 120}, {0, -60});
+    frame(w);
+    ASSERT_NE(bounds_of(w, "settings-body").top(), top) << "the General page must scroll";
+    click_on(w, "settings-Appearance");
+    frame(w);
+    EXPECT_EQ(bounds_of(w, "settings-body").top(), top);
+}
+
+// Tab reaches the navigation's items and the scheme tiles; Enter or Space without modifiers acts.
+TEST_F(SettingsWindowTest, TheNavigationAndTheSchemeTilesWorkFromTheKeyboard) {
+    gui::Window& w = settings();
+    const auto tab_to = [&](const std::string& id) {
+        for (int i = 0; i < 40 && !w.find(id)->focused; ++i) {
+            gui::testing::key(w, "tab");
+            frame(w);
+        }
+        ASSERT_TRUE(w.find(id)->focused) << id;
+    };
+    tab_to("settings-Appearance");
+    gui::testing::key(w, "enter", {.control = true});
+    frame(w);
+    EXPECT_EQ(view().section.kind, SettingsPage::Kind::General);
+    gui::testing::key(w, "enter");
+    frame(w);
+    EXPECT_EQ(view().section.kind, SettingsPage::Kind::Appearance);
+
+    tab_to("appearance-2");
+    gui::testing::key(w, "space");
+    frame(w);
+    EXPECT_EQ(current_shell_prefs(app).appearance, AppearanceMode::Dark);
+    EXPECT_EQ(*saves, 1);
+    EXPECT_TRUE(w.find("appearance-2")->selected);
+}
+
 // Playback has no icon of its own: it keeps its title and gets the default icon.
 TEST_F(SettingsWindowTest, ClickingAnAppPageShowsTheHostsRowsAlone) {
     install_pages_host()->pages[1].icon.clear();
@@ -100,6 +165,14 @@ TEST_F(SettingsWindowTest, ClickingAnAppPageShowsTheHostsRowsAlone) {
     EXPECT_EQ(w.find("settings-Playback")->label, "Playback");
     EXPECT_EQ(body_texts(w), (std::vector<std::string>{"Playback", "Host Playback"}));
     EXPECT_NE(w.find("settings-body/settings-group:app/host-Playback"), nullptr);
+}
+
+TEST_F(SettingsWindowTest, AnAppPageWithoutRowsShowsItsTitleAndNoEmptyGroup) {
+    install_pages_host()->with_rows = false;
+    gui::Window& w = settings();
+    click_on(w, "settings-Animation");
+    EXPECT_EQ(body_texts(w), std::vector<std::string>{"Animation"});
+    EXPECT_EQ(w.find("settings-body/settings-group:app"), nullptr);
 }
 
 TEST_F(SettingsWindowTest, TheHostsRowsOfAboutAreLeftOut) {

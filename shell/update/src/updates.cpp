@@ -36,7 +36,9 @@ void start_update_checks(gui::App& app, Checker checker, ScheduleWaits waits) {
     const bool has_source = checker.source().has_value();
     if (has_source) app.background_spawn([] { remove_stale_downloads(); }).detach();
     auto updates = app.new_entity<Updates>([&](gui::Context<Updates>& cx) {
-        return Updates{.checker = std::move(checker), .on_quit = end_checks_on_quit(app, cx.weak_entity())};
+        return Updates{.checker = std::move(checker),
+                       .has_source = has_source,
+                       .on_quit = end_checks_on_quit(app, cx.weak_entity())};
     });
     if (has_source) {
         auto schedule = check_schedule(app, updates, std::move(waits));

@@ -165,6 +165,7 @@ protected:
             }};
         const fs::path leftover = make_leftover();
         start_update_checks(app, std::move(checker), waits);
+        EXPECT_EQ(app.read(updates()).has_source, with_source);
         if (with_source) {
             EXPECT_TRUE(app.run_until([&] { return !fs::exists(leftover); }, kPatience));
         }

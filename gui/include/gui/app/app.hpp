@@ -153,6 +153,8 @@ public:
     // Windows.
     tl::expected<WindowHandle, GuiError> open_window(const WindowOptions& options,
                                                      std::function<AnyView(Window&, App&)> build_root);
+    // A window asked to close is neither found nor listed from the moment it is asked; it goes
+    // on a later turn of the loop.
     Window* window(WindowHandle handle);
     std::vector<WindowHandle> windows() const;
     void refresh_windows();
@@ -284,6 +286,7 @@ private:
     std::uint64_t next_quit_hook_ = 0;
     std::unordered_map<std::type_index, std::unique_ptr<GlobalBase>> globals_;
     std::vector<std::pair<WindowHandle, std::unique_ptr<Window>>> windows_;
+    std::vector<WindowHandle> closing_;  // asked to close, dropped on a later turn
     Keymap keymap_;
     std::vector<Menu> menus_;
     std::shared_ptr<const AssetSource> asset_source_;

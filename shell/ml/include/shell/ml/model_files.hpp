@@ -27,6 +27,9 @@ std::vector<std::reference_wrapper<const ModelFile>> platform_files(const std::v
 // Whether the model has files for this computer, and so does the model it needs (one level).
 bool model_available_here(const Model& model, const std::vector<Model>& catalogue);
 
+// The bytes of the model's own files for this computer.
+std::uint64_t platform_bytes(const Model& model);
+
 // The bytes of the model's files for this computer plus those of the model it needs.
 std::uint64_t model_download_size(const Model& model, const std::vector<Model>& catalogue);
 

@@ -10,10 +10,11 @@
 
 namespace shell::settings {
 
-std::vector<gui::AnyElement> appearance_section(std::vector<gui::AnyElement> rows, gui::App& app);
+std::vector<gui::AnyElement> appearance_section(std::vector<gui::AnyElement> rows, gui::Window& window, gui::App& app);
 
 // The tile "appearance-{index}" of the colour scheme `index` (0 system, 1 light, 2 dark),
-// highlighted while it is the stored one; a click stores it.
-gui::AnyElement appearance_tile(std::size_t index, gui::App& app);
+// highlighted while it is the stored one; a click, or Enter or Space while it has the focus,
+// stores it.
+gui::AnyElement appearance_tile(std::size_t index, gui::Window& window, gui::App& app);
 
 }  // namespace shell::settings

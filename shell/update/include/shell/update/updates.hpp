@@ -73,6 +73,7 @@ struct Updates {
     std::optional<RunningCheck> running_check;
     std::optional<gui::Task<void>> schedule;
     Checker checker;
+    bool has_source = false;  // whether the checker had a source at start
     // Set when the app quits: the schedule and the running check are dropped, and no check
     // starts any more.
     bool quitting = false;
