@@ -11,11 +11,11 @@
 #include "shell/core_text.hpp"
 #include "shell/host.hpp"
 #include "shell/preference_store.hpp"
-#include "shell/settings/activatable.hpp"
 #include "shell/settings/apply_preferences.hpp"
 #include "shell/settings/preference_controls.hpp"
 #include "shell/settings/settings_row.hpp"
 #include "shell/start_text.hpp"
+#include "ui/activation.hpp"
 #include "ui/palette.hpp"
 #include "ui/shadows.hpp"
 
@@ -72,7 +72,7 @@ gui::AnyElement appearance_tile(std::size_t index, gui::Window& window, gui::App
     } else {
         tile.border_color(palette.border).text_color(palette.text_muted).hover(gui::refine().bg(palette.hover));
     }
-    return gui::AnyElement(activatable(
+    return gui::AnyElement(ui::activatable(
         std::move(tile), id,
         [mode](gui::Window&, gui::App& a) { change_shell_prefs(a, [mode](ShellPrefs& p) { p.appearance = mode; }); },
         window, app));

@@ -7,8 +7,8 @@
 #include "gui-kit/theme.hpp"
 #include "gui-kit/tooltip.hpp"
 #include "shell/ml/models_folder.hpp"
-#include "shell/settings/activatable.hpp"
 #include "shell/settings/settings_body.hpp"
+#include "ui/activation.hpp"
 #include "ui/fit.hpp"
 
 namespace shell::settings {
@@ -77,7 +77,7 @@ gui::Div settings_nav_item(const SettingsPage& section, const Settings& view, bo
                                    .flex_shrink_0()
                                    .text_color(gui_kit::color(app, "muted.foreground"))
                                    .child(gui_kit::icon(section_icon(section, view.pages), 16)));
-    item = activatable(
+    item = ui::activatable(
         std::move(item), id,
         [section, settings = cx.weak_entity()](gui::Window&, gui::App& a) {
             if (const auto entity = settings.upgrade())

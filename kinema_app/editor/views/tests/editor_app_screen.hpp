@@ -26,6 +26,7 @@
 #include "startup/key_bindings.hpp"
 #include "test_app.hpp"
 #include "ui/appearance.hpp"
+#include "ui/theme_colors.hpp"
 
 namespace editor::views::testing {
 
@@ -37,6 +38,7 @@ protected:
         use_stand_in_icons(app);
         ::shell::install_host(app, std::make_shared<controller::EditorShellHost>());
         app.set_global(::shell::PreferencesGlobal{std::move(preferences)});
+        ui::install_theme_colors(app);  // as the program does
         ui::apply_theme_mode(false, app);
         app.bind_keys(startup::bind_keys());
     }

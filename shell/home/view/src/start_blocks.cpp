@@ -65,18 +65,6 @@ gui::Div section_heading(std::string title, gui::AnyElement trailing, const ui::
         .child(std::move(trailing));
 }
 
-gui::Div activatable(gui::Div item, const gui::ElementId& id, std::function<void(gui::Window&, gui::App&)> act,
-                     gui::Window& window, gui::App& app) {
-    const auto shared = std::make_shared<std::function<void(gui::Window&, gui::App&)>>(std::move(act));
-    return ui::focusable(std::move(item), id, window, app)
-        .on_click([shared](const gui::ClickEvent&, gui::Window& w, gui::App& a) { (*shared)(w, a); })
-        .on_key_down([shared](const gui::KeyDownEvent& e, gui::Window& w, gui::App& a) {
-            if (!ui::activates(e)) return;
-            a.stop_propagation();
-            (*shared)(w, a);
-        });
-}
-
 gui::Div tour_target(const char* id, gui::Div content) {
     return gui::div().id(id).relative().child(std::move(content)).child(ui::components::tour::tour_anchor(id));
 }

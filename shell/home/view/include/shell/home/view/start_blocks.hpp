@@ -15,10 +15,14 @@
 #include "gui/input/focus.hpp"
 #include "gui/window/window.hpp"
 #include "shell/home/view/start_screen.hpp"
+#include "ui/activation.hpp"
 #include "ui/handler.hpp"
 #include "ui/palette.hpp"
 
 namespace shell::home {
+
+// The start screen's cards, rows and items are the kit's activatable controls.
+using ui::activatable;
 
 // The focus handle the window keeps under `id`, made a tab stop the first time and the same
 // on every later frame that draws the id.
@@ -35,12 +39,6 @@ gui::Div page_header(std::string title, std::string subtitle, gui::AnyElement tr
 
 // The heading row of a Home section, with `trailing` (may be empty) at its end.
 gui::Div section_heading(std::string title, gui::AnyElement trailing, const ui::Palette& palette);
-
-// Makes `item` a focusable control of the start screen under its id: `act` runs on a click
-// and on Enter or Space pressed with no modifier while it has focus, which then stops the
-// key. `item` must carry its id already.
-gui::Div activatable(gui::Div item, const gui::ElementId& id, std::function<void(gui::Window&, gui::App&)> act,
-                     gui::Window& window, gui::App& app);
 
 // `content` wrapped in the element `id`, which the start screen's tour points at.
 gui::Div tour_target(const char* id, gui::Div content);
