@@ -286,10 +286,10 @@ TEST_F(TourTest, ClosingTheWindowDropsItsAnchors) {
     gui::Window& other = show();  // a second window keeps its own anchor
     ASSERT_EQ(app.try_global<TourAnchors>()->entries.size(), 2u);
     app.close_window(w.handle());
-    ASSERT_TRUE(
-        app.run_until([&] { return app.window(gui::WindowHandle{id}) == nullptr; }, std::chrono::milliseconds(1000)));
+    // The window is gone at once; its anchors go when it is dropped, on a later turn.
+    EXPECT_EQ(app.window(gui::WindowHandle{id}), nullptr);
     const auto& entries = app.try_global<TourAnchors>()->entries;
-    ASSERT_EQ(entries.size(), 1u);
+    ASSERT_TRUE(app.run_until([&] { return entries.size() == 1u; }, std::chrono::milliseconds(1000)));
     EXPECT_EQ(entries.begin()->first.window, other.handle().id);
 }
 
