@@ -47,7 +47,8 @@ protected:
     std::optional<gui::BgraImage> settled(gui::Window& w) { return settled_screen(app, editor, w); }
 
     // Scrolls `w` by the wheel while the element `id` does not lie whole in it, each time by
-    // what brings it 16 pixels inside (300 at most), then clicks its middle.
+    // what brings it 16 pixels inside (300 at most), clicks its middle and moves the pointer
+    // off to the window's far corner.
     void click(gui::Window& w, std::string_view id) {
         using namespace std::chrono_literals;
         for (int i = 0; i < 40; ++i) {
@@ -62,6 +63,8 @@ protected:
             ASSERT_TRUE(app.run_until([&] { return !w.dirty(); }, 10s));
         }
         gui::testing::click(w, w.find(id)->bounds.center());
+        // The pointer leaves, so no picture depends on how far a hover look has got.
+        gui::testing::mouse_move(w, {w.viewport_size().width - 1, w.viewport_size().height - 1});
         ASSERT_TRUE(app.run_until([&] { return !w.dirty(); }, 10s));
     }
 
