@@ -67,9 +67,9 @@ unpack_npm_file onnxruntime-node 1.22.0 \
   sha512-QaAqr7PFekrmEsmu1rpw7OxJYyG+iACjNHoNtQIVt9Oh7st8WDPIIUe6KhF9l35HVJTJd9CV1rePoPmKhSV26g== \
   package/bin/napi-v6/linux/x64/libonnxruntime.so.1 "$here/../build-tools/onnxruntime/libonnxruntime.so.1"
 
-# The tools the Lottie tests run under node: the format's schema with its validator (ajv and
-# what ajv needs) and Skia's Lottie player. Each package is pinned with its integrity and
-# unpacked whole into build-tools/node_modules/<name>.
+# The tools the tests run under node: the Lottie format's schema with its validator (ajv and
+# what ajv needs, which also checks the assistant tools' schemas) and Skia's Lottie player.
+# Each package is pinned with its integrity and unpacked whole into build-tools/node_modules/<name>.
 node_modules="$here/../build-tools/node_modules"
 node_packages=(
   "@lottie-animation-community/lottie-specs 0.3.2 sha512-riB112WfFOGSk/jssZqDxTMIofB67zOh+lEoJYvmuhOLcsBr94Lghm3saihsrcZ33lk1z5hyiE09l0DB4bs6qg=="
