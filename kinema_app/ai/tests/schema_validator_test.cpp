@@ -6,11 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <stdlib.h>
-#include <sys/wait.h>
-
-#include <array>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -21,7 +16,8 @@
 #include "ai/parse_tool_args.hpp"
 #include "ai/tool_schema.hpp"
 #include "platform/json.hpp"
-#include "platform/temporary_folder.hpp"
+#include "platform/private_folder.hpp"
+#include "shell_command.hpp"
 
 namespace ai {
 namespace {
@@ -32,35 +28,7 @@ using platform::json::Value;
 const fs::path node_scripts = KINEMA_NODE_SCRIPTS;
 const fs::path node_modules = KINEMA_NODE_MODULES;
 
-struct Outcome {
-    int status = -1;  // the exit code, or -1 when the program did not end normally
-    std::string output;  // its standard output only
-};
-
-Outcome run(const std::string& command) {
-    Outcome result;
-    FILE* pipe = ::popen(command.c_str(), "r");
-    if (!pipe) return result;
-    std::array<char, 4096> chunk;
-    for (std::size_t n; (n = std::fread(chunk.data(), 1, chunk.size(), pipe)) > 0;)
-        result.output.append(chunk.data(), n);
-    const int status = ::pclose(pipe);
-    if (status != -1 && WIFEXITED(status)) result.status = WEXITSTATUS(status);
-    return result;
-}
-
-std::string quoted(const fs::path& path) { return "'" + path.string() + "'"; }
-
-// What is missing to run the validator, with how to get it.
-std::optional<std::string> missing_tools() {
-    if (run("node --version >/dev/null 2>&1").status != 0)
-        return "node is not installed (scripts/install-deps.sh installs it)";
-    for (const char* package : {"ajv", "fast-deep-equal", "fast-uri", "json-schema-traverse", "require-from-string"})
-        if (!fs::exists(node_modules / package / "package.json"))
-            return std::string("the npm package ") + package + " is missing from " + node_modules.string() +
-                   " (scripts/install-deps.sh unpacks it)";
-    return std::nullopt;
-}
+using platform::testing::shell_quoted;
 
 // "ok", or the reader's refusal.
 template <class R>
@@ -196,29 +164,28 @@ std::string cases_document() {
 class SchemaValidator : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (const auto missing = missing_tools()) GTEST_SKIP() << "The schema validator cannot run: " << *missing;
-        std::string pattern = (platform::temporary_folder() / "kinema-schemas-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        folder_ = pattern;
-    }
-    void TearDown() override {
-        std::error_code ignored;
-        if (!folder_.empty()) fs::remove_all(folder_, ignored);
+        const auto missing = platform::testing::missing_node_packages(
+            node_modules, {"ajv", "fast-deep-equal", "fast-uri", "json-schema-traverse", "require-from-string"});
+        if (missing) GTEST_SKIP() << "The schema validator cannot run: " << *missing;
+        auto made = platform::PrivateFolder::create("kinema-schemas");
+        ASSERT_TRUE(made) << made.error().display();
+        folder_.emplace(std::move(*made));
     }
 
     // The validator's report, one entry per record case.
     Value validate() {
-        const fs::path cases = folder_ / "cases.json";
+        const fs::path cases = folder_->path() / "cases.json";
         std::ofstream(cases) << cases_document();
-        const Outcome outcome =
-            run("node " + quoted(node_scripts / "check_schemas.js") + " " + quoted(node_modules) + " " + quoted(cases));
+        const platform::testing::CommandResult outcome =
+            platform::testing::run_command("node " + shell_quoted(node_scripts / "check_schemas.js") + " " +
+                                           shell_quoted(node_modules) + " " + shell_quoted(cases));
         EXPECT_EQ(outcome.status, 0) << outcome.output;
         auto report = platform::json::parse(outcome.output);
         EXPECT_TRUE(report) << outcome.output;
         return report ? std::move(*report) : Value();
     }
 
-    fs::path folder_;
+    std::optional<platform::PrivateFolder> folder_;
 };
 
 TEST_F(SchemaValidator, EachSchemaCompilesAndJudgesEachExampleAsTheReaderDoes) {

@@ -1,10 +1,8 @@
 #include "zip_test_support.hpp"
 
 #include <fcntl.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <cstdio>
 #include <fstream>
 #include <random>
 
@@ -96,27 +94,8 @@ std::vector<std::string> zipinfo_entries(const std::filesystem::path& path) {
 
 bool has_program(const std::string& name) { return run("command -v " + name).status == 0; }
 
-ProgramResult run(const std::string& command) {
-    ProgramResult result;
-    FILE* pipe = ::popen((command + " 2>&1").c_str(), "r");
-    if (pipe == nullptr) return result;
-    char buffer[4096];
-    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) result.output.append(buffer, n);
-    const int status = ::pclose(pipe);
-    result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return result;
-}
+ProgramResult run(const std::string& command) { return platform::testing::run_command(command + " 2>&1"); }
 
-std::string quoted(const std::filesystem::path& path) {
-    std::string out = "'";
-    for (const char c : path.string()) {
-        if (c == '\'') {
-            out += "'\\''";
-        } else {
-            out += c;
-        }
-    }
-    return out + "'";
-}
+std::string quoted(const std::filesystem::path& path) { return platform::testing::shell_quoted(path); }
 
 }  // namespace document::zip::test_support

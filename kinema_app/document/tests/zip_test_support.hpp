@@ -11,6 +11,7 @@
 
 #include "file_contents.hpp"
 #include "platform/private_folder.hpp"
+#include "shell_command.hpp"
 #include "zip/zip_reader.hpp"
 #include "zip/zip_records.hpp"
 
@@ -47,10 +48,8 @@ bool has_program(const std::string& name);
 #define SKIP_WITHOUT(program) \
     if (!::document::zip::test_support::has_program(program)) GTEST_SKIP() << program " is not installed; skipped"
 
-struct ProgramResult {
-    int status = -1;
-    std::string output;  // standard output and standard error
-};
+// Standard output and standard error.
+using ProgramResult = platform::testing::CommandResult;
 // `command` run by the shell.
 ProgramResult run(const std::string& command);
 std::string quoted(const std::filesystem::path& path);

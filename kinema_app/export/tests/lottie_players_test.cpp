@@ -4,12 +4,8 @@
 // missing node or package fails the test and says so.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
 #include <algorithm>
-#include <array>
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -25,6 +21,7 @@
 #include "model/scene/frame_conversion.hpp"
 #include "png_io.hpp"
 #include "render/render_session.hpp"
+#include "shell_command.hpp"
 
 namespace exports {
 namespace {
@@ -35,35 +32,11 @@ using raster_core::testing::Rgba;
 const fs::path node_scripts = KINEMA_NODE_SCRIPTS;
 const fs::path node_modules = KINEMA_NODE_MODULES;
 
-struct Outcome {
-    int status = -1;  // the exit code, or -1 when the program did not end normally
-    std::string output;
-};
+using platform::testing::CommandResult;
+using platform::testing::shell_quoted;
 
 // Runs a shell command, its standard error folded into the output it returns.
-Outcome run(const std::string& command) {
-    Outcome result;
-    FILE* pipe = ::popen((command + " 2>&1").c_str(), "r");
-    if (!pipe) return result;
-    std::array<char, 4096> chunk;
-    for (std::size_t n; (n = std::fread(chunk.data(), 1, chunk.size(), pipe)) > 0;)
-        result.output.append(chunk.data(), n);
-    const int status = ::pclose(pipe);
-    if (status != -1 && WIFEXITED(status)) result.status = WEXITSTATUS(status);
-    return result;
-}
-
-std::string quoted(const fs::path& path) { return "'" + path.string() + "'"; }
-
-// Node and the packages the scripts load; what is missing, with how to get it.
-std::optional<std::string> missing_tools() {
-    if (run("node --version").status != 0) return "node is not installed (scripts/install-deps.sh installs it)";
-    for (const char* package : {"@lottie-animation-community/lottie-specs", "ajv", "canvaskit-wasm"})
-        if (!fs::exists(node_modules / package / "package.json"))
-            return std::string("the npm package ") + package + " is missing from " + node_modules.string() +
-                   " (scripts/install-deps.sh unpacks it)";
-    return std::nullopt;
-}
+CommandResult run(const std::string& command) { return platform::testing::run_command(command + " 2>&1"); }
 
 // A 160×90 composition, 2 s at 30 fps, of every kind the players must agree on: an opaque
 // solid under everything; a turned and scaled shape with a solid fill and a wide stroke,
@@ -222,7 +195,9 @@ Difference compare(const Rgba& ours, const Rgba& theirs) {
 class LottiePlayers : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (const auto missing = missing_tools()) FAIL() << *missing;
+        const auto missing = platform::testing::missing_node_packages(
+            node_modules, {"@lottie-animation-community/lottie-specs", "ajv", "canvaskit-wasm"});
+        if (missing) FAIL() << *missing;
         folder_ = testing::fresh_folder();
         FormatExport job;
         job.project = project_;
@@ -241,8 +216,8 @@ protected:
 };
 
 TEST_F(LottiePlayers, TheFileMeetsTheFormatsSchema) {
-    const Outcome check = run("node " + quoted(node_scripts / "lottie_schema_check.js") + " " + quoted(node_modules) +
-                              " " + quoted(file_));
+    const CommandResult check = run("node " + shell_quoted(node_scripts / "lottie_schema_check.js") + " " +
+                                    shell_quoted(node_modules) + " " + shell_quoted(file_));
     EXPECT_EQ(check.status, 0) << check.output;
     // Warnings only for the keys every player reads that the schema does not list.
     const std::regex known(R"(warning \S+: [A-Za-z ]+ has unknown property '(v|ddd|bm|sr|st|td)')");
@@ -256,10 +231,10 @@ TEST_F(LottiePlayers, SkiasPlayerDrawsTheFramesWeDraw) {
     const model::Composition& comp = project_->comps[0];
     const int last = int(comp.duration * 30) - 1;
     const std::vector<int> frames{0, last / 2, last};
-    std::string command = "node " + quoted(node_scripts / "lottie_render.js") + " " + quoted(node_modules) + " " +
-                          quoted(file_) + " " + quoted(folder_);
+    std::string command = "node " + shell_quoted(node_scripts / "lottie_render.js") + " " + shell_quoted(node_modules) +
+                          " " + shell_quoted(file_) + " " + shell_quoted(folder_);
     for (int f : frames) command += " " + std::to_string(f);
-    const Outcome render = run(command);
+    const CommandResult render = run(command);
     ASSERT_EQ(render.status, 0) << render.output;
 
     for (int f : frames) {
