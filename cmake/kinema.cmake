@@ -59,6 +59,22 @@ function(kinema_tests lib)
                        PROPERTIES TIMEOUT 600 ENVIRONMENT "${KINEMA_TEST_ENVIRONMENT}")
 endfunction()
 
+# kinema_screen_test(<ctest name> <program> <folder> [TIMEOUT <seconds>] [ENVIRONMENT <VAR=value>...])
+# Runs the program on a virtual X display (gui/tests/screenshot/run_under_xvfb.sh), its
+# screenshots kept in <folder> of the build tree; the program's exit code 77 (no X display
+# to be had) skips it. TIMEOUT defaults to 120 seconds.
+function(kinema_screen_test name program folder)
+  cmake_parse_arguments(ARG "" "TIMEOUT" "ENVIRONMENT" ${ARGN})
+  if(NOT ARG_TIMEOUT)
+    set(ARG_TIMEOUT 120)
+  endif()
+  set(environment ${KINEMA_TEST_ENVIRONMENT} ${ARG_ENVIRONMENT})
+  add_test(NAME ${name}
+           COMMAND sh ${PROJECT_SOURCE_DIR}/gui/tests/screenshot/run_under_xvfb.sh $<TARGET_FILE:${program}>
+                   ${CMAKE_CURRENT_BINARY_DIR}/${folder})
+  set_tests_properties(${name} PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT ${ARG_TIMEOUT} ENVIRONMENT "${environment}")
+endfunction()
+
 # kinema_path_defines(<source>... DEFINES <NAME="path">...)
 # Paths of this checkout, given as macros to only the files that use them: ccache finds a
 # file compiled in another checkout only when its command names no absolute path.
