@@ -1,21 +1,14 @@
 #include "shell/home/view/start_blocks.hpp"
 
 #include <algorithm>
-#include <memory>
 #include <optional>
 #include <utility>
 
 #include "gui-kit/icon.hpp"
-#include "ui/activation.hpp"
 #include "ui/components/tour.hpp"
-#include "ui/focus_ring.hpp"
 #include "ui/text_preset.hpp"
 
 namespace shell::home {
-
-gui::FocusHandle item_focus_handle(const gui::ElementId& id, gui::Window& window, gui::App& app) {
-    return ui::kept_tab_stop(window, app, id);
-}
 
 gui::Div icon_tile(float tile, float icon_size, std::string icon, gui::Hsla ground, const ui::Palette& palette) {
     return gui::div()

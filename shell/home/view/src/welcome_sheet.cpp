@@ -19,6 +19,7 @@
 #include "shell/start_text.hpp"
 #include "ui/components/button.hpp"
 #include "ui/components/segmented.hpp"
+#include "ui/focus_ring.hpp"
 #include "ui/shadows.hpp"
 #include "ui/text_preset.hpp"
 #include "ui/tooltip.hpp"
@@ -159,7 +160,7 @@ gui::AnyElement render_welcome_sheet(WelcomeSheet sheet, gui::Window& window, gu
     const ui::ValueHandler<bool> finish = sheet.finish;
     const std::optional<gui::FocusHandle> focus = sheet.focus;
     if (sheet.take_focus)
-        window.focus(item_focus_handle(gui::ElementId(sheet.advanced_choice ? "pro" : "new"), window, app));
+        window.focus(ui::kept_tab_stop(window, app, gui::ElementId(sheet.advanced_choice ? "pro" : "new")));
     gui::Div card = gui::div()
                         .id("welcome-sheet")
                         .flex()

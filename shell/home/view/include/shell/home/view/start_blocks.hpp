@@ -24,10 +24,6 @@ namespace shell::home {
 // The start screen's cards, rows and items are the kit's activatable controls.
 using ui::activatable;
 
-// The focus handle the window keeps under `id`, made a tab stop the first time and the same
-// on every later frame that draws the id.
-gui::FocusHandle item_focus_handle(const gui::ElementId& id, gui::Window& window, gui::App& app);
-
 // A square of `tile` px that never shrinks, rounded 12 px from 40 px up and 8 px below,
 // filled with `ground`, with `icon` ("icons/....svg") of `icon_size` px centred in it in the
 // colour for icons on the accent.
