@@ -5,18 +5,13 @@
 #include <functional>
 #include <string>
 
+#include "bridge/tool_result.hpp"
 #include "platform/expected.hpp"
 
 namespace editor::commands {
 
-// The code a tool error carries to the assistant; its value is the one on the wire.
-enum class ToolErrorCode : std::uint8_t { InvalidArguments = 7, Failed = 13 };
-
-struct ToolError {
-    ToolErrorCode code = ToolErrorCode::Failed;
-    std::string message;
-    bool operator==(const ToolError&) const = default;
-};
+using bridge::ToolError;
+using bridge::ToolErrorCode;
 
 // A success is a text result, a failure a tool error.
 using ToolReply = tl::expected<std::string, ToolError>;
