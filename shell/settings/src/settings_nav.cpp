@@ -6,6 +6,7 @@
 #include "gui-kit/icon.hpp"
 #include "gui-kit/theme.hpp"
 #include "gui-kit/tooltip.hpp"
+#include "shell/ai/session.hpp"
 #include "shell/ml/models_folder.hpp"
 #include "shell/settings/settings_body.hpp"
 #include "ui/activation.hpp"
@@ -49,6 +50,7 @@ std::string settings_page_key(const SettingsPage& section) {
 std::vector<SettingsPage> settings_sections(const std::vector<SettingsSection>& pages, gui::App& app) {
     std::vector<SettingsPage> sections{{SettingsPage::Kind::General}, {SettingsPage::Kind::Appearance}};
     for (const SettingsSection& page : pages) sections.push_back(SettingsPage::app(page.id));
+    if (ai::has_session(app)) sections.push_back({SettingsPage::Kind::AiConnect});
     if (ml::has_wanted_models(app)) sections.push_back({SettingsPage::Kind::Models});
     sections.push_back({SettingsPage::Kind::About});
     return sections;

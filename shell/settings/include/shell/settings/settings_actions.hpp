@@ -1,6 +1,7 @@
 #pragma once
-// The application-wide handlers of the actions that open the Settings window: OpenSettings
-// on the page it shows, AiConnectSettings on the AI Connect page. They stay while the
+// The application-wide handlers of the Settings window's actions: OpenSettings opens it
+// on the page it shows, AiConnectSettings on the AI Connect page; ToggleAiConnect
+// turns AI Connect on when it is off and off when it is on. They stay while the
 // returned subscriptions live.
 
 #include <vector>
