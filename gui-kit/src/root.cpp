@@ -289,6 +289,11 @@ void push_notification(Window& window, App& app, Notification n) {
     with_root(window, app, [&](Root& r, Context<Root>& cx) { r.push_notification(std::move(n), window, cx); });
 }
 
+bool has_open_dialog(Window& window, App& app) {
+    const std::optional<Entity<Root>> root = Root::of(window);
+    return root && app.read(*root).dialogs() > 0;
+}
+
 void init(App& app) {
     Theme::global(app);
     app.bind_keys(input_bindings());

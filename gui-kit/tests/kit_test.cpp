@@ -280,24 +280,32 @@ TEST_F(KitTest, SwitchReportsTheOtherState) {
 TEST_F(KitTest, DialogsTakeFocusAndEscapeClosesThem) {
     FocusHandle editor = app.focus_handle();
     int closed = 0;
+    bool shown_in_close_hook = true;
     Window& w = open_kit(
         [&](Window&, Context<gui::testing::Sketch>&) -> AnyElement { return div().size_full().track_focus(editor); });
     w.focus(editor);
+    EXPECT_FALSE(gui_kit::has_open_dialog(w, app));
     gui_kit::open_dialog(w, app,
                          gui_kit::Dialog{"Composition settings",
                                          [](Window&, App&) -> AnyElement { return div().id("body").h(80); },
                                          {},
                                          400,
                                          true,
-                                         [&](Window&, App&) { ++closed; }});
+                                         [&](Window& win, App& a) {
+                                             ++closed;
+                                             shown_in_close_hook = gui_kit::has_open_dialog(win, a);
+                                         }});
     frame(w);
     ASSERT_NE(w.find("dialog:0"), nullptr);
+    EXPECT_TRUE(gui_kit::has_open_dialog(w, app));
     EXPECT_EQ(bounds_of(w, "dialog:0").size.width, 400);
     EXPECT_FALSE(editor.is_focused(w));
     drive::key(w, "escape");
     frame(w);
     EXPECT_EQ(w.find("dialog:0"), nullptr);
     EXPECT_EQ(closed, 1);
+    EXPECT_FALSE(shown_in_close_hook);
+    EXPECT_FALSE(gui_kit::has_open_dialog(w, app));
     EXPECT_TRUE(editor.is_focused(w));
     gui_kit::open_sheet(w, app, gui_kit::Sheet{"Render", [](Window&, App&) -> AnyElement { return "Queue"; }});
     frame(w);

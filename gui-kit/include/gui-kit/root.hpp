@@ -90,6 +90,9 @@ void close_dialog(gui::Window& window, gui::App& app);
 void open_sheet(gui::Window& window, gui::App& app, Sheet sheet);
 void close_sheet(gui::Window& window, gui::App& app);
 void push_notification(gui::Window& window, gui::App& app, Notification n);
+// Whether the window shows a dialog; a closed dialog leaves the layer at once, before its
+// close hook runs.
+bool has_open_dialog(gui::Window& window, gui::App& app);
 
 // Sets the kit up: its theme and the key bindings of its controls.
 void init(gui::App& app);

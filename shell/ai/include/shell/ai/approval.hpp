@@ -38,8 +38,8 @@ struct PendingApproval {
     ChoiceSender choice_sender;
 };
 
-// Opens the approval dialog over the window; none when the window is gone (the request and
-// its sender are dropped).
+// Brings the window to the front and opens the approval dialog over it; none when the window
+// is gone or has no kit root (the request and its sender are dropped).
 std::optional<PendingApproval> open_approval_view(gui::WindowHandle window, ApprovalRequest request, gui::App& app);
 
 // Offers `choice` to the request; when it was taken and the view still exists, closes the

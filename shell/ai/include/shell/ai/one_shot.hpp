@@ -31,12 +31,16 @@ class OneShot {
         }
     };
 
-    // Closes the channel when the last sender goes without sending.
+    // Closes the channel when the last sender goes without sending. Never copied: a copy's
+    // end would close the channel early.
     struct Closer {
-        std::shared_ptr<State> state;
+        explicit Closer(std::shared_ptr<State> s) : state(std::move(s)) {}
+        Closer(const Closer&) = delete;
+        Closer& operator=(const Closer&) = delete;
         ~Closer() {
             if (!state->filled) state->deliver(std::nullopt);
         }
+        std::shared_ptr<State> state;
     };
 
 public:
@@ -59,7 +63,7 @@ public:
     static std::pair<Sender, gui::Task<Received>> make(gui::App& app) {
         auto [task, waiting] = gui::make_task<Received>();
         auto state = std::make_shared<State>(State{std::move(waiting), app.poster()});
-        return {Sender(std::make_shared<Closer>(Closer{std::move(state)})), std::move(task)};
+        return {Sender(std::make_shared<Closer>(std::move(state))), std::move(task)};
     }
 };
 
