@@ -168,8 +168,7 @@ void call_task(PendingCall call, gui::WeakEntity<Session> session, gui::App& app
 
 std::optional<bridge::ToolError> check_app_free(const ToolHost& host, gui::App& app) {
     gui::Window* window = find_main_window(app);
-    const auto root = window != nullptr ? gui_kit::Root::of(*window) : std::nullopt;
-    const bool dialog = root && gui::App::peek(*root).dialogs() > 0;
+    const bool dialog = window != nullptr && gui_kit::has_open_dialog(*window, app);
     if (dialog || host.waiting_for_user(app)) {
         return bridge::ToolError{ToolErrorCode::Busy,
                                  "The app is waiting for the user in another window. Ask them to finish or close it, "

@@ -19,14 +19,27 @@ bridge::ToolResult turned_off() {
     return bridge::tool_failure(bridge::ToolErrorCode::Off, std::string(kTurnedOff));
 }
 
+// An event after AI Connect was turned off: a call is answered "off", anything else dropped.
+void answer_late_call(bridge::BridgeEvent& event) {
+    auto* call = std::get_if<bridge::AssistantCall>(&event);
+    if (call != nullptr && call->reply) call->reply(turned_off());
+}
+
 ApprovalTimer app_timer() {
     return [](gui::App& app, std::chrono::milliseconds delay) { return app.timer(delay); };
 }
 
 // Holds the channel's receiving end; the bridge's events stop reaching the session with it.
+// Hands the bridge's events to the session while it lives; calls that still arrive after it
+// are answered "off". Never copied: a copy's end would stop the events early.
 struct EventTask {
+    explicit EventTask(gui::Channel<bridge::BridgeEvent>::Receiver r) : receiver(std::move(r)) {}
+    EventTask(const EventTask&) = delete;
+    EventTask& operator=(const EventTask&) = delete;
+    ~EventTask() {
+        receiver.on_receive([](bridge::BridgeEvent&& event, gui::App&) { answer_late_call(event); });
+    }
     gui::Channel<bridge::BridgeEvent>::Receiver receiver;
-    ~EventTask() { receiver.on_receive(nullptr); }
 };
 
 }  // namespace
@@ -64,16 +77,12 @@ void Session::turn_on(gui::Context<Session>& cx) {
             app.update(*session, [&](Session& s, gui::Context<Session>& scx) { s.on_bridge_event(std::move(event), scx); });
         }
     });
-    event_task = std::make_shared<EventTask>(EventTask{std::move(receiver)});
+    event_task = std::make_shared<EventTask>(std::move(receiver));
     log(platform::log::Level::Info, "AI Connect: on");
 }
 
 void Session::on_bridge_event(bridge::BridgeEvent event, gui::Context<Session>& cx) {
-    if (!server) {
-        auto* call = std::get_if<bridge::AssistantCall>(&event);
-        if (call != nullptr && call->reply) call->reply(turned_off());
-        return;
-    }
+    if (!server) return answer_late_call(event);
     std::visit(
         [&](auto& e) {
             using E = std::decay_t<decltype(e)>;

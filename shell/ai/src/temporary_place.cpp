@@ -16,9 +16,10 @@ bool lies_under(const std::filesystem::path& path, const std::filesystem::path& 
     return true;
 }
 
+// Links resolved as far as the path exists; the path itself when that fails.
 std::filesystem::path resolved(const std::filesystem::path& path) {
     std::error_code ec;
-    auto real = std::filesystem::canonical(path, ec);
+    auto real = std::filesystem::weakly_canonical(path, ec);
     return ec ? path : real;
 }
 

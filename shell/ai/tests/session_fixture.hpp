@@ -8,48 +8,15 @@
 #include <string>
 #include <vector>
 
-#include "bridge/tool_spec.hpp"
+#include "fake_tool_host.hpp"
 #include "gui-kit/root.hpp"
-#include "gui/platform/testing/gui_fixture.hpp"
-#include "platform/testing/captured_log.hpp"
+#include "gui_fixture.hpp"
+#include "captured_log.hpp"
 #include "shell/ai/session.hpp"
 #include "shell/main_window.hpp"
-#include "shell/testing/test_app.hpp"
+#include "test_app.hpp"
 
 namespace shell::ai::testing {
-
-inline platform::json::Value no_schema() { return {}; }
-
-inline const bridge::ToolSpec kTools[] = {
-    {"look", "Look", "", &no_schema, bridge::ToolKind::Read},
-    {"edit", "Edit something", "", &no_schema, bridge::ToolKind::Edit},
-    {"render", "Render", "", &no_schema, bridge::ToolKind::Render},
-};
-
-// "look" answers at once; "edit" and "render" ask, and their action answers "done" (or lets
-// the slot go when `drop_reply` is set).
-struct FakeHost final : ToolHost {
-    std::span<const bridge::ToolSpec> tools() const override { return kTools; }
-    bool waiting_for_user(gui::App&) const override { return waiting; }
-    CallOutcome prepare_call(ToolCall call, gui::App&) const override {
-        ++prepared;
-        if (call.spec->kind == bridge::ToolKind::Read) return {CallOutcome::Done{bridge::ToolOutput{"looked", {}, {}}}};
-        ChangeDescription texts{"Change it", {}, {}, std::string("Film"), call.spec->kind == bridge::ToolKind::Edit};
-        return {CallOutcome::NeedsApproval{std::move(texts), [this](ReplySlot slot, gui::App&) {
-                                               ++actions;
-                                               if (!drop_reply) reply_to_assistant(slot, bridge::ToolOutput{"done", {}, {}});
-                                           }}};
-    }
-    mutable int prepared = 0;
-    mutable int actions = 0;
-    bool waiting = false;
-    bool drop_reply = false;
-};
-
-struct FakeServer final : BridgeServer {
-    void stop() override { ++stops; }
-    int stops = 0;
-};
 
 class SessionTest : public gui::testing::GuiTest {
 protected:
@@ -57,7 +24,7 @@ protected:
         platform::testing::CapturedLog::instance().take();
         shell::testing::test_app();
         gui_kit::init(app);
-        window = &open([](gui::Window&, gui::Context<gui::testing::Sketch>&) { return gui::div().into_any(); },
+        window = &open([](gui::Window&, gui::Context<gui::testing::Sketch>&) { return gui::AnyElement(gui::div()); },
                        {800, 600}, gui_kit::kit_root);
         app.set_global(MainWindow{window->handle()});
         session.emplace(start_session(
@@ -114,6 +81,11 @@ protected:
     std::vector<std::shared_ptr<gui::detail::TaskState<void>>> timers;
     std::uint64_t next_id = 1;
 };
+
+// The call's answer; "(no answer)" when none came.
+inline bridge::ToolResult got(const std::shared_ptr<std::optional<bridge::ToolResult>>& answer) {
+    return answer->value_or(bridge::tool_failure(bridge::ToolErrorCode::Failed, "(no answer)"));
+}
 
 inline bridge::ToolResult failed(bridge::ToolErrorCode code, std::string message) {
     return bridge::tool_failure(code, std::move(message));

@@ -42,7 +42,10 @@ TEST_F(SessionTest, AFailedStartIsRememberedUntilAStartSucceeds) {
 }
 
 TEST_F(SessionTest, ProbesAnswerFalseWithoutALiveSession) {
-    session.reset();
+    set_ai_connect(true, app);
+    session.reset();  // its release stops the bridge
+    EXPECT_EQ(server->stops, 1);
+    server.reset();
     EXPECT_FALSE(has_session(app));
     EXPECT_FALSE(ai_connect_is_on(app));
     set_ai_connect(true, app);  // nothing to switch
@@ -69,8 +72,8 @@ TEST_F(SessionTest, ReadsAnswerAtOnceAndEveryCallIsLoggedOnce) {
     auto look = call("look");
     auto unknown = call("Look");
     settle();
-    EXPECT_EQ(*look, bridge::ToolResult(bridge::ToolOutput{"looked", {}, {}}));
-    EXPECT_EQ(*unknown, failed(ToolErrorCode::UnknownTool, "There is no tool of that name."));
+    EXPECT_EQ(got(look), bridge::ToolResult(bridge::ToolOutput{"looked", {}, {}}));
+    EXPECT_EQ(got(unknown), failed(ToolErrorCode::UnknownTool, "There is no tool of that name."));
     EXPECT_EQ(log_messages(), (std::vector<std::string>{"AI Connect: on", "AI Connect: Claude ran look",
                                                         "AI Connect: Claude asked for Look: UnknownTool"}));
     EXPECT_FALSE(state().busy);
@@ -81,7 +84,7 @@ TEST_F(SessionTest, ABusyEditorRefusesChangesBeforeTheToolIsAsked) {
     host->waiting = true;
     auto edit = call("edit");
     settle();
-    EXPECT_EQ(*edit, failed(ToolErrorCode::Busy, kBusy));
+    EXPECT_EQ(got(edit), failed(ToolErrorCode::Busy, kBusy));
     EXPECT_EQ(host->prepared, 0);
 }
 
@@ -106,7 +109,7 @@ TEST_F(SessionTest, EachChoiceEndsTheCallAsItSays) {
         ASSERT_TRUE(state().pending_approval) << c.name;
         approval::answer_approval(*state().pending_approval, c.choice, app);
         settle();
-        EXPECT_EQ(*edit, c.want) << c.name;
+        EXPECT_EQ(got(edit), c.want) << c.name;
         EXPECT_EQ(host->actions, c.actions) << c.name;
         EXPECT_EQ(dialogs(), 0u) << c.name;
         EXPECT_FALSE(state().pending_approval) << c.name;
@@ -120,7 +123,7 @@ TEST_F(SessionTest, NobodyAnsweringInTimeExpiresTheCall) {
     ASSERT_EQ(timers.size(), 1u);
     fire_timers();
     settle();
-    EXPECT_EQ(*edit, failed(ToolErrorCode::Expired, "Nobody answered in the app in time, so nothing was changed."));
+    EXPECT_EQ(got(edit), failed(ToolErrorCode::Expired, "Nobody answered in the app in time, so nothing was changed."));
     EXPECT_EQ(dialogs(), 0u);
     EXPECT_EQ(log_messages().back(), "AI Connect: Claude asked for edit: Expired");
 }
@@ -131,10 +134,10 @@ TEST_F(SessionTest, AllowingForTheSessionCoversOnlyThatAssistantsEdits) {
     settle();
     approval::answer_approval(*state().pending_approval, approval::ApprovalChoice::AllowForSession, app);
     settle();
-    EXPECT_EQ(*first, bridge::ToolResult(bridge::ToolOutput{"done", {}, {}}));
+    EXPECT_EQ(got(first), bridge::ToolResult(bridge::ToolOutput{"done", {}, {}}));
     auto again = call("edit", 1);
     settle();
-    EXPECT_EQ(*again, bridge::ToolResult(bridge::ToolOutput{"done", {}, {}}));
+    EXPECT_EQ(got(again), bridge::ToolResult(bridge::ToolOutput{"done", {}, {}}));
     EXPECT_EQ(dialogs(), 0u);
     auto other = call("edit", 2, "Codex");  // another assistant is asked
     auto render = call("render", 1);
@@ -159,12 +162,12 @@ TEST_F(SessionTest, TurningOffDeniesTheOpenQuestionAndAnswersTheQueue) {
     EXPECT_FALSE(queued->has_value());  // one call at a time
     set_ai_connect(false, app);
     settle();
-    EXPECT_EQ(*asking, failed(ToolErrorCode::Denied, "The user did not allow this."));
-    EXPECT_EQ(*queued, failed(ToolErrorCode::Off, kOff));
+    EXPECT_EQ(got(asking), failed(ToolErrorCode::Denied, "The user did not allow this."));
+    EXPECT_EQ(got(queued), failed(ToolErrorCode::Off, kOff));
     EXPECT_EQ(dialogs(), 0u);
     auto late = call("look");
     settle();
-    EXPECT_EQ(*late, failed(ToolErrorCode::Off, kOff));
+    EXPECT_EQ(got(late), failed(ToolErrorCode::Off, kOff));
 }
 
 TEST_F(SessionTest, AnApprovedChangeStillWaitsForAFreeEditor) {
@@ -174,7 +177,7 @@ TEST_F(SessionTest, AnApprovedChangeStillWaitsForAFreeEditor) {
     host->waiting = true;
     approval::answer_approval(*state().pending_approval, approval::ApprovalChoice::AllowOnce, app);
     settle();
-    EXPECT_EQ(*edit, failed(ToolErrorCode::Busy, kBusy));
+    EXPECT_EQ(got(edit), failed(ToolErrorCode::Busy, kBusy));
     EXPECT_EQ(host->actions, 0);
 }
 
@@ -185,7 +188,7 @@ TEST_F(SessionTest, AnActionThatLetsItsSlotGoAnswersCancelled) {
     settle();
     approval::answer_approval(*state().pending_approval, approval::ApprovalChoice::AllowOnce, app);
     settle();
-    EXPECT_EQ(*edit, failed(ToolErrorCode::Cancelled, "The user closed it without finishing."));
+    EXPECT_EQ(got(edit), failed(ToolErrorCode::Cancelled, "The user closed it without finishing."));
     EXPECT_FALSE(state().busy);
 }
 

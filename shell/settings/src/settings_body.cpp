@@ -7,6 +7,7 @@
 #include "shell/core_text.hpp"
 #include "shell/models_text.hpp"
 #include "shell/settings/about_section.hpp"
+#include "shell/settings/ai_connect_section.hpp"
 #include "shell/settings/appearance_section.hpp"
 #include "shell/settings/general_section.hpp"
 #include "shell/settings/models_section.hpp"
@@ -29,7 +30,7 @@ std::vector<gui::AnyElement> section_blocks(const Settings& view, std::vector<gu
             if (!rows.empty()) blocks.push_back(settings_group(app, "app", std::move(rows)));
             return blocks;
         }
-        case SettingsPage::Kind::AiConnect: return {};
+        case SettingsPage::Kind::AiConnect: return ai_connect_section(app);
         case SettingsPage::Kind::Models: return models_section(window, app);
         case SettingsPage::Kind::About: return about_section(window, app);
     }

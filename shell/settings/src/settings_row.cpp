@@ -39,6 +39,16 @@ gui::AnyElement settings_row(gui::App& app, std::string title, std::optional<std
         .child(gui::div().flex_shrink_0().child(std::move(control)));
 }
 
+gui::AnyElement settings_note(gui::App& app, std::string text) {
+    return gui::div()
+        .px(kRowPaddingX)
+        .py(kRowPaddingY)
+        .text_size(12)
+        .line_height(17)
+        .text_color(gui_kit::color(app, "muted.foreground"))
+        .child(std::move(text));
+}
+
 gui::AnyElement settings_group(gui::App& app, std::string_view key, std::vector<gui::AnyElement> rows) {
     const gui::Hsla border = gui_kit::color(app, "border");
     std::vector<gui::AnyElement> stacked;

@@ -10,6 +10,7 @@
 #include "editor/actions.hpp"
 #include "editor/controller/action_clicks.hpp"
 #include "editor/controller/window_callbacks.hpp"
+#include "editor/views/ai_connect_chip.hpp"
 #include "editor/views/title_bar_texts.hpp"
 #include "gui/element/div.hpp"
 #include "model/ui_rows.hpp"
@@ -155,6 +156,7 @@ ui::chrome::TitleBar editor_title_bar(const Editor& editor, const controller::We
     ui::chrome::TitleBar bar;
     bar.menu_strip(ui::chrome::MenuStrip(compact_menus(window.viewport_size().width, session != nullptr)));
     if (session) add_leading(bar, *session, palette);
+    if (std::optional<OverflowItem> chip = ai_connect_chip(palette, app)) bar.trailing(std::move(*chip));
     if (std::optional<OverflowItem> progress = render_progress(editor, palette)) bar.trailing(std::move(*progress));
     bar.trailing(mode_switch(weak, app));
     bar.trailing(help(editor, weak));

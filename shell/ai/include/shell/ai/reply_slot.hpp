@@ -17,11 +17,15 @@ inline constexpr std::string_view kClosedUnfinished = "The user closed it withou
 
 class ReplySlot {
 public:
-    explicit ReplySlot(ResultSender sender) : holder_(std::make_shared<Holder>(Holder{std::move(sender)})) {}
+    explicit ReplySlot(ResultSender sender) : holder_(std::make_shared<Holder>(std::move(sender))) {}
 
 private:
     friend void reply_to_assistant(const ReplySlot& slot, bridge::ToolResult result);
+    // Never copied: a copy's end would answer early.
     struct Holder {
+        explicit Holder(ResultSender s) : sender(std::move(s)) {}
+        Holder(const Holder&) = delete;
+        Holder& operator=(const Holder&) = delete;
         std::optional<ResultSender> sender;
         ~Holder() {
             if (sender) {

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "bridge/bridge_event.hpp"
+#include "bridge/registration.hpp"
 #include "bridge/tool_spec.hpp"
 #include "gui/app/app.hpp"
 #include "gui/app/executor.hpp"
@@ -60,6 +61,19 @@ using ApprovalTimer = std::function<gui::Task<void>(gui::App&, std::chrono::mill
 
 inline constexpr std::chrono::seconds kApprovalTime{120};
 
+// One row of the AI Connect page's assistants.
+struct AssistantStatusRow {
+    bridge::AssistantKind kind = bridge::AssistantKind::ClaudeDesktop;
+    bridge::RegistrationStatus status;
+    bool operator==(const AssistantStatusRow&) const = default;
+};
+
+// The page's last reading of the assistants' statuses.
+struct StatusCache {
+    gui::App::Clock::time_point read_at;
+    std::optional<std::vector<AssistantStatusRow>> rows;
+};
+
 // One queued call; answering it consumes it.
 struct PendingCall {
     std::string tool;
@@ -77,7 +91,8 @@ struct Session {
     std::deque<PendingCall> queue;
     std::shared_ptr<void> event_task;  // receives the bridge's events while held
     std::optional<std::string> activity;  // title of the running tool
-    std::optional<std::string> setup_notice;
+    std::optional<std::string> setup_notice;  // the AI Connect page's last notice
+    StatusCache status_cache;
     std::shared_ptr<const ToolHost> tool_host;
     std::shared_ptr<BridgeServer> server;  // present exactly while AI Connect is on
     std::optional<approval::PendingApproval> pending_approval;

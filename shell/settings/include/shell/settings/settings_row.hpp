@@ -16,6 +16,9 @@ namespace shell::settings {
 gui::AnyElement settings_row(gui::App& app, std::string title, std::optional<std::string> description,
                              gui::AnyElement control);
 
+// A paragraph of smaller text in the descriptions' colour, padded like a row.
+gui::AnyElement settings_note(gui::App& app, std::string text);
+
 // The rows stacked in one rounded, bordered box. The group's id is "settings-group" with
 // `key`, which must differ between the groups of a page.
 gui::AnyElement settings_group(gui::App& app, std::string_view key, std::vector<gui::AnyElement> rows);

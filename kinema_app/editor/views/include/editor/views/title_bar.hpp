@@ -2,9 +2,10 @@
 // The editor window's title bar. It leads with the app's menus, one button per menu, or a
 // single menu button when the window is narrower than the menus need (`compact_menus`); with
 // a current document they are followed by Home, the document's title and save state, and
-// Undo and Redo; it ends with the running export's progress, the Simple/Advanced switch,
-// Help and, with a document, Export. The progress, the switch and Help move into the bar's
-// more menu ("{id}-menu") when the bar is too narrow; Export stays.
+// Undo and Redo; it ends with the AI Connect chip while AI Connect listens, the running
+// export's progress, the Simple/Advanced switch, Help and, with a document, Export. The
+// progress, the switch and Help move into the bar's more menu ("{id}-menu") when the bar is
+// too narrow; the chip and Export stay.
 
 #include "editor/controller/editor_entity.hpp"
 #include "editor/editor.hpp"

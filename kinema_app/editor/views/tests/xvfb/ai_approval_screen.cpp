@@ -1,0 +1,177 @@
+// An assistant's change put to the user on a real window of an X display: the AI Connect
+// session over the editor's own tools, calls sent as the bridge would send them, and the
+// approval dialog answered with real clicks and keys. An allowed change lands as one undo
+// step; a refusal, Escape and the time limit (on a clock the test moves) change nothing; a
+// switch to another composition before the answer still edits the one the call was about.
+// The dialog's screen is saved for people to look at and compared with its stored picture
+// within two 8-bit levels per channel (KINEMA_UPDATE_GOLDENS=1 writes it anew).
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "ai/editor_tool_host.hpp"
+#include "document/history/document_session.hpp"
+#include "document/history/edit_history.hpp"
+#include "document/sessions/session_list.hpp"
+#include "document/sessions/session_view.hpp"
+#include "editor/commands/testing/editor_fixture.hpp"
+#include "editor_app_screen.hpp"
+#include "event_driver.hpp"
+#include "gui-kit/root.hpp"
+#include "platform/json.hpp"
+#include "shell/ai/session.hpp"
+#include "shell/main_window.hpp"
+#include "startup/preferences/editor_preference_store.hpp"
+
+namespace editor::views {
+namespace {
+
+using namespace std::chrono_literals;
+namespace drive = gui::testing;
+namespace json = platform::json;
+using bridge::ToolErrorCode;
+using bridge::ToolResult;
+
+struct QuietServer final : ::shell::ai::BridgeServer {
+    void stop() override {}
+};
+
+std::shared_ptr<const ::shell::PreferenceStore> welcomed_store() {
+    startup::Preferences prefs;
+    prefs.welcomed = true;
+    return std::make_shared<startup::EditorPreferenceStore>(prefs);
+}
+
+// Compositions 1 (a solid, 1920 x 1080) and 2 (empty).
+model::Project two_comps() {
+    model::Composition first = editor::testing::comp(1);
+    first.name = "Titles";
+    first.layers.push_back(editor::testing::named(editor::testing::solid_layer(1), "Ground"));
+    model::Composition second = editor::testing::comp(2);
+    second.name = "Outro";
+    return editor::testing::project_of({std::move(first), std::move(second)});
+}
+
+class AiApprovalScreen : public testing::EditorAppScreen {
+protected:
+    AiApprovalScreen() : EditorAppScreen(welcomed_store(), "ai-approval") {}
+
+    void SetUp() override {
+        window = testing::open_editor_window<testing::WindowRoot>(app, editor, true);
+        ASSERT_NE(window, nullptr);
+        app.set_global(::shell::MainWindow{window->handle()});
+        ASSERT_TRUE(controller::update_editor(app, editor.downgrade(), [&](Editor& e, EditorHost& host) {
+            document::add_document(e.documents, host,
+                                   document::new_document_session(std::make_shared<const model::Project>(two_comps())),
+                                   255);
+        }));
+        session.emplace(::shell::ai::start_session(
+            app, std::make_shared<ai::EditorToolHost>(),
+            [this](::shell::ai::BridgeStart start)
+                -> tl::expected<std::shared_ptr<::shell::ai::BridgeServer>, std::string> {
+                events = std::move(start.events);
+                return std::make_shared<QuietServer>();
+            },
+            [this](gui::App&, std::chrono::milliseconds) {
+                auto [task, state] = gui::make_task<void>();
+                timer = state;
+                return std::move(task);
+            }));
+        ::shell::ai::set_ai_connect(true, app);
+        events(bridge::Connected{"Claude", 1});
+        ASSERT_TRUE(app.run_until([&] { return !window->dirty(); }, 10s));
+    }
+
+    const Editor& read() { return app.read(editor); }
+    const document::DocumentSession& doc() { return *document::current_session(read().documents); }
+    const model::Composition& comp(std::uint64_t id) {
+        for (const model::Composition& c : document::current_project(doc()).comps)
+            if (c.id == id) return c;
+        ADD_FAILURE() << "no composition " << id;
+        return document::current_project(doc()).comps.front();
+    }
+    std::size_t steps() { return doc().history.steps.size(); }
+
+    // Sends the call and waits for the question to show.
+    std::shared_ptr<std::optional<ToolResult>> ask(std::string tool, json::Value args) {
+        auto answer = std::make_shared<std::optional<ToolResult>>();
+        events(bridge::AssistantCall{"Claude", std::move(tool), std::move(args), next_id++, 1,
+                                     [answer](ToolResult r) { *answer = std::move(r); }});
+        EXPECT_TRUE(app.run_until([&] { return window->find("ai-allow-once") != nullptr && !window->dirty(); }, 10s))
+            << "no question came";
+        return answer;
+    }
+    void wait_for(const std::shared_ptr<std::optional<ToolResult>>& answer) {
+        ASSERT_TRUE(app.run_until([&] { return answer->has_value() && !window->dirty(); }, 10s)) << "no answer came";
+    }
+    bool question_open() { return window->find("ai-allow-once") != nullptr; }
+
+    gui::Window* window = nullptr;
+    std::optional<gui::Entity<::shell::ai::Session>> session;
+    std::function<void(bridge::BridgeEvent)> events;
+    std::shared_ptr<gui::detail::TaskState<void>> timer;
+    std::uint64_t next_id = 1;
+};
+
+json::Value parsed(std::string_view text) { return *json::parse(text); }
+
+TEST_F(AiApprovalScreen, AllowedRefusedTimedOutAndSwitchedAway) {
+    const std::size_t before = steps();
+
+    // Allowed: the layer lands as one step, and Undo takes it away.
+    auto added = ask("add_layer", parsed(R"({"kind":"solid","name":"Backdrop","color":"#3366ff"})"));
+    EXPECT_EQ(comp(1).layers.size(), 1u) << "nothing changes before the user answers";
+    testing::expect_golden_screen(settled(*window), "ai_approval_add_layer");
+    click(*window, "ai-allow-once");
+    wait_for(added);
+    ASSERT_TRUE(added->value().has_value()) << added->value().error().message;
+    EXPECT_EQ(added->value()->text, "Layer added with id 2.");
+    ASSERT_EQ(comp(1).layers.size(), 2u);
+    EXPECT_EQ(comp(1).layers.back().name, "Backdrop");
+    EXPECT_EQ(steps(), before + 1);
+    EXPECT_EQ(doc().history.steps.back().label.text(), "AI: Add layer");
+    EXPECT_FALSE(question_open());
+    testing::expect_saved_screen(settled(*window), "ai_approval_allowed");
+    drive::key(*window, "z", gui::Modifiers{.control = true});
+    ASSERT_TRUE(app.run_until([&] { return comp(1).layers.size() == 1; }, 10s)) << "Undo kept the layer";
+
+    // Refused with the button, then with Escape.
+    auto refused = ask("add_text", parsed(R"({"text":"Hello"})"));
+    click(*window, "ai-deny");
+    wait_for(refused);
+    EXPECT_EQ(*refused, ToolResult(bridge::tool_failure(ToolErrorCode::Denied, "The user did not allow this.")));
+    auto escaped = ask("add_text", parsed(R"({"text":"Hello"})"));
+    drive::key(*window, "Escape");
+    wait_for(escaped);
+    EXPECT_EQ(*escaped, ToolResult(bridge::tool_failure(ToolErrorCode::Denied, "The user did not allow this.")));
+    EXPECT_EQ(comp(1).layers.size(), 1u);
+
+    // Nobody answers: the limit closes the question.
+    auto late = ask("set_keyframe", parsed(R"({"layer":1,"property":"opacity","time":1,"value":40})"));
+    ASSERT_TRUE(timer);
+    timer->resolve(gui::Unit{}, app);
+    wait_for(late);
+    EXPECT_EQ(*late, ToolResult(bridge::tool_failure(ToolErrorCode::Expired,
+                                                     "Nobody answered in the app in time, so nothing was changed.")));
+    EXPECT_FALSE(question_open());
+
+    // The user looks at another composition before answering: the call's own one is edited.
+    auto switched = ask("add_layer", parsed(R"({"kind":"null"})"));
+    ASSERT_TRUE(controller::update_editor(app, editor.downgrade(), [](Editor& e, EditorHost& host) {
+        document::view_comp(e.documents, host, 2);
+    }));
+    click(*window, "ai-allow-once");
+    wait_for(switched);
+    ASSERT_TRUE(switched->value().has_value()) << switched->value().error().message;
+    EXPECT_EQ(comp(1).layers.size(), 2u);
+    EXPECT_TRUE(comp(2).layers.empty());
+    EXPECT_EQ(steps(), before + 1);  // the undone step was replaced by this one
+}
+
+}  // namespace
+}  // namespace editor::views
