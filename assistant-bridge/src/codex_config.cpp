@@ -24,6 +24,8 @@ using toml_layout::Span;
 using toml_layout::Statement;
 
 constexpr std::string_view kServersKey = "mcp_servers";
+// A text that the layout scanner cannot follow, or an edit that would not read back.
+constexpr std::string_view kNotEditable = "the settings could not be edited safely";
 
 tl::expected<toml::table, std::string> parse_settings(std::string_view text) {
     try {
@@ -167,10 +169,10 @@ tl::expected<std::vector<Cut>, std::string> inline_cuts(std::string_view text, c
         return is_header(s) || (s.kind == Statement::Kind::KeyValue && s.key == servers);
     });
     if (statement == layout.statements.end() || statement->kind != Statement::Kind::KeyValue) {
-        return tl::unexpected(std::string("the settings could not be edited safely"));
+        return tl::unexpected(std::string(kNotEditable));
     }
     const auto members = toml_layout::inline_members(text, statement->value.begin);
-    if (!members) return tl::unexpected(std::string("the settings could not be edited safely"));
+    if (!members) return tl::unexpected(std::string(kNotEditable));
     std::vector<std::string> kept;
     bool replaced = false;
     for (const toml_layout::InlineMember& member : *members) {
@@ -214,7 +216,7 @@ ConfigEdit edit_codex_config(std::optional<std::string_view> present, std::strin
     if (!entry && !servers->as_table()->contains(server_name)) return std::optional<std::string>();
 
     const auto layout = toml_layout::scan(text);
-    if (!layout) return tl::unexpected(std::string("the settings could not be edited safely"));
+    if (!layout) return tl::unexpected(std::string(kNotEditable));
     std::vector<Cut> cuts;
     if (servers && servers->as_table()->is_inline()) {
         auto made = inline_cuts(text, *layout, server_name, entry);
@@ -226,7 +228,7 @@ ConfigEdit edit_codex_config(std::optional<std::string_view> present, std::strin
     std::string edited = apply(text, std::move(cuts), *layout);
     // The scanner follows the text without checking it; an edit it got wrong is never kept.
     if (!reads_back(edited, server_name, entry)) {
-        return tl::unexpected(std::string("the settings could not be edited safely"));
+        return tl::unexpected(std::string(kNotEditable));
     }
     return edited;
 }
