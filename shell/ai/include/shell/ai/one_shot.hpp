@@ -59,7 +59,8 @@ public:
     static std::pair<Sender, gui::Task<Received>> make(gui::App& app) {
         auto [task, waiting] = gui::make_task<Received>();
         auto state = std::make_shared<State>(State{std::move(waiting), app.poster()});
-        return {Sender(std::make_shared<Closer>(Closer{std::move(state)})), std::move(task)};
+        // Made in place: a temporary closer would close the channel as it goes.
+        return {Sender(std::make_shared<Closer>(std::move(state))), std::move(task)};
     }
 };
 

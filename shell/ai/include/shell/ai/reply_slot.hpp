@@ -17,7 +17,8 @@ inline constexpr std::string_view kClosedUnfinished = "The user closed it withou
 
 class ReplySlot {
 public:
-    explicit ReplySlot(ResultSender sender) : holder_(std::make_shared<Holder>(Holder{std::move(sender)})) {}
+    // Made in place: a temporary holder would answer "cancelled" as it goes.
+    explicit ReplySlot(ResultSender sender) : holder_(std::make_shared<Holder>(std::move(sender))) {}
 
 private:
     friend void reply_to_assistant(const ReplySlot& slot, bridge::ToolResult result);
