@@ -27,7 +27,6 @@ bridge::ToolError args_error(const ArgsError& error) {
 // What one call has to work with.
 struct CallContext {
     const AppWindow& found;
-    const editor::Editor& editor;
     const DocumentSnapshot& snapshot;
 
     // `run(record)` once the arguments read as the record `R`.
@@ -61,7 +60,7 @@ CallOutcome run_ai_tool(shell::ai::ToolCall call, gui::App& app) {
     if (!found) return done(tl::unexpected(found.error()));
     const editor::Editor& editor = app.read(found->editor);
     const DocumentSnapshot snapshot = take_snapshot(editor);
-    const CallContext context{*found, editor, snapshot};
+    const CallContext context{*found, snapshot};
     const platform::json::Value& args = call.args;
     const std::string_view name = call.spec->name;
     if (name == "app_status")
