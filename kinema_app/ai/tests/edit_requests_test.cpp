@@ -12,6 +12,7 @@
 #include "ai/edit_requests.hpp"
 #include "ai/render_format.hpp"
 #include "editor/commands/testing/editor_fixture.hpp"
+#include "editor/commands/testing/keyed_properties.hpp"
 
 namespace ai {
 namespace {
@@ -247,6 +248,19 @@ TEST(EditRequests, KeyframeValuesAreScaledAndKeepTheComponentsNotGiven) {
         ASSERT_EQ(set.value.size(), c.numbers.size()) << c.property;
         for (std::size_t i = 0; i < c.numbers.size(); ++i) EXPECT_DOUBLE_EQ(set.value[i], c.numbers[i]) << c.property;
     }
+}
+
+TEST(EditRequests, TheCurrentValueIsReadAtTheLayersOwnTime) {
+    model::Composition c = film();
+    model::Layer late = editor::testing::spanning(solid_layer(8), 2, 10, 2);
+    late.transform.position.value = editor::testing::keyed_vec3({{0, {0, 0, 0}}, {2, {0, 0, 10}}});
+    c.layers.push_back(std::move(late));
+    KeyArgs a = key("position", "[1, 2]", 3);
+    a.layer = 8;
+    const Checked<EditRequest> request = check_set_keyframe(a, snapshot_of(std::move(c)));
+    ASSERT_TRUE(request);
+    EXPECT_EQ(payload<commands::SetKeyframeArguments>(request).value, (std::vector<double>{1, 2, 5}))
+        << "composition 3 s is 1 s into the layer";
 }
 
 TEST(EditRequests, KeyframesTakeTheEaseAndTheTimeUpToTheEnd) {
