@@ -17,7 +17,11 @@ enum class UiRow : std::uint16_t {
     MenuAddMarker = 7,
     MenuAddToComposition = 8,
     AddToCompositionAbout = 9,
+    AiAddLayer = 10,  // "Add a {kind} layer"
+    AiAddText = 11,  // "Add the text \"{text}\""
     SetPropertyAt = 12,  // "Set {prop} of {name} at {at} s"
+    AiApplyPreset = 13,  // "Apply \"{preset}\" to {name}"
+    AiRender = 14,  // "Render as {format}"
     AiStep = 15,  // "AI: {step}"
     AlignTitle = 16,
     AlignBottomEdges = 17,
