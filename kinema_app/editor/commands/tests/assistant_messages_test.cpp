@@ -22,7 +22,7 @@ TEST(AssistantMessages, NameWhatToCallNextAsInvalidArguments) {
     };
     for (const Case& c : cases) {
         EXPECT_EQ(c.error.message, c.message);
-        EXPECT_EQ(static_cast<int>(c.error.code), 7) << c.message;
+        EXPECT_EQ(c.error.code, ToolErrorCode::InvalidArguments) << c.message;
     }
 }
 

@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <cstdlib>
 #include <functional>
 #include <memory>
@@ -14,11 +16,15 @@
 #include <utility>
 
 #include "canvas/canvas_start.hpp"
+#include "document/history/document_session.hpp"
+#include "document/sessions/session_list.hpp"
+#include "document/sessions/session_time.hpp"
 #include "document/sessions/session_view.hpp"
 #include "editor/actions.hpp"
 #include "editor/controller/action_routes.hpp"
 #include "editor/controller/app_editor_host.hpp"
 #include "editor/controller/canvas_observation.hpp"
+#include "editor/commands/editor_tick.hpp"
 #include "editor/controller/editor_entity.hpp"
 #include "editor/views/editor_main.hpp"
 #include "editor/views/editor_window.hpp"
@@ -124,6 +130,26 @@ gui::Window* open_editor_window(gui::App& app, const controller::EditorEntity& e
     app.update(editor, [&](Editor& e, gui::Context<Editor>&) { e.views.window = *handle; });
     w->focus(app.read(root).focus);
     return w;
+}
+
+// Whether the viewer holds the frame at the current document's playhead as it is now.
+inline bool playhead_frame_cached(const Editor& e) {
+    const document::DocumentSession* s = document::current_session(e.documents);
+    if (s == nullptr) return false;
+    const std::uint64_t frame = document::frame_at_time(e.documents, s->playhead);
+    return std::any_of(e.preview_cache.map.begin(), e.preview_cache.map.end(), [&](const auto& entry) {
+        const document::PreviewFrameKey& key = entry.first;
+        return key.session == s->session_number && key.content_revision == s->content_revision && key.frame == frame;
+    });
+}
+
+// Whether every frame the viewer prepares ahead of the playhead is stored, so that the
+// ruler's bar of prepared frames is whole.
+inline bool frames_ahead_prepared(gui::App& app, const controller::EditorEntity& editor) {
+    bool done = false;
+    controller::update_editor(app, editor.downgrade(),
+                              [&](Editor& e, EditorHost& host) { done = commands::render_plan(e, host).empty(); });
+    return done;
 }
 
 // What the screen shows once the window has drawn all that is due, the viewer has fitted the

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -84,10 +85,16 @@ protected:
             }));
         ::shell::ai::set_ai_connect(true, app);
         events(bridge::Connected{"Claude", 1});
-        ASSERT_TRUE(app.run_until([&] { return !window->dirty(); }, 10s));
+        ASSERT_TRUE(shown()) << "the viewer never showed the composition";
     }
 
     const Editor& read() { return app.read(editor); }
+    // The screen once the viewer shows the frame at the playhead and the frames ahead.
+    std::optional<gui::BgraImage> shown() {
+        return testing::settled_screen(app, editor, *window, [&] {
+            return testing::playhead_frame_cached(read()) && testing::frames_ahead_prepared(app, editor);
+        });
+    }
     const document::DocumentSession& doc() { return *document::current_session(read().documents); }
     const model::Composition& comp(std::uint64_t id) {
         for (const model::Composition& c : document::current_project(doc()).comps)
@@ -106,8 +113,9 @@ protected:
             << "no question came";
         return answer;
     }
-    void wait_for(const std::shared_ptr<std::optional<ToolResult>>& answer) {
-        ASSERT_TRUE(app.run_until([&] { return answer->has_value() && !window->dirty(); }, 10s)) << "no answer came";
+    // Waits for the call's answer; true when it came.
+    bool answered(const std::shared_ptr<std::optional<ToolResult>>& answer) {
+        return app.run_until([&] { return answer->has_value() && !window->dirty(); }, 10s);
     }
     bool question_open() { return window->find("ai-allow-once") != nullptr; }
 
@@ -120,15 +128,32 @@ protected:
 
 json::Value parsed(std::string_view text) { return *json::parse(text); }
 
+// The part of `screen` inside `box`.
+std::optional<gui::BgraImage> cut(const std::optional<gui::BgraImage>& screen, gui::Bounds box) {
+    if (!screen) return std::nullopt;
+    const auto x0 = static_cast<std::uint32_t>(box.left());
+    const auto y0 = static_cast<std::uint32_t>(box.top());
+    gui::BgraImage part{static_cast<std::uint32_t>(box.size.width), static_cast<std::uint32_t>(box.size.height), {}};
+    for (std::uint32_t y = 0; y < part.height; ++y) {
+        const auto row = screen->bytes.begin() + ((y0 + y) * screen->width + x0) * 4;
+        part.bytes.insert(part.bytes.end(), row, row + part.width * 4);
+    }
+    return part;
+}
+
 TEST_F(AiApprovalScreen, AllowedRefusedTimedOutAndSwitchedAway) {
     const std::size_t before = steps();
 
     // Allowed: the layer lands as one step, and Undo takes it away.
     auto added = ask("add_layer", parsed(R"({"kind":"solid","name":"Backdrop","color":"#3366ff"})"));
     EXPECT_EQ(comp(1).layers.size(), 1u) << "nothing changes before the user answers";
-    testing::expect_golden_screen(settled(*window), "ai_approval_add_layer");
+    // The whole screen is saved; the question itself is compared (the ruler's bar of prepared
+    // frames behind it moves on its own).
+    const auto screen = shown();
+    testing::expect_saved_screen(screen, "ai_approval_add_layer_screen");
+    testing::expect_golden_screen(cut(screen, window->find("dialog:0")->bounds), "ai_approval_add_layer");
     click(*window, "ai-allow-once");
-    wait_for(added);
+    ASSERT_TRUE(answered(added)) << "no answer to added";
     ASSERT_TRUE(added->value().has_value()) << added->value().error().message;
     EXPECT_EQ(added->value()->text, "Layer added with id 2.");
     ASSERT_EQ(comp(1).layers.size(), 2u);
@@ -136,27 +161,27 @@ TEST_F(AiApprovalScreen, AllowedRefusedTimedOutAndSwitchedAway) {
     EXPECT_EQ(steps(), before + 1);
     EXPECT_EQ(doc().history.steps.back().label.text(), "AI: Add layer");
     EXPECT_FALSE(question_open());
-    testing::expect_saved_screen(settled(*window), "ai_approval_allowed");
+    testing::expect_saved_screen(shown(), "ai_approval_allowed");
     drive::key(*window, "z", gui::Modifiers{.control = true});
     ASSERT_TRUE(app.run_until([&] { return comp(1).layers.size() == 1; }, 10s)) << "Undo kept the layer";
 
     // Refused with the button, then with Escape.
     auto refused = ask("add_text", parsed(R"({"text":"Hello"})"));
     click(*window, "ai-deny");
-    wait_for(refused);
-    EXPECT_EQ(*refused, ToolResult(bridge::tool_failure(ToolErrorCode::Denied, "The user did not allow this.")));
+    ASSERT_TRUE(answered(refused)) << "no answer to refused";
+    EXPECT_EQ(refused->value(), ToolResult(bridge::tool_failure(ToolErrorCode::Denied, "The user did not allow this.")));
     auto escaped = ask("add_text", parsed(R"({"text":"Hello"})"));
-    drive::key(*window, "Escape");
-    wait_for(escaped);
-    EXPECT_EQ(*escaped, ToolResult(bridge::tool_failure(ToolErrorCode::Denied, "The user did not allow this.")));
+    drive::key(*window, "escape");
+    ASSERT_TRUE(answered(escaped)) << "no answer to escaped";
+    EXPECT_EQ(escaped->value(), ToolResult(bridge::tool_failure(ToolErrorCode::Denied, "The user did not allow this.")));
     EXPECT_EQ(comp(1).layers.size(), 1u);
 
     // Nobody answers: the limit closes the question.
     auto late = ask("set_keyframe", parsed(R"({"layer":1,"property":"opacity","time":1,"value":40})"));
     ASSERT_TRUE(timer);
     timer->resolve(gui::Unit{}, app);
-    wait_for(late);
-    EXPECT_EQ(*late, ToolResult(bridge::tool_failure(ToolErrorCode::Expired,
+    ASSERT_TRUE(answered(late)) << "no answer to late";
+    EXPECT_EQ(late->value(), ToolResult(bridge::tool_failure(ToolErrorCode::Expired,
                                                      "Nobody answered in the app in time, so nothing was changed.")));
     EXPECT_FALSE(question_open());
 
@@ -166,7 +191,7 @@ TEST_F(AiApprovalScreen, AllowedRefusedTimedOutAndSwitchedAway) {
         document::view_comp(e.documents, host, 2);
     }));
     click(*window, "ai-allow-once");
-    wait_for(switched);
+    ASSERT_TRUE(answered(switched)) << "no answer to switched";
     ASSERT_TRUE(switched->value().has_value()) << switched->value().error().message;
     EXPECT_EQ(comp(1).layers.size(), 2u);
     EXPECT_TRUE(comp(2).layers.empty());

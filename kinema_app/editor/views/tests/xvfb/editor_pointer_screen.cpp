@@ -135,13 +135,7 @@ protected:
                                      [&](const render::LayerOutline& o) { return o.layer == l.id; }))
                         return false;
                 }
-                const document::DocumentSession& s = session();
-                const std::uint64_t frame = document::frame_at_time(e.documents, s.playhead);
-                return std::any_of(e.preview_cache.map.begin(), e.preview_cache.map.end(), [&](const auto& entry) {
-                    const document::PreviewFrameKey& key = entry.first;
-                    return key.session == s.session_number && key.content_revision == s.content_revision &&
-                           key.frame == frame;
-                });
+                return testing::playhead_frame_cached(e);
             },
             60s))
             << "the viewer never showed the project's frame";
@@ -151,13 +145,7 @@ protected:
     // the ruler's bar of prepared frames is whole in a picture, however fast they came.
     void wait_for_prefetch() {
         ASSERT_TRUE(app.run_until(
-            [&] {
-                bool done = false;
-                controller::update_editor(app, editor.downgrade(), [&](Editor& e, EditorHost& host) {
-                    done = commands::render_plan(e, host).empty();
-                });
-                return done && !window->dirty();
-            },
+            [&] { return testing::frames_ahead_prepared(app, editor) && !window->dirty(); },
             60s))
             << "the viewer never prepared the frames ahead";
     }

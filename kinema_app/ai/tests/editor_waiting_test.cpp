@@ -12,9 +12,9 @@
 #include "gui/element/div.hpp"
 #include "gui_fixture.hpp"
 #include "shell/main_window.hpp"
-#include "tools/app_tools.hpp"
+#include "ai/editor_tool_host.hpp"
 
-namespace tools {
+namespace ai {
 namespace {
 
 class WaitingForUser : public gui::testing::GuiTest {
@@ -39,7 +39,7 @@ protected:
         frame(w);
     }
 
-    const AppTools tools{};
+    const EditorToolHost tools{};
     std::optional<editor::controller::EditorEntity> editor;
 };
 
@@ -82,4 +82,4 @@ TEST_F(WaitingForUser, AMainWindowThatIsGoneOrHasNoKitRootAnswersFalse) {
 }
 
 }  // namespace
-}  // namespace tools
+}  // namespace ai
