@@ -13,9 +13,9 @@
 namespace ai {
 namespace {
 
-using ::testing::ElementsAre;
 using bridge::ToolKind;
 using bridge::ToolSpec;
+using ::testing::ElementsAre;
 
 TEST(ToolTable, ListsTheEightToolsInOrderWithTheirKinds) {
     struct Row {
@@ -87,7 +87,7 @@ TEST(ToolTable, NamesMatchOnlyWholeAndExact) {
     const struct {
         const char* name;
         bool found;
-    } cases[] = {{"app_status", true}, {"render", true}, {"Render", false}, {" render", false},
+    } cases[] = {{"app_status", true}, {"render", true}, {"Render", false},    {" render", false},
                  {"render ", false},   {"", false},      {"list_layer", false}};
     for (const auto& c : cases) EXPECT_EQ(bridge::find_tool(ASSISTANT_TOOLS, c.name) != nullptr, c.found) << c.name;
 }

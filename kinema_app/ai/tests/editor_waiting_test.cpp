@@ -6,13 +6,13 @@
 #include <chrono>
 #include <optional>
 
+#include "ai/editor_tool_host.hpp"
 #include "editor/controller/editor_entity.hpp"
 #include "fake_host_editor.hpp"
 #include "gui-kit/root.hpp"
 #include "gui/element/div.hpp"
 #include "gui_fixture.hpp"
 #include "shell/main_window.hpp"
-#include "ai/editor_tool_host.hpp"
 
 namespace ai {
 namespace {

@@ -51,7 +51,8 @@ approval::ApprovalRequest approval_request(ChangeDescription texts, const std::s
 // The call's way through its steps; it ends with exactly one answer.
 class CallRun : public std::enable_shared_from_this<CallRun> {
 public:
-    CallRun(PendingCall call, gui::WeakEntity<Session> session) : call_(std::move(call)), session_(std::move(session)) {}
+    CallRun(PendingCall call, gui::WeakEntity<Session> session)
+        : call_(std::move(call)), session_(std::move(session)) {}
 
     void start(gui::App& app) {
         const auto session = session_.upgrade();
@@ -68,7 +69,8 @@ public:
         auto& asks = std::get<CallOutcome::NeedsApproval>(outcome.value);
         const auto live = session_.upgrade();
         if (!live) return finish(failure(ToolErrorCode::Off, kTurnedOff), app);
-        if (spec_->kind == bridge::ToolKind::Edit && gui::App::peek(*live).allowed_for_session == call_.call.connection) {
+        if (spec_->kind == bridge::ToolKind::Edit &&
+            gui::App::peek(*live).allowed_for_session == call_.call.connection) {
             return run_action(std::move(asks.action), app);
         }
         ask(std::move(asks), app);
@@ -88,15 +90,18 @@ private:
             return finish(failure(ToolErrorCode::Off, kTurnedOff), app);
         }
         update_session(session_, app, [&](Session& s, auto&) { s.pending_approval = *pending; });
-        timeout_ = gui::App::peek(*session).approval_timer(app, kApprovalTime)
-                       .then([pending = *pending](gui::App& a) {
-                           approval::answer_approval(pending, ApprovalChoice::TimedOut, a);
-                       }, app);
+        timeout_ = gui::App::peek(*session)
+                       .approval_timer(app, kApprovalTime)
+                       .then([pending = *pending](
+                                 gui::App& a) { approval::answer_approval(pending, ApprovalChoice::TimedOut, a); },
+                             app);
         std::move(choice)
-            .then([self = shared_from_this(), action = std::move(asks.action)](std::optional<ApprovalChoice> chosen,
-                                                                                gui::App& a) mutable {
-                self->chosen(chosen.value_or(ApprovalChoice::Deny), std::move(action), a);
-            }, app)
+            .then(
+                [self = shared_from_this(), action = std::move(asks.action)](std::optional<ApprovalChoice> chosen,
+                                                                             gui::App& a) mutable {
+                    self->chosen(chosen.value_or(ApprovalChoice::Deny), std::move(action), a);
+                },
+                app)
             .detach();
     }
 
@@ -106,16 +111,17 @@ private:
         switch (choice) {
             case ApprovalChoice::AllowForSession:
                 update_session(session_, app, [&](Session& s, auto&) {
-                    s.allowed_for_session = spec_->kind == bridge::ToolKind::Edit
-                                                ? std::optional(call_.call.connection)
-                                                : std::nullopt;
+                    s.allowed_for_session =
+                        spec_->kind == bridge::ToolKind::Edit ? std::optional(call_.call.connection) : std::nullopt;
                 });
                 [[fallthrough]];
             case ApprovalChoice::AllowOnce: return run_action(std::move(action), app);
-            case ApprovalChoice::Deny: return finish(failure(ToolErrorCode::Denied, "The user did not allow this."), app);
+            case ApprovalChoice::Deny:
+                return finish(failure(ToolErrorCode::Denied, "The user did not allow this."), app);
             case ApprovalChoice::TimedOut:
                 return finish(
-                    failure(ToolErrorCode::Expired, "Nobody answered in the app in time, so nothing was changed."), app);
+                    failure(ToolErrorCode::Expired, "Nobody answered in the app in time, so nothing was changed."),
+                    app);
         }
     }
 
@@ -129,9 +135,11 @@ private:
         }
         auto [sender, result] = OneShot<ToolResult>::make(app);
         std::move(result)
-            .then([self = shared_from_this()](std::optional<ToolResult> answer, gui::App& a) {
-                self->finish(answer ? std::move(*answer) : failure(ToolErrorCode::Cancelled, kClosedUnfinished), a);
-            }, app)
+            .then(
+                [self = shared_from_this()](std::optional<ToolResult> answer, gui::App& a) {
+                    self->finish(answer ? std::move(*answer) : failure(ToolErrorCode::Cancelled, kClosedUnfinished), a);
+                },
+                app)
             .detach();
         action(ReplySlot(std::move(sender)), app);
     }

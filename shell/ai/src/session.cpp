@@ -11,13 +11,9 @@ namespace {
 
 constexpr std::string_view kLogTarget = "shell::ai";
 
-void log(platform::log::Level level, const std::string& message) {
-    platform::log::write(level, kLogTarget, message);
-}
+void log(platform::log::Level level, const std::string& message) { platform::log::write(level, kLogTarget, message); }
 
-bridge::ToolResult turned_off() {
-    return bridge::tool_failure(bridge::ToolErrorCode::Off, std::string(kTurnedOff));
-}
+bridge::ToolResult turned_off() { return bridge::tool_failure(bridge::ToolErrorCode::Off, std::string(kTurnedOff)); }
 
 // An event after AI Connect was turned off: a call is answered "off", anything else dropped.
 void answer_late_call(bridge::BridgeEvent& event) {
@@ -51,8 +47,7 @@ AppIdentity app_identity() {
 }
 
 Session::Session(std::shared_ptr<const ToolHost> host, BridgeStarter starter, ApprovalTimer timer)
-    : tool_host(std::move(host)),
-      start_bridge(std::move(starter)),
+    : tool_host(std::move(host)), start_bridge(std::move(starter)),
       approval_timer(timer ? std::move(timer) : app_timer()) {}
 
 Session::~Session() {
@@ -74,7 +69,8 @@ void Session::turn_on(gui::Context<Session>& cx) {
     start_failed = false;
     receiver.on_receive([weak = cx.weak_entity()](bridge::BridgeEvent&& event, gui::App& app) {
         if (auto session = weak.upgrade()) {
-            app.update(*session, [&](Session& s, gui::Context<Session>& scx) { s.on_bridge_event(std::move(event), scx); });
+            app.update(*session,
+                       [&](Session& s, gui::Context<Session>& scx) { s.on_bridge_event(std::move(event), scx); });
         }
     });
     event_task = std::make_shared<EventTask>(std::move(receiver));
@@ -133,9 +129,8 @@ std::optional<gui::Entity<Session>> find_session(gui::App& app) {
 
 gui::Entity<Session> start_session(gui::App& app, std::shared_ptr<const ToolHost> host, BridgeStarter starter,
                                    ApprovalTimer timer) {
-    auto session = app.new_entity<Session>([&](gui::Context<Session>&) {
-        return Session(std::move(host), std::move(starter), std::move(timer));
-    });
+    auto session = app.new_entity<Session>(
+        [&](gui::Context<Session>&) { return Session(std::move(host), std::move(starter), std::move(timer)); });
     app.set_global(SessionHandle{session.downgrade()});
     return session;
 }

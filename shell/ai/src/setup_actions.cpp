@@ -73,7 +73,8 @@ std::vector<AssistantStatusRow> assistant_statuses(Session& session, gui::App& a
     const auto folders = bridge::assistant_config_dirs();
     const auto entry = server_entry();
     if (folders && entry) {
-        for (const AssistantKind kind : kKinds) rows.push_back({kind, bridge::registration_status(kind, *folders, *entry)});
+        for (const AssistantKind kind : kKinds)
+            rows.push_back({kind, bridge::registration_status(kind, *folders, *entry)});
     }
     session.status_cache = {app.now(), rows};
     return rows;
@@ -88,7 +89,8 @@ void run_setup_action(Session& session, gui::Context<Session>& cx, AssistantKind
     }
     const auto done = setup(kind, add);
     if (done) {
-        session.setup_notice = ai_text(add ? AiConnectText::SetUpDone : AiConnectText::RemoveDone, {{"assistant", name}});
+        session.setup_notice =
+            ai_text(add ? AiConnectText::SetUpDone : AiConnectText::RemoveDone, {{"assistant", name}});
     } else {
         platform::log::write(platform::log::Level::Warn, "shell::ai::page",
                              fmt::format("AI Connect setup for {} failed: {}", name, done.error().display()));

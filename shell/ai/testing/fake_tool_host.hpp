@@ -28,7 +28,8 @@ struct FakeHost final : ToolHost {
         ChangeDescription texts{"Change it", {}, {}, std::string("Film"), call.spec->kind == bridge::ToolKind::Edit};
         return {CallOutcome::NeedsApproval{std::move(texts), [this](ReplySlot slot, gui::App&) {
                                                ++actions;
-                                               if (!drop_reply) reply_to_assistant(slot, bridge::ToolOutput{"done", {}, {}});
+                                               if (!drop_reply)
+                                                   reply_to_assistant(slot, bridge::ToolOutput{"done", {}, {}});
                                            }}};
     }
     mutable int prepared = 0;

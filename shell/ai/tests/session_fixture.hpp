@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "captured_log.hpp"
 #include "fake_tool_host.hpp"
 #include "gui-kit/root.hpp"
 #include "gui_fixture.hpp"
-#include "captured_log.hpp"
 #include "shell/ai/session.hpp"
 #include "shell/main_window.hpp"
 #include "test_app.hpp"
@@ -28,7 +28,8 @@ protected:
                        {800, 600}, gui_kit::kit_root);
         app.set_global(MainWindow{window->handle()});
         session.emplace(start_session(
-            app, host, [this](BridgeStart start) -> tl::expected<std::shared_ptr<BridgeServer>, std::string> {
+            app, host,
+            [this](BridgeStart start) -> tl::expected<std::shared_ptr<BridgeServer>, std::string> {
                 if (!start_error.empty()) return tl::unexpected(start_error);
                 events = std::move(start.events);
                 server = std::make_shared<FakeServer>();

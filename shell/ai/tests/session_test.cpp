@@ -34,7 +34,8 @@ TEST_F(SessionTest, AFailedStartIsRememberedUntilAStartSucceeds) {
     set_ai_connect(true, app);
     EXPECT_TRUE(state().start_failed);
     EXPECT_FALSE(ai_connect_is_on(app));
-    EXPECT_EQ(log_messages(), std::vector<std::string>{"AI Connect could not start: another copy of the app is listening"});
+    EXPECT_EQ(log_messages(),
+              std::vector<std::string>{"AI Connect could not start: another copy of the app is listening"});
     start_error.clear();
     set_ai_connect(true, app);
     EXPECT_FALSE(state().start_failed);

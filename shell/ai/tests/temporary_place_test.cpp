@@ -4,8 +4,8 @@
 
 #include <filesystem>
 
-#include "shell/ai/temporary_place.hpp"
 #include "platform/private_folder.hpp"
+#include "shell/ai/temporary_place.hpp"
 
 namespace shell::ai {
 namespace {

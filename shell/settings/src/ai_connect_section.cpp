@@ -53,12 +53,11 @@ gui::AnyElement connect_group(const gui::Entity<ai::Session>& entity, const ai::
                                                   [](bool on, gui::App& a) { ai::set_ai_connect(on, a); })));
     rows.push_back(settings_row(app, state_line(session), std::nullopt, no_control()));
     if (session.server && session.allowed_for_session) {
-        rows.push_back(settings_row(
-            app, ai_text(AiConnectText::PermissionSession), std::nullopt,
-            gui::AnyElement(Button("ai-ask-again", ai_text(AiConnectText::AskEveryTime))
-                                .on_click(ui::handler([entity](gui::Window&, gui::App& a) {
-                                    ai::ask_every_time(entity, a);
-                                })))));
+        rows.push_back(settings_row(app, ai_text(AiConnectText::PermissionSession), std::nullopt,
+                                    gui::AnyElement(Button("ai-ask-again", ai_text(AiConnectText::AskEveryTime))
+                                                        .on_click(ui::handler([entity](gui::Window&, gui::App& a) {
+                                                            ai::ask_every_time(entity, a);
+                                                        })))));
     }
     return settings_group(app, "ai-connect", std::move(rows));
 }
@@ -66,14 +65,13 @@ gui::AnyElement connect_group(const gui::Entity<ai::Session>& entity, const ai::
 gui::AnyElement setup_button(const gui::Entity<ai::Session>& entity, AssistantKind kind, AiConnectText label, bool add,
                              bool emphasised) {
     const char* word = kind == AssistantKind::ClaudeDesktop ? "claude" : "codex";
-    return gui::AnyElement(
-        Button(std::string("ai-setup-") + word + (add ? "-true" : "-false"), ai_text(label))
-            .variant(emphasised ? ButtonVariant::Primary : ButtonVariant::Secondary)
-            .on_click(ui::handler([entity, kind, add](gui::Window&, gui::App& a) {
-                a.update(entity, [&](ai::Session& s, gui::Context<ai::Session>& cx) {
-                    ai::run_setup_action(s, cx, kind, add);
-                });
-            })));
+    return gui::AnyElement(Button(std::string("ai-setup-") + word + (add ? "-true" : "-false"), ai_text(label))
+                               .variant(emphasised ? ButtonVariant::Primary : ButtonVariant::Secondary)
+                               .on_click(ui::handler([entity, kind, add](gui::Window&, gui::App& a) {
+                                   a.update(entity, [&](ai::Session& s, gui::Context<ai::Session>& cx) {
+                                       ai::run_setup_action(s, cx, kind, add);
+                                   });
+                               })));
 }
 
 AiConnectText status_text(RegistrationStatus::Value status) {
@@ -124,12 +122,12 @@ gui::AnyElement assistants_group(const gui::Entity<ai::Session>& entity, const s
 
 gui::AnyElement copy_group(const gui::Entity<ai::Session>& entity, gui::App& app) {
     std::vector<gui::AnyElement> rows;
-    rows.push_back(settings_row(app, ai_text(AiConnectText::OtherAssistants), ai_text(AiConnectText::OtherAssistantsNote),
-                                gui::AnyElement(Button("ai-copy-settings", ai_text(AiConnectText::CopySettings))
-                                                    .icon("copy")
-                                                    .on_click(ui::handler([entity](gui::Window&, gui::App& a) {
-                                                        ai::copy_setup_text(entity, a);
-                                                    })))));
+    rows.push_back(settings_row(
+        app, ai_text(AiConnectText::OtherAssistants), ai_text(AiConnectText::OtherAssistantsNote),
+        gui::AnyElement(
+            Button("ai-copy-settings", ai_text(AiConnectText::CopySettings))
+                .icon("copy")
+                .on_click(ui::handler([entity](gui::Window&, gui::App& a) { ai::copy_setup_text(entity, a); })))));
     return settings_group(app, "ai-other", std::move(rows));
 }
 

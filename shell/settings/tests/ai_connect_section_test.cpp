@@ -25,11 +25,12 @@ using StringList = std::vector<std::string>;
 class AiConnectSection : public SectionTest {
 protected:
     AiConnectSection() {
-        session.emplace(ai::start_session(app, std::make_shared<ai::testing::FakeHost>(),
-                                          [this](ai::BridgeStart) -> tl::expected<std::shared_ptr<ai::BridgeServer>, std::string> {
-                                              if (fail_start) return tl::unexpected(std::string("no data folder"));
-                                              return std::make_shared<ai::testing::FakeServer>();
-                                          }));
+        session.emplace(
+            ai::start_session(app, std::make_shared<ai::testing::FakeHost>(),
+                              [this](ai::BridgeStart) -> tl::expected<std::shared_ptr<ai::BridgeServer>, std::string> {
+                                  if (fail_start) return tl::unexpected(std::string("no data folder"));
+                                  return std::make_shared<ai::testing::FakeServer>();
+                              }));
     }
 
     gui::Window& page() {
@@ -42,7 +43,9 @@ protected:
             cx.notify();
         });
     }
-    StringList texts(gui::Window& w, std::string_view group) { return texts_in(w, std::string("settings-group:") + std::string(group)); }
+    StringList texts(gui::Window& w, std::string_view group) {
+        return texts_in(w, std::string("settings-group:") + std::string(group));
+    }
     bool shows(gui::Window& w, std::string_view id) { return w.find(id) != nullptr; }
 
     const platform::PrivateFolder home = platform::PrivateFolder::create("ai-connect-home").value();

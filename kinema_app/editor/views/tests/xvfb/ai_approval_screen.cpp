@@ -169,11 +169,13 @@ TEST_F(AiApprovalScreen, AllowedRefusedTimedOutAndSwitchedAway) {
     auto refused = ask("add_text", parsed(R"({"text":"Hello"})"));
     click(*window, "ai-deny");
     ASSERT_TRUE(answered(refused)) << "no answer to refused";
-    EXPECT_EQ(refused->value(), ToolResult(bridge::tool_failure(ToolErrorCode::Denied, "The user did not allow this.")));
+    EXPECT_EQ(refused->value(),
+              ToolResult(bridge::tool_failure(ToolErrorCode::Denied, "The user did not allow this.")));
     auto escaped = ask("add_text", parsed(R"({"text":"Hello"})"));
     drive::key(*window, "escape");
     ASSERT_TRUE(answered(escaped)) << "no answer to escaped";
-    EXPECT_EQ(escaped->value(), ToolResult(bridge::tool_failure(ToolErrorCode::Denied, "The user did not allow this.")));
+    EXPECT_EQ(escaped->value(),
+              ToolResult(bridge::tool_failure(ToolErrorCode::Denied, "The user did not allow this.")));
     EXPECT_EQ(comp(1).layers.size(), 1u);
 
     // Nobody answers: the limit closes the question.
@@ -181,15 +183,15 @@ TEST_F(AiApprovalScreen, AllowedRefusedTimedOutAndSwitchedAway) {
     ASSERT_TRUE(timer);
     timer->resolve(gui::Unit{}, app);
     ASSERT_TRUE(answered(late)) << "no answer to late";
-    EXPECT_EQ(late->value(), ToolResult(bridge::tool_failure(ToolErrorCode::Expired,
-                                                     "Nobody answered in the app in time, so nothing was changed.")));
+    EXPECT_EQ(late->value(),
+              ToolResult(bridge::tool_failure(ToolErrorCode::Expired,
+                                              "Nobody answered in the app in time, so nothing was changed.")));
     EXPECT_FALSE(question_open());
 
     // The user looks at another composition before answering: the call's own one is edited.
     auto switched = ask("add_layer", parsed(R"({"kind":"null"})"));
-    ASSERT_TRUE(controller::update_editor(app, editor.downgrade(), [](Editor& e, EditorHost& host) {
-        document::view_comp(e.documents, host, 2);
-    }));
+    ASSERT_TRUE(controller::update_editor(
+        app, editor.downgrade(), [](Editor& e, EditorHost& host) { document::view_comp(e.documents, host, 2); }));
     click(*window, "ai-allow-once");
     ASSERT_TRUE(answered(switched)) << "no answer to switched";
     ASSERT_TRUE(switched->value().has_value()) << switched->value().error().message;

@@ -144,9 +144,7 @@ protected:
     // Waits until every frame the viewer prepares ahead of the playhead is stored, so that
     // the ruler's bar of prepared frames is whole in a picture, however fast they came.
     void wait_for_prefetch() {
-        ASSERT_TRUE(app.run_until(
-            [&] { return testing::frames_ahead_prepared(app, editor) && !window->dirty(); },
-            60s))
+        ASSERT_TRUE(app.run_until([&] { return testing::frames_ahead_prepared(app, editor) && !window->dirty(); }, 60s))
             << "the viewer never prepared the frames ahead";
     }
 

@@ -29,7 +29,8 @@ private:
         std::optional<ResultSender> sender;
         ~Holder() {
             if (sender) {
-                sender->try_send(bridge::tool_failure(bridge::ToolErrorCode::Cancelled, std::string(kClosedUnfinished)));
+                sender->try_send(
+                    bridge::tool_failure(bridge::ToolErrorCode::Cancelled, std::string(kClosedUnfinished)));
             }
         }
     };
