@@ -27,6 +27,7 @@
 #include "platform/json.hpp"
 #include "shell/ai/session.hpp"
 #include "shell/main_window.hpp"
+#include "shell/settings/settings_window.hpp"
 #include "startup/preferences/editor_preference_store.hpp"
 
 namespace editor::views {
@@ -119,6 +120,12 @@ protected:
     }
     bool question_open() { return window->find("ai-allow-once") != nullptr; }
 
+    // The assistants' folders and the temporary folder lie in the private data folder, so the
+    // AI Connect page shows the same wherever the program runs.
+    platform::testing::ScopedEnv home{"HOME", folder.path().c_str()};
+    platform::testing::ScopedEnv config_home{"XDG_CONFIG_HOME", (folder.path() / "config").c_str()};
+    platform::testing::ScopedEnv codex_home{"CODEX_HOME", (folder.path() / "codex").c_str()};
+    platform::testing::ScopedEnv tmpdir{"TMPDIR", folder.path().c_str()};
     gui::Window* window = nullptr;
     std::optional<gui::Entity<::shell::ai::Session>> session;
     std::function<void(bridge::BridgeEvent)> events;
@@ -198,6 +205,15 @@ TEST_F(AiApprovalScreen, AllowedRefusedTimedOutAndSwitchedAway) {
     EXPECT_EQ(comp(1).layers.size(), 2u);
     EXPECT_TRUE(comp(2).layers.empty());
     EXPECT_EQ(steps(), before + 1);  // the undone step was replaced by this one
+
+    // The Settings window's AI Connect page shows the connected assistant.
+    ::shell::settings::open_settings_page({::shell::SettingsPage::Kind::AiConnect}, app);
+    const auto* settings = app.try_global<::shell::settings::SettingsWindow>();
+    ASSERT_NE(settings, nullptr);
+    gui::Window* page = app.window(settings->window);
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(app.run_until([&] { return page->find("ai-connect-session") != nullptr && !page->dirty(); }, 10s));
+    testing::expect_golden_screen(settled(*page), "ai_connect_page");
 }
 
 }  // namespace
