@@ -1,5 +1,7 @@
 // One frame of the Settings window at 760 by 540, built, laid out and painted, on each of
-// its pages that the shell draws itself: General, Appearance, On-device models and About.
+// its pages that the shell draws itself: General, Appearance, AI Connect (on, with an
+// assistant connected; the assistants' files are read at most every three seconds),
+// On-device models and About.
 // Each is timed against the empty frame of a window of the same size (x_empty_frame is our
 // time over its time); "allocs_per_frame" counts the heap allocations of one Settings frame.
 // Run as `taskset -c 0 ...` for one core.
@@ -14,10 +16,12 @@
 #include "bench_reference.hpp"
 #include "counting_store.hpp"
 #include "event_driver.hpp"
+#include "fake_tool_host.hpp"
 #include "fake_content.hpp"
 #include "gui-kit/root.hpp"
 #include "gui/element/div.hpp"
 #include "gui/window/window.hpp"
+#include "shell/ai/session.hpp"
 #include "shell/host.hpp"
 #include "shell/ml/models_folder.hpp"
 #include "shell/settings/settings_window.hpp"
@@ -47,6 +51,7 @@ struct Setup {
     App app{(testing::use_offscreen_platform(), make_platform())};
     shell::home::testing::FakeContent content;
     std::shared_ptr<int> saves = std::make_shared<int>(0);
+    std::optional<Entity<shell::ai::Session>> session;
     Window* settings = nullptr;
     Window* empty = nullptr;
 
@@ -59,6 +64,13 @@ struct Setup {
         app.set_global(
             shell::PreferencesGlobal{std::make_shared<shell::testing::CountingStore>(shell::ShellPrefs{}, saves)});
         shell::ml::models_state(app).wanted = {"people", "subject"};
+        session.emplace(shell::ai::start_session(
+            app, std::make_shared<shell::ai::testing::FakeHost>(),
+            [](shell::ai::BridgeStart) -> tl::expected<std::shared_ptr<shell::ai::BridgeServer>, std::string> {
+                return std::make_shared<shell::ai::testing::FakeServer>();
+            }));
+        shell::ai::set_ai_connect(true, app);
+        app.update(*session, [](shell::ai::Session& s, Context<shell::ai::Session>&) { s.clients = {{1, "Claude"}}; });
         shell::settings::open_settings_page({page}, app);
         settings = app.window(app.try_global<shell::settings::SettingsWindow>()->window);
         WindowOptions options;
@@ -101,6 +113,11 @@ BENCHMARK(BM_SettingsGeneral)->UseManualTime()->Unit(benchmark::kMillisecond)->M
 
 void BM_SettingsAppearance(benchmark::State& state) { run(state, SettingsPage::Kind::Appearance, "appearance-2"); }
 BENCHMARK(BM_SettingsAppearance)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+void BM_SettingsAiConnect(benchmark::State& state) {
+    run(state, SettingsPage::Kind::AiConnect, "ai-copy-settings");
+}
+BENCHMARK(BM_SettingsAiConnect)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 void BM_SettingsModels(benchmark::State& state) { run(state, SettingsPage::Kind::Models, "settings-Models"); }
 BENCHMARK(BM_SettingsModels)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
