@@ -58,13 +58,13 @@ public:
         const auto session = session_.upgrade();
         if (!session) return finish(failure(ToolErrorCode::Off, kTurnedOff), app);
         host_ = gui::App::peek(*session).tool_host;
-        spec_ = bridge::find_tool(host_->tools(), call_.tool);
+        spec_ = bridge::find_tool(host_->tools(), call_.call.tool);
         if (spec_ == nullptr) return finish(failure(ToolErrorCode::UnknownTool, "There is no tool of that name."), app);
         if (spec_->kind != bridge::ToolKind::Read) {
             if (auto busy = check_app_free(*host_, app)) return finish(tl::unexpected(std::move(*busy)), app);
         }
         update_session(session_, app, [&](Session& s, auto&) { s.activity = std::string(spec_->title); });
-        CallOutcome outcome = host_->prepare_call(ToolCall{call_.args, call_.client, spec_}, app);
+        CallOutcome outcome = host_->prepare_call(ToolCall{std::move(call_.call.args), call_.call.client, spec_}, app);
         if (auto* done = std::get_if<CallOutcome::Done>(&outcome.value)) return finish(std::move(done->result), app);
         auto& asks = std::get<CallOutcome::NeedsApproval>(outcome.value);
         const auto live = session_.upgrade();
@@ -82,7 +82,7 @@ private:
         if (!window || app.window(*window) == nullptr) return finish(failure(ToolErrorCode::Busy, kNoWindowToAsk), app);
         auto [sender, choice] = OneShot<ApprovalChoice>::make(app);
         auto pending = approval::open_approval_view(
-            *window, approval_request(std::move(asks.texts), call_.client, spec_->kind, std::move(sender)), app);
+            *window, approval_request(std::move(asks.texts), call_.call.client, spec_->kind, std::move(sender)), app);
         if (!pending) return finish(failure(ToolErrorCode::Busy, kNoWindowToAsk), app);
         const auto session = session_.upgrade();
         if (!session) {
@@ -147,10 +147,10 @@ private:
     void finish(ToolResult result, gui::App& app) {
         if (result) {
             platform::log::write(platform::log::Level::Info, "shell::ai",
-                                 fmt::format("AI Connect: {} ran {}", call_.client, call_.tool));
+                                 fmt::format("AI Connect: {} ran {}", call_.call.client, call_.call.tool));
         } else {
             platform::log::write(platform::log::Level::Info, "shell::ai",
-                                 fmt::format("AI Connect: {} asked for {}: {}", call_.client, call_.tool,
+                                 fmt::format("AI Connect: {} asked for {}: {}", call_.call.client, call_.call.tool,
                                              bridge::code_log_name(result.error().code)));
         }
         call_.answer(std::move(result));

@@ -76,7 +76,7 @@ std::vector<AssistantStatusRow> assistant_statuses(Session& session, gui::App& a
         for (const AssistantKind kind : kKinds)
             rows.push_back({kind, bridge::registration_status(kind, *folders, *entry)});
     }
-    session.status_cache = {app.now(), rows};
+    session.status_cache = {app.now(), rows, runs_from_temporary_place()};
     return rows;
 }
 

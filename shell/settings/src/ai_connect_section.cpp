@@ -108,9 +108,12 @@ gui::AnyElement assistant_row(const gui::Entity<ai::Session>& entity, const ai::
 
 gui::AnyElement assistants_group(const gui::Entity<ai::Session>& entity, const std::optional<std::string>& notice,
                                  gui::App& app) {
-    const bool refused = ai::runs_from_temporary_place();
     std::vector<ai::AssistantStatusRow> statuses;
-    app.update(entity, [&](ai::Session& s, gui::Context<ai::Session>&) { statuses = ai::assistant_statuses(s, app); });
+    bool refused = false;
+    app.update(entity, [&](ai::Session& s, gui::Context<ai::Session>&) {
+        statuses = ai::assistant_statuses(s, app);
+        refused = s.status_cache.temporary_place;
+    });
     std::vector<gui::AnyElement> rows;
     rows.push_back(settings_row(app, ai_text(AiConnectText::AssistantsHeading), ai_text(AiConnectText::AssistantsNote),
                                 no_control()));

@@ -72,13 +72,12 @@ struct AssistantStatusRow {
 struct StatusCache {
     gui::App::Clock::time_point read_at;
     std::optional<std::vector<AssistantStatusRow>> rows;
+    bool temporary_place = false;  // setting up is refused: the program runs from a temporary place
 };
 
-// One queued call; answering it consumes it.
+// One queued call (its tool, arguments and client name are the call's); answering it
+// consumes it.
 struct PendingCall {
-    std::string tool;
-    platform::json::Value args;
-    std::string client;
     bridge::AssistantCall call;
 
     void answer(bridge::ToolResult result) {

@@ -25,7 +25,9 @@ bool runs_from_temporary_place();
 std::string assistant_name(bridge::AssistantKind kind);
 
 // One row per assistant in kind order, or none without a home folder or executable path;
-// inside an update of the session, which it does not notify.
+// inside an update of the session, which it does not notify. The statuses and
+// `runs_from_temporary_place` are read again after three seconds, and kept meanwhile in
+// the session's cache.
 std::vector<AssistantStatusRow> assistant_statuses(Session& session, gui::App& app);
 
 // Sets the program up in the assistant's files (`add`) or removes it from them, and leaves
