@@ -27,7 +27,72 @@ constexpr std::string_view kServersKey = "mcp_servers";
 // A text that the layout scanner cannot follow, or an edit that would not read back.
 constexpr std::string_view kNotEditable = "the settings could not be edited safely";
 
+// The most key segments joined by dots: the parser nests a table per segment and frees
+// them recursively, so a longer chain could run the stack out.
+constexpr std::size_t kMostKeySegments = 128;
+
+bool is_bare_key_char(char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' || c == '-';
+}
+
+// Where the string opening at `at` (a quote) ends, past its closing quote; the text's end when
+// it does not close.
+std::size_t string_end(std::string_view text, std::size_t at) {
+    const char quote = text[at];
+    const bool multiline = text.substr(at, 3) == std::string(3, quote);
+    const std::string_view close = multiline ? text.substr(at, 3) : text.substr(at, 1);
+    for (std::size_t i = at + close.size(); i < text.size(); ++i) {
+        if (quote == '"' && text[i] == '\\') {
+            ++i;
+        } else if (!multiline && text[i] == '\n') {
+            return i;
+        } else if (text.substr(i, close.size()) == close) {
+            return i + close.size();
+        }
+    }
+    return text.size();
+}
+
+// The longest chain of key segments (bare words or strings) joined by dots in the text,
+// found without parsing it.
+std::size_t longest_dotted_chain(std::string_view text) {
+    std::size_t longest = 0, chain = 0;
+    bool after_segment = false, after_dot = false;
+    const auto segment = [&] {
+        chain = after_dot ? chain + 1 : 1;
+        longest = std::max(longest, chain);
+        after_segment = true;
+        after_dot = false;
+    };
+    for (std::size_t i = 0; i < text.size();) {
+        const char c = text[i];
+        if (c == '"' || c == '\'') {
+            i = string_end(text, i);
+            segment();
+        } else if (is_bare_key_char(c)) {
+            while (i < text.size() && is_bare_key_char(text[i])) ++i;
+            segment();
+        } else if (c == ' ' || c == '\t') {
+            ++i;
+        } else if (c == '.' && after_segment) {
+            after_segment = false;
+            after_dot = true;
+            ++i;
+        } else {
+            if (c == '#') i = std::min(text.find('\n', i), text.size());
+            after_segment = after_dot = false;
+            chain = 0;
+            ++i;
+        }
+    }
+    return longest;
+}
+
 tl::expected<toml::table, std::string> parse_settings(std::string_view text) {
+    if (longest_dotted_chain(text) > kMostKeySegments) {
+        return tl::unexpected("not valid TOML settings (keys nested deeper than " + std::to_string(kMostKeySegments) +
+                              " levels)");
+    }
     try {
         return toml::parse(text);
     } catch (const toml::parse_error& error) {
@@ -41,10 +106,14 @@ bool starts_with(const KeyPath& path, const KeyPath& prefix) {
     return path.size() >= prefix.size() && std::equal(prefix.begin(), prefix.end(), path.begin());
 }
 
-KeyPath joined(const KeyPath& table, const KeyPath& key) {
-    KeyPath path = table;
-    path.insert(path.end(), key.begin(), key.end());
-    return path;
+// Whether `table` followed by `key` starts with `prefix`, without joining them.
+bool joined_starts_with(const KeyPath& table, const KeyPath& key, const KeyPath& prefix) {
+    if (table.size() + key.size() < prefix.size()) return false;
+    for (std::size_t i = 0; i < prefix.size(); ++i) {
+        const std::string& part = i < table.size() ? table[i] : key[i - table.size()];
+        if (part != prefix[i]) return false;
+    }
+    return true;
 }
 
 bool is_header(const Statement& s) { return s.kind == Statement::Kind::Table || s.kind == Statement::Kind::ArrayTable; }
@@ -149,7 +218,7 @@ std::vector<Cut> table_cuts(std::string_view text, const Layout& layout, std::st
                 after_servers = section_end(statements, i);
                 servers_seen = true;
             }
-        } else if (s.kind == Statement::Kind::KeyValue && !in_entry && starts_with(joined(table, s.key), entry_key)) {
+        } else if (s.kind == Statement::Kind::KeyValue && !in_entry && joined_starts_with(table, s.key, entry_key)) {
             cuts.push_back({s.lines, {}});
         }
     }

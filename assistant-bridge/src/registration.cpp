@@ -26,8 +26,9 @@ std::optional<fs::path> absolute_variable(const char* name) {
     return fs::path(value);
 }
 
+// $HOME when it is an absolute path, else the user database's.
 std::optional<fs::path> home_folder() {
-    if (const char* home = std::getenv("HOME"); home && home[0] != '\0') return fs::path(home);
+    if (std::optional<fs::path> home = absolute_variable("HOME")) return home;
     const passwd* user = ::getpwuid(::getuid());
     if (!user || !user->pw_dir || user->pw_dir[0] == '\0') return std::nullopt;
     return fs::path(user->pw_dir);

@@ -143,6 +143,18 @@ TEST(CodexEdit, RefusesWhatItCannotEdit) {
     }
 }
 
+TEST(CodexEdit, RefusesKeysNestedTooDeepBeforeParsing) {
+    std::string chain = "a";
+    for (int i = 0; i < 200000; ++i) chain += ".a";
+    const std::string deep = "(keys nested deeper than 128 levels)";
+    for (const std::string& present : {"[" + chain + "]\n", chain + " = 1\n", "x = { " + chain + " = 1 }\n"}) {
+        EXPECT_THAT(edit_codex_config(present, kEntry.name, &kEntry), FailsWith(HasSubstr(deep)));
+    }
+    // Numbers, dates and quoted text are no key chains.
+    const std::string ordinary = "model = \"o3.1.2.3\"\nlevels = [1.5, 2.5, 3.5]\nwhen = 1979-05-27T07:32:00.999\n";
+    EXPECT_TRUE(edit_codex_config(ordinary, kEntry.name, &kEntry));
+}
+
 constexpr const char* kClaudeNew =
     "{\n"
     "  \"mcpServers\": {\n"

@@ -74,6 +74,19 @@ void Root::take_focus(Window& window) {
     window.focus(layer_focus_);
 }
 
+bool Root::keep_tab_inside(const KeyDownEvent& e, Window& window, Context<Root>& cx) {
+    const Modifiers& m = e.keystroke.modifiers;
+    if (e.keystroke.key != "tab" || m.control || m.alt || m.platform) return false;
+    cx.app().stop_propagation();
+    // Bounded: a layer without stops of its own keeps none of them.
+    constexpr int kMostStops = 256;
+    for (int i = 0; i < kMostStops; ++i) {
+        m.shift ? window.focus_prev() : window.focus_next();
+        if (window.contains_focus(layer_focus_.id())) break;
+    }
+    return true;
+}
+
 void Root::give_focus_back(Window& window) {
     if (restore_.empty()) return;
     const auto back = restore_.back();
@@ -165,6 +178,7 @@ AnyElement Root::render(Window& window, Context<Root>& cx) {
             case Placement::Bottom: panel.left(0).right(0).bottom(0).h(s.size).border_t(1); break;
         }
         panel.on_key_down(cx.listener<KeyDownEvent>([](Root& r, const KeyDownEvent& e, Window& w, Context<Root>& c) {
+            if (r.keep_tab_inside(e, w, c)) return;
             if (e.keystroke.key != "escape") return;
             c.app().stop_propagation();
             r.close_sheet(w, c);
@@ -204,6 +218,7 @@ AnyElement Root::render(Window& window, Context<Root>& cx) {
         if (top) {
             panel.track_focus(layer_focus_)
                 .on_key_down(cx.listener<KeyDownEvent>([](Root& r, const KeyDownEvent& e, Window& w, Context<Root>& c) {
+                    if (r.keep_tab_inside(e, w, c)) return;
                     if (e.keystroke.key != "escape") return;
                     c.app().stop_propagation();
                     r.close_dialog(w, c);

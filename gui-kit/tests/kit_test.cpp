@@ -314,6 +314,31 @@ TEST_F(KitTest, DialogsTakeFocusAndEscapeClosesThem) {
     EXPECT_EQ(w.find("sheet"), nullptr);
 }
 
+TEST_F(KitTest, TabStaysAmongTheOpenDialogsOwnControls) {
+    int behind = 0, inside = 0;
+    Window& w = open_kit([&](Window&, Context<gui::testing::Sketch>&) -> AnyElement {
+        return div().p(20).child(
+            gui_kit::Button("behind").label("Behind").on_click([&](const ClickEvent&, Window&, App&) { ++behind; }));
+    });
+    gui_kit::Dialog d;
+    d.content = [&](Window&, App&) -> AnyElement {
+        return div()
+            .flex_row()
+            .child(gui_kit::Button("one").label("One").on_click([&](const ClickEvent&, Window&, App&) { ++inside; }))
+            .child(gui_kit::Button("two").label("Two").on_click([&](const ClickEvent&, Window&, App&) { ++inside; }));
+    };
+    gui_kit::open_dialog(w, app, std::move(d));
+    frame(w);
+    for (const bool back : {false, false, false, true, true}) {
+        drive::key(w, "tab", Modifiers{.shift = back});
+        frame(w);
+        drive::key(w, "enter");
+        frame(w);
+    }
+    EXPECT_EQ(behind, 0);
+    EXPECT_EQ(inside, 5);
+}
+
 TEST_F(KitTest, AnUntitledDialogAtItsOwnInsetKeepsOpenOnAPressBesideIt) {
     Window& w = open_kit([&](Window&, Context<gui::testing::Sketch>&) -> AnyElement { return div().size_full(); });
     gui_kit::Dialog d;

@@ -1,8 +1,9 @@
 #pragma once
 // The root view of a kit window: it draws the window's own view and, above it, the window's
 // dialog and sheet layer and its notifications. A dialog or sheet takes keyboard focus while
-// open (Escape closes it) and gives it back when it closes; notifications stack at the top
-// right and hide after a few seconds unless told to stay.
+// open (Escape closes it, Tab stays among its own controls) and gives it back when it
+// closes; notifications stack at the top right and hide after a few seconds unless told to
+// stay.
 
 #include <chrono>
 #include <cstdint>
@@ -70,6 +71,8 @@ public:
 
 private:
     void take_focus(gui::Window& window);
+    // Tab and Shift+Tab move among the open layer's own stops only; true when the key was one.
+    bool keep_tab_inside(const gui::KeyDownEvent& e, gui::Window& window, gui::Context<Root>& cx);
     void give_focus_back(gui::Window& window);
 
     gui::AnyView view_;

@@ -24,7 +24,6 @@ DocumentSnapshot take_snapshot(const editor::Editor& editor) {
     DocumentSnapshot snapshot;
     const document::DocumentSession* session = document::current_session(editor.documents);
     if (!session) return snapshot;
-    snapshot.has_document = true;
     snapshot.document_id = session->session_number;
     snapshot.document_name = session->name;
     snapshot.project = document::current_state(*session);

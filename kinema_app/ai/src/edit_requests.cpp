@@ -18,6 +18,7 @@
 #include "model/ui_strings.hpp"
 #include "platform/placeholders.hpp"
 #include "platform/utf8.hpp"
+#include "platform/white_space.hpp"
 
 namespace ai {
 
@@ -58,7 +59,7 @@ std::string summary(UiRow row, std::initializer_list<platform::Placeholder> pair
     return platform::fill_placeholders(model::ui_text(row), pairs);
 }
 
-bool blank(std::string_view text) { return text.find_first_not_of(" \t\n\r\f\v") == std::string_view::npos; }
+bool blank(std::string_view text) { return platform::trim_white_space(text).empty(); }
 
 // The text up to its first line feed, without a carriage return before it.
 std::string_view first_line(std::string_view text) {
@@ -202,7 +203,8 @@ Checked<EditRequest> check_set_keyframe(const KeyArgs& args, const DocumentSnaps
     const Checked<animation::Interp> ease = ease_of(args.ease);
     if (!ease) return tl::unexpected(ease.error());
     const std::string at = fmt::format("{:.2f}", *time);
-    std::string shown = summary(UiRow::SetPropertyAt, {{"prop", args.property}, {"name", (*layer)->name}, {"at", at}});
+    // The layer's name goes in last: braces in it stay as they are.
+    std::string shown = summary(UiRow::SetPropertyAt, {{"prop", args.property}, {"at", at}, {"name", (*layer)->name}});
     return request(std::move(shown), snapshot,
                    commands::SetKeyframeArguments{args.layer, std::string(target->path), target->kind, *time,
                                                   std::move(*value), *ease});
@@ -227,14 +229,14 @@ Checked<EditRequest> check_apply_preset(const PresetArgs& args, const DocumentSn
     return request(std::move(shown), snapshot, commands::ApplyPresetArguments{args.layer, preset, *start, seconds});
 }
 
-Checked<EditRequest> check_render(const RenderArgs& args, const DocumentSnapshot& snapshot) {
+Checked<EditRequest> check_render(const RenderArgs& args, const DocumentSnapshot& snapshot,
+                                  std::span<const media_core::VideoCodec> codecs) {
     if (Checked<const model::Composition*> comp = comp_in_view(snapshot); !comp) return tl::unexpected(comp.error());
     const std::string word = args.format.value_or("h264");
     if (word == "png") return refused("PNG sequences are rendered from the app's Export dialog.");
     const std::optional<RenderFormat> format = render_format_from_name(word);
     if (!format) return tl::unexpected(commands::unknown_format_message());
-    if (!render_format_encodable(*format, media_core::available_video_codecs()))
-        return refused("This computer has no encoder for that format.");
+    if (!render_format_encodable(*format, codecs)) return refused("This computer has no encoder for that format.");
     EditRequest made = request(summary(UiRow::AiRender, {{"format", render_format_label(*format)}}), snapshot,
                                commands::RenderArguments{*format, args.whole});
     made.texts.undo_note = false;

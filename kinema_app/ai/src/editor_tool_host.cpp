@@ -15,9 +15,7 @@ namespace ai {
 bool editor_waiting_for_user(gui::App& app) {
     if (!editor::controller::find_editor(app)) return false;
     gui::Window* window = shell::find_main_window(app);
-    if (window == nullptr) return false;
-    const std::optional<gui::Entity<gui_kit::Root>> root = gui_kit::Root::of(*window);
-    return root && app.read(*root).dialogs() > 0;
+    return window != nullptr && gui_kit::has_open_dialog(*window, app);
 }
 
 std::span<const bridge::ToolSpec> EditorToolHost::tools() const { return ASSISTANT_TOOLS; }

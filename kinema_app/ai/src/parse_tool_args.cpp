@@ -121,6 +121,7 @@ ArgsError unknown_field(std::string_view key, std::span<const ArgField> fields) 
 }
 
 ArgsError missing_field(std::string_view key) { return invalid("missing field " + quoted(key)); }
+ArgsError duplicate_field(std::string_view key) { return invalid("duplicate field " + quoted(key)); }
 
 ArgsResult read_arg(std::uint64_t& to, const Value& value) {
     if (value.type() == Value::Type::Signed && value.get<std::int64_t>() < 0)

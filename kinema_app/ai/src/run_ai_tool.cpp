@@ -8,6 +8,7 @@
 #include "ai/parse_tool_args.hpp"
 #include "ai/read_tools.hpp"
 #include "ai/tool_action.hpp"
+#include "media-core/movie_settings.hpp"
 
 namespace ai {
 
@@ -38,9 +39,8 @@ struct CallContext {
     }
 
     // The change `check(record, snapshot)` answers, waiting for the user.
-    template <class R>
-    CallOutcome edit(const platform::json::Value& args,
-                     Checked<EditRequest> (*check)(const R&, const DocumentSnapshot&)) const {
+    template <class R, class Check>
+    CallOutcome edit(const platform::json::Value& args, Check check) const {
         return with_args<R>(args, [&](const R& record) {
             Checked<EditRequest> request = check(record, snapshot);
             if (!request) return done(tl::unexpected(std::move(request.error())));
@@ -73,7 +73,11 @@ CallOutcome run_ai_tool(shell::ai::ToolCall call, gui::App& app) {
     if (name == "add_text") return context.edit<AddTextArgs>(args, &check_add_text);
     if (name == "set_keyframe") return context.edit<KeyArgs>(args, &check_set_keyframe);
     if (name == "apply_preset") return context.edit<PresetArgs>(args, &check_apply_preset);
-    if (name == "render") return context.edit<RenderArgs>(args, &check_render);
+    if (name == "render") {
+        return context.edit<RenderArgs>(args, [](const RenderArgs& a, const DocumentSnapshot& s) {
+            return check_render(a, s, media_core::available_video_codecs());
+        });
+    }
     return done(bridge::tool_failure(bridge::ToolErrorCode::UnknownTool, "This app has no such tool."));
 }
 

@@ -30,7 +30,6 @@ using editor::testing::solid_layer;
 DocumentSnapshot snapshot_of(model::Composition c) {
     auto project = std::make_shared<const model::Project>(editor::testing::project_of({std::move(c)}));
     DocumentSnapshot s;
-    s.has_document = true;
     s.document_id = 3;
     s.document_name = "Film.kinema";
     s.comp = &project->comps[0];
@@ -63,6 +62,10 @@ const T& payload(const Checked<EditRequest>& request) {
 
 const DocumentSnapshot kFilm = snapshot_of(film());
 
+using media_core::VideoCodec;
+const std::vector<VideoCodec> kAllCodecs{VideoCodec::H264, VideoCodec::Hevc, VideoCodec::HevcWithAlpha,
+                                         VideoCodec::ProRes422, VideoCodec::ProRes4444};
+
 TEST(EditRequests, RefusalsTellTheAssistantWhatToFix) {
     const struct {
         const char* name;
@@ -77,6 +80,7 @@ TEST(EditRequests, RefusalsTellTheAssistantWhatToFix) {
          },
          "Colours are #RRGGBB."},
         {"blank text", [] { return check_add_text({" \n\t "}, kFilm); }, "Give the text some words."},
+        {"wide spaces only", [] { return check_add_text({"\u3000\u00a0"}, kFilm); }, "Give the text some words."},
         {"size below 4",
          [] {
              return check_add_text({"Hi", 3.9}, kFilm);
@@ -153,9 +157,9 @@ TEST(EditRequests, RefusalsTellTheAssistantWhatToFix) {
              return check_apply_preset({3, "pop", std::nullopt, 0.09}, kFilm);
          },
          "seconds is 0.1 to 10."},
-        {"png", [] { return check_render({"png"}, kFilm); },
+        {"png", [] { return check_render({"png"}, kFilm, kAllCodecs); },
          "PNG sequences are rendered from the app's Export dialog."},
-        {"unknown format", [] { return check_render({"H264"}, kFilm); },
+        {"unknown format", [] { return check_render({"H264"}, kFilm, kAllCodecs); },
          "Unknown format; see the list in the tool's description."},
     };
     for (const auto& c : cases) {
@@ -173,7 +177,7 @@ TEST(EditRequests, EveryChangeNeedsACompositionInView) {
         check_add_text({"Hi"}, none),
         check_set_keyframe(key("opacity", "50"), none),
         check_apply_preset({3, "pop"}, none),
-        check_render({}, none),
+        check_render({}, none, kAllCodecs),
     };
     for (const Checked<EditRequest>& request : requests) {
         ASSERT_FALSE(request);
@@ -207,8 +211,10 @@ TEST(EditRequests, AddTextFillsInSizePlaceAndColourFromTheComposition) {
     EXPECT_EQ(request->texts.summary, "Add the text \"Hello\"");
 
     EXPECT_EQ(check_add_text({"\nBelow"}, kFilm)->texts.summary, "Add the text \"\"");
-    const std::string long_text = "  " + std::string(2498, 'x');
-    EXPECT_EQ(payload<commands::AddTextArguments>(check_add_text({long_text}, kFilm)).text, long_text.substr(0, 2000));
+    std::string long_text = "  ";
+    for (int i = 0; i < 2498; ++i) long_text += "\u00e9";  // two bytes each: cut by characters
+    EXPECT_EQ(payload<commands::AddTextArguments>(check_add_text({long_text}, kFilm)).text,
+              long_text.substr(0, 2 + 1998 * 2));
 }
 
 TEST(EditRequests, TheDefaultTextSizeFitsEveryCompositionHeight) {
@@ -298,30 +304,33 @@ TEST(EditRequests, PresetsStartAtThePlayheadUnlessToldAndLastASecond) {
 
 TEST(EditRequests, RenderAsksWithTheFormatsLabelAndCannotBeUndone) {
     const struct {
-        const char* format;
+        std::optional<std::string> format;
         exports::ExportFormat chosen;
         const char* summary;
-    } cases[] = {{"gif", exports::ExportFormat::Gif, "Render as Animated GIF"},
+    } cases[] = {{std::nullopt, exports::ExportFormat::H264, "Render as MP4 video"},
+                 {"h264", exports::ExportFormat::H264, "Render as MP4 video"},
+                 {"hevc", exports::ExportFormat::Hevc, "Render as Smaller MP4"},
+                 {"prores", exports::ExportFormat::ProRes, "Render as ProRes 422"},
+                 {"prores4444", exports::ExportFormat::ProRes4444, "Render as ProRes 4444 with transparency"},
+                 {"hevc-alpha", exports::ExportFormat::HevcAlpha, "Render as HEVC with transparency"},
+                 {"gif", exports::ExportFormat::Gif, "Render as Animated GIF"},
                  {"lottie", exports::ExportFormat::Lottie, "Render as Lottie for the web"}};
     for (const auto& c : cases) {
-        const Checked<EditRequest> request = check_render({c.format, true}, kFilm);
-        ASSERT_TRUE(request) << c.format;
-        EXPECT_EQ(request->texts.summary, c.summary);
+        const std::string shown = c.format.value_or("(none)");
+        const Checked<EditRequest> request = check_render({c.format, true}, kFilm, kAllCodecs);
+        ASSERT_TRUE(request) << shown;
+        EXPECT_EQ(request->texts.summary, c.summary) << shown;
         EXPECT_FALSE(request->texts.undo_note);
-        EXPECT_EQ(payload<commands::RenderArguments>(request).format, c.chosen);
+        EXPECT_EQ(payload<commands::RenderArguments>(request).format, c.chosen) << shown;
         EXPECT_TRUE(payload<commands::RenderArguments>(request).whole);
     }
-    const Checked<EditRequest> plain = check_render({}, kFilm);
-    if (render_format_encodable(exports::ExportFormat::H264, media_core::available_video_codecs())) {
-        EXPECT_EQ(plain->texts.summary, "Render as MP4 video");
-        EXPECT_FALSE(payload<commands::RenderArguments>(plain).whole);
-    } else {
-        EXPECT_EQ(plain.error().message, "This computer has no encoder for that format.");
-    }
+    EXPECT_FALSE(payload<commands::RenderArguments>(check_render({}, kFilm, kAllCodecs)).whole);
+    // Without an encoder only the movie formats are refused.
+    EXPECT_EQ(check_render({}, kFilm, {}).error().message, "This computer has no encoder for that format.");
+    EXPECT_TRUE(check_render({"gif"}, kFilm, {}));
 }
 
 TEST(EditRequests, OnlyMovieFormatsNeedAnEncoder) {
-    using media_core::VideoCodec;
     const std::vector<VideoCodec> h264_only{VideoCodec::H264};
     const struct {
         exports::ExportFormat format;

@@ -76,8 +76,10 @@ const RefusalCase kCases[] = {
      "Invalid arguments: invalid type: string \"x\", expected u64"},
     {"a bad key before a missing one", &outcome<PresetArgs>, R"({"at":"soon"})",
      "Invalid arguments: invalid type: string \"soon\", expected f64"},
-    {"a key given twice, the later one bad", &outcome<AddLayerArgs>, R"({"kind":"solid","kind":1})",
-     "Invalid arguments: invalid type: integer `1`, expected a string"},
+    {"a key given twice", &outcome<AddLayerArgs>, R"({"kind":"solid","name":"A","kind":"shape"})",
+     "Invalid arguments: duplicate field `kind`"},
+    {"an optional key given twice, once null", &outcome<AddLayerArgs>, R"({"kind":"solid","name":null,"name":"A"})",
+     "Invalid arguments: duplicate field `name`"},
     {"a key given twice, the earlier one bad", &outcome<AddLayerArgs>, R"({"kind":1,"kind":"solid"})",
      "Invalid arguments: invalid type: integer `1`, expected a string"},
 };
@@ -132,17 +134,6 @@ TEST(ParseToolArgs, TheSizeLimitMatchesTheCompactTextOfAnyValue) {
         args["pad"] = std::string(kMaxArgumentBytes - around + 1, 'x');
         EXPECT_FALSE(check_argument_size(args));
     }
-}
-
-TEST(ParseToolArgs, AKeyGivenTwiceKeepsTheLaterValue) {
-    const auto layer = parse_tool_args<AddLayerArgs>(json(R"({"kind":"solid","name":"A","kind":"shape"})"));
-    ASSERT_TRUE(layer);
-    EXPECT_EQ(layer->kind, "shape");
-    EXPECT_EQ(layer->name, "A");
-    // Null on the later one takes back an optional field.
-    const auto unnamed = parse_tool_args<AddLayerArgs>(json(R"({"kind":"solid","name":"A","name":null})"));
-    ASSERT_TRUE(unnamed);
-    EXPECT_FALSE(unnamed->name);
 }
 
 TEST(ParseToolArgs, ReadsEveryKindIntoItsRecord) {

@@ -76,8 +76,9 @@ protected:
 
     // What the action answers through a fresh slot.
     std::optional<bridge::ToolResult> run_action(const CallOutcome& outcome) {
-        auto [sender, answer] = shell::ai::OneShot<bridge::ToolResult>::make(app);
-        std::get<CallOutcome::NeedsApproval>(outcome.value).action(shell::ai::ReplySlot(std::move(sender)), app);
+        auto made = shell::ai::OneShot<bridge::ToolResult>::make(app);
+        const gui::Task<std::optional<bridge::ToolResult>>& answer = made.second;
+        std::get<CallOutcome::NeedsApproval>(outcome.value).action(shell::ai::ReplySlot(std::move(made.first)), app);
         EXPECT_TRUE(app.run_until([&] { return answer.is_ready(); }, std::chrono::seconds(5)));
         return answer.is_ready() ? *answer.result() : std::nullopt;
     }
@@ -191,6 +192,20 @@ TEST_F(RunAiTool, AnApprovedChangeLandsAsOneUndoStepAndAnswersTheCall) {
     EXPECT_EQ(current().history.steps.back().label.text(), "AI: Add layer");
     const model::Composition& c = document::current_project(current()).comps[0];
     EXPECT_EQ(c.layers[1].name, "Rig");
+}
+
+TEST_F(RunAiTool, AnActionRunAfterAnotherDocumentCameInViewChangesNothing) {
+    open_main_window();
+    make_editor();
+    open_document(editor::testing::project_with({solid_layer(1)}), "Film.kinema");
+    const CallOutcome outcome = call("add_layer", R"({"kind":"null"})");
+    open_document(editor::testing::project_with({solid_layer(1)}), "Other.kinema");
+    EXPECT_EQ(run_action(outcome),
+              std::optional<bridge::ToolResult>(bridge::tool_failure(
+                  ToolErrorCode::Failed,
+                  "The project named in the question is no longer the one in view; nothing was changed.")));
+    EXPECT_EQ(current().history.steps.size(), 1u);
+    EXPECT_EQ(current().name, "Other.kinema");
 }
 
 TEST_F(RunAiTool, AnActionRunAfterTheWindowClosedAnswersCancelled) {

@@ -7,8 +7,9 @@
 namespace shell::ai {
 
 std::string ai_text(AiConnectText text, std::initializer_list<platform::Placeholder> more) {
-    std::vector<platform::Placeholder> pairs(more);
-    pairs.push_back({"app", app().display_name});
+    // "{app}" first, so that no name filled in later (an assistant's own) can stand for it.
+    std::vector<platform::Placeholder> pairs{{"app", app().display_name}};
+    pairs.insert(pairs.end(), more.begin(), more.end());
     return platform::fill_placeholders(ai_connect_text(text), pairs);
 }
 

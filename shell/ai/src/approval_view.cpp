@@ -6,7 +6,7 @@
 #include "gui-kit/theme.hpp"
 #include "gui/element/div.hpp"
 #include "platform/placeholders.hpp"
-#include "shell/ai_connect_text.hpp"
+#include "shell/ai/ai_text.hpp"
 #include "ui/components/button.hpp"
 #include "ui/handler.hpp"
 
@@ -30,12 +30,12 @@ Div header(const ApprovalRequest& request, const Colors& c) {
                      .min_w(0)
                      .flex_col()
                      .gap(4)
-                     .child(div().text_size(15).font_weight(600).text_color(c.text).child(platform::fill_placeholders(
-                         ai_connect_text(AiConnectText::ApprovalTitle), {{"client", request.client}})))
+                     .child(div().text_size(15).font_weight(600).text_color(c.text).child(
+                         ai_text(AiConnectText::ApprovalTitle, {{"client", request.client}})))
                      .child(div().text_size(13).line_height(18).text_color(c.text).child(request.summary));
     if (request.document) {
-        column.child(div().text_size(12).text_color(c.muted).child(platform::fill_placeholders(
-            ai_connect_text(AiConnectText::ApprovalDocument), {{"name", *request.document}})));
+        column.child(div().text_size(12).text_color(c.muted).child(
+            ai_text(AiConnectText::ApprovalDocument, {{"name", *request.document}})));
     }
     return div().flex_row().items_start().gap(12).child(std::move(column));
 }
@@ -72,15 +72,15 @@ Div preview_box(const ApprovalRequest& request, const Colors& c) {
     }
     if (request.preview.size() > kShownPreviewLines) {
         const std::string count = std::to_string(request.preview.size() - kShownPreviewLines);
-        box.child(div().text_size(12).text_color(c.muted).child(
-            platform::fill_placeholders(ai_connect_text(AiConnectText::ApprovalMore), {{"count", count}})));
+        box.child(
+            div().text_size(12).text_color(c.muted).child(ai_text(AiConnectText::ApprovalMore, {{"count", count}})));
     }
     return box;
 }
 
 button::Button choice_button(const char* id, AiConnectText label, button::ButtonVariant variant,
                              const WeakEntity<ApprovalView>& view, ApprovalChoice choice) {
-    return button::Button(id, std::string(ai_connect_text(label)))
+    return button::Button(id, ai_text(label))
         .variant(variant)
         .on_click(ui::handler([view, choice](Window& w, App& app) { send_choice(view, choice, w, app); }));
 }
@@ -97,11 +97,10 @@ AnyElement ApprovalView::render(Window&, Context<ApprovalView>& cx) {
     if (!request_.changes.empty()) column.child(change_list(request_, c));
     if (!request_.preview.empty()) column.child(preview_box(request_, c));
     if (request_.undo_note) {
-        column.child(div().text_size(12).text_color(c.muted).pl(kIndent).child(
-            std::string(ai_connect_text(AiConnectText::ApprovalUndo))));
+        column.child(div().text_size(12).text_color(c.muted).pl(kIndent).child(ai_text(AiConnectText::ApprovalUndo)));
     }
 
-    Div buttons = div().flex_row().justify_end().pt(4).gap(8);
+    Div buttons = div().flex_row().flex_wrap().justify_end().pt(4).gap(8);
     buttons.child(
         choice_button("ai-deny", AiConnectText::DontAllow, button::ButtonVariant::Ghost, self, ApprovalChoice::Deny));
     if (request_.kind == bridge::ToolKind::Edit) {

@@ -7,6 +7,7 @@
 
 #include "gui-kit/root.hpp"
 #include "platform/log.hpp"
+#include "shell/ai/log_target.hpp"
 #include "shell/main_window.hpp"
 
 namespace shell::ai {
@@ -56,7 +57,11 @@ public:
 
     void start(gui::App& app) {
         const auto session = session_.upgrade();
-        if (!session) return finish(failure(ToolErrorCode::Off, kTurnedOff), app);
+        // Turned off after the call left the queue: it is not run.
+        if (!session || gui::App::peek(*session).server == nullptr) {
+            return finish(failure(ToolErrorCode::Off, kTurnedOff), app);
+        }
+        server_ = gui::App::peek(*session).server;
         host_ = gui::App::peek(*session).tool_host;
         spec_ = bridge::find_tool(host_->tools(), call_.call.tool);
         if (spec_ == nullptr) return finish(failure(ToolErrorCode::UnknownTool, "There is no tool of that name."), app);
@@ -126,8 +131,9 @@ private:
     }
 
     void run_action(ToolAction action, gui::App& app) {
+        // AI Connect was turned off meanwhile, even if it is on again since.
         const auto session = session_.upgrade();
-        if (!session || gui::App::peek(*session).server == nullptr) {
+        if (!session || server_.expired() || gui::App::peek(*session).server != server_.lock()) {
             return finish(failure(ToolErrorCode::Off, kTurnedOff), app);
         }
         if (spec_->kind != bridge::ToolKind::Read) {
@@ -146,10 +152,10 @@ private:
 
     void finish(ToolResult result, gui::App& app) {
         if (result) {
-            platform::log::write(platform::log::Level::Info, "shell::ai",
+            platform::log::write(platform::log::Level::Info, kLogTarget,
                                  fmt::format("AI Connect: {} ran {}", call_.call.client, call_.call.tool));
         } else {
-            platform::log::write(platform::log::Level::Info, "shell::ai",
+            platform::log::write(platform::log::Level::Info, kLogTarget,
                                  fmt::format("AI Connect: {} asked for {}: {}", call_.call.client, call_.call.tool,
                                              bridge::code_log_name(result.error().code)));
         }
@@ -164,6 +170,7 @@ private:
     PendingCall call_;
     gui::WeakEntity<Session> session_;
     std::shared_ptr<const ToolHost> host_;
+    std::weak_ptr<BridgeServer> server_;  // the bridge that brought the call
     const bridge::ToolSpec* spec_ = nullptr;
     gui::Task<void> timeout_;
 };

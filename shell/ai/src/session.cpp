@@ -4,12 +4,11 @@
 
 #include "platform/log.hpp"
 #include "shell/ai/call_task.hpp"
+#include "shell/ai/log_target.hpp"
 #include "shell/app_info.hpp"
 
 namespace shell::ai {
 namespace {
-
-constexpr std::string_view kLogTarget = "shell::ai";
 
 void log(platform::log::Level level, const std::string& message) { platform::log::write(level, kLogTarget, message); }
 
@@ -40,10 +39,11 @@ struct EventTask {
 
 }  // namespace
 
+std::string server_name() { return "brisa-" + std::string(app().short_name); }
+
 AppIdentity app_identity() {
     const AppInfo& info = app();
-    return {"brisa-" + std::string(info.short_name), std::string(info.display_name), std::string(info.identifier),
-            "1.2.1"};
+    return {server_name(), std::string(info.display_name), std::string(info.identifier), std::string(VERSION)};
 }
 
 Session::Session(std::shared_ptr<const ToolHost> host, BridgeStarter starter, ApprovalTimer timer)

@@ -12,6 +12,7 @@
 #include "platform/temporary_folder.hpp"
 #include "platform/utf8.hpp"
 #include "shell/ai/ai_text.hpp"
+#include "shell/ai/log_target.hpp"
 #include "shell/ai/temporary_place.hpp"
 #include "shell/app_info.hpp"
 
@@ -53,9 +54,16 @@ std::string shell_word(std::string_view text) {
 
 std::optional<bridge::ServerEntry> server_entry() {
     std::error_code ec;
-    std::filesystem::path command = std::filesystem::read_symlink("/proc/self/exe", ec);
+    std::string command = std::filesystem::read_symlink("/proc/self/exe", ec).native();
     if (ec || command.empty()) return std::nullopt;
-    return bridge::ServerEntry{"brisa-" + std::string(app().short_name), std::move(command)};
+    // After the program was replaced on disk the system names the old file "... (deleted)";
+    // the new one lies at the path without it.
+    constexpr std::string_view kDeleted = " (deleted)";
+    if (command.ends_with(kDeleted)) {
+        command.resize(command.size() - kDeleted.size());
+        if (!std::filesystem::is_regular_file(command, ec)) return std::nullopt;
+    }
+    return bridge::ServerEntry{server_name(), std::move(command)};
 }
 
 bool runs_from_temporary_place() {
@@ -92,7 +100,7 @@ void run_setup_action(Session& session, gui::Context<Session>& cx, AssistantKind
         session.setup_notice =
             ai_text(add ? AiConnectText::SetUpDone : AiConnectText::RemoveDone, {{"assistant", name}});
     } else {
-        platform::log::write(platform::log::Level::Warn, "shell::ai::page",
+        platform::log::write(platform::log::Level::Warn, kPageLogTarget,
                              fmt::format("AI Connect setup for {} failed: {}", name, done.error().display()));
         session.setup_notice = ai_text(AiConnectText::ChangeFailed, {{"assistant", name}});
     }

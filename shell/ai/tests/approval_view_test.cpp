@@ -15,6 +15,7 @@
 #include "platform/ui_language.hpp"
 #include "shell/ai/approval.hpp"
 #include "shell/ai/approval_view.hpp"
+#include "test_app.hpp"
 #include "ui/theme_colors.hpp"
 #include "window_golden.hpp"
 
@@ -32,7 +33,10 @@ std::vector<std::string> numbered_lines(int count) {
 
 class ApprovalViewTest : public ui::testing::ComponentTest {
 protected:
-    ApprovalViewTest() { gui_kit::init(app); }
+    ApprovalViewTest() {
+        ::shell::testing::test_app();
+        gui_kit::init(app);
+    }
     ~ApprovalViewTest() override { platform::set_current_ui_language(0); }
 
     Window& open_main(Size size = {640, 640}) {

@@ -83,6 +83,16 @@ protected:
     std::uint64_t next_id = 1;
 };
 
+}  // namespace shell::ai::testing
+
+namespace bridge {
+inline void PrintTo(const ToolResult& r, std::ostream* out) {
+    *out << (r ? "output " + r->text : std::string(code_json_name(r.error().code)) + ": " + r.error().message);
+}
+}  // namespace bridge
+
+namespace shell::ai::testing {
+
 // The call's answer; "(no answer)" when none came.
 inline bridge::ToolResult got(const std::shared_ptr<std::optional<bridge::ToolResult>>& answer) {
     return answer->value_or(bridge::tool_failure(bridge::ToolErrorCode::Failed, "(no answer)"));

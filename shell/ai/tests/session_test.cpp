@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "gui/element/div.hpp"
 #include "session_fixture.hpp"
 #include "shell/ai/call_task.hpp"
 
@@ -82,11 +83,30 @@ TEST_F(SessionTest, ReadsAnswerAtOnceAndEveryCallIsLoggedOnce) {
 
 TEST_F(SessionTest, ABusyEditorRefusesChangesBeforeTheToolIsAsked) {
     set_ai_connect(true, app);
-    host->waiting = true;
+    for (const bool dialog : {false, true}) {
+        host->prepared = 0;
+        host->waiting = !dialog;
+        if (dialog) {
+            gui_kit::open_dialog(*window, app, gui_kit::Dialog{"Export", [](gui::Window&, gui::App&) {
+                                                                   return gui::AnyElement(gui::div().h(40));
+                                                               }});
+        }
+        auto look = call("look");
+        auto edit = call("edit");
+        settle();
+        EXPECT_EQ(got(look), bridge::ToolResult(bridge::ToolOutput{"looked", {}, {}})) << dialog;
+        EXPECT_EQ(got(edit), failed(ToolErrorCode::Busy, kBusy)) << dialog;
+        EXPECT_EQ(host->prepared, 1) << dialog;  // only the reading
+    }
+}
+
+TEST_F(SessionTest, WithoutAMainWindowNobodyIsAsked) {
+    set_ai_connect(true, app);
+    app.set_global(MainWindow{});
     auto edit = call("edit");
     settle();
-    EXPECT_EQ(got(edit), failed(ToolErrorCode::Busy, kBusy));
-    EXPECT_EQ(host->prepared, 0);
+    EXPECT_EQ(got(edit), failed(ToolErrorCode::Busy, "The app has no window open to ask the user in."));
+    EXPECT_EQ(dialogs(), 0u);
 }
 
 struct ChoiceCase {
@@ -175,11 +195,26 @@ TEST_F(SessionTest, AnApprovedChangeStillWaitsForAFreeEditor) {
     set_ai_connect(true, app);
     auto edit = call("edit");
     settle();
-    host->waiting = true;
     approval::answer_approval(*state().pending_approval, approval::ApprovalChoice::AllowOnce, app);
+    gui_kit::open_dialog(*window, app, gui_kit::Dialog{"Export", [](gui::Window&, gui::App&) {
+                                                           return gui::AnyElement(gui::div().h(40));
+                                                       }});
     settle();
     EXPECT_EQ(got(edit), failed(ToolErrorCode::Busy, kBusy));
     EXPECT_EQ(host->actions, 0);
+}
+
+TEST_F(SessionTest, TurnedOffBetweenTheChoiceAndTheActionNothingRuns) {
+    set_ai_connect(true, app);
+    auto approved = call("edit");
+    settle();
+    approval::answer_approval(*state().pending_approval, approval::ApprovalChoice::AllowOnce, app);
+    set_ai_connect(false, app);
+    set_ai_connect(true, app);  // on again: the call came through the bridge that was stopped
+    settle();
+    EXPECT_EQ(got(approved), failed(ToolErrorCode::Off, kOff));
+    EXPECT_EQ(host->actions, 0);
+    EXPECT_EQ(dialogs(), 0u);
 }
 
 TEST_F(SessionTest, AnActionThatLetsItsSlotGoAnswersCancelled) {

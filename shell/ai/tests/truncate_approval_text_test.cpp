@@ -1,4 +1,5 @@
-// The limit on the approval texts counts characters, not bytes.
+// The limit on the approval texts counts characters, not bytes, and marks that would make a
+// text read otherwise than it acts show as spaces.
 
 #include <gtest/gtest.h>
 
@@ -9,7 +10,7 @@
 namespace shell::ai::approval {
 namespace {
 
-TEST(TruncateApprovalText, KeepsTwoHundredCharactersThenAnEllipsis) {
+TEST(TruncateApprovalText, KeepsTwoHundredCharactersThenAnEllipsisWithoutHiddenMarks) {
     std::string e200;
     for (int i = 0; i < 200; ++i) e200 += "\u00e9";
     const struct {
@@ -21,6 +22,8 @@ TEST(TruncateApprovalText, KeepsTwoHundredCharactersThenAnEllipsis) {
         {e200, e200},
         {e200 + "x", e200 + "\u2026"},
         {"", ""},
+        {"line\none\r\ttwo", "line one  two"},
+        {"\u202Egnp.exe\u2028x\u200Fy", " gnp.exe x y"},
     };
     for (const auto& c : cases) EXPECT_EQ(truncate_approval_text(c.text), c.want) << c.text.size();
 }

@@ -52,6 +52,8 @@ protected:
     const platform::testing::ScopedEnv home_variable{"HOME", home.path().c_str()};
     const platform::testing::ScopedEnv config_variable{"XDG_CONFIG_HOME", (home.path() / "config").c_str()};
     const platform::testing::ScopedEnv codex_variable{"CODEX_HOME", (home.path() / "codex").c_str()};
+    // Wherever the tests run from, it is no temporary place.
+    const platform::testing::ScopedEnv tmpdir_variable{"TMPDIR", home.path().c_str()};
     bool fail_start = false;
     std::optional<gui::Entity<ai::Session>> session;
 };

@@ -29,7 +29,6 @@ tl::expected<AppWindow, bridge::ToolError> find_app_window(gui::App& app);
 bridge::ToolError no_document_error();
 
 struct DocumentSnapshot {
-    bool has_document = false;
     std::uint32_t document_id = 0;  // the document's session number
     std::string document_name;
     std::shared_ptr<const model::Project> project;  // the current step's state; shared, never changed

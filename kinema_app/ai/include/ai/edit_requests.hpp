@@ -5,6 +5,7 @@
 // the sentence that tells the assistant what is wrong ("invalid_arguments" unless said).
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -15,6 +16,7 @@
 #include "animation/values.hpp"
 #include "bridge/tool_result.hpp"
 #include "editor/commands/assistant_tools.hpp"
+#include "media-core/movie_settings.hpp"
 #include "platform/expected.hpp"
 #include "platform/json.hpp"
 #include "shell/ai/call_outcome.hpp"
@@ -59,6 +61,8 @@ Checked<EditRequest> check_add_layer(const AddLayerArgs& args, const DocumentSna
 Checked<EditRequest> check_add_text(const AddTextArgs& args, const DocumentSnapshot& snapshot);
 Checked<EditRequest> check_set_keyframe(const KeyArgs& args, const DocumentSnapshot& snapshot);
 Checked<EditRequest> check_apply_preset(const PresetArgs& args, const DocumentSnapshot& snapshot);
-Checked<EditRequest> check_render(const RenderArgs& args, const DocumentSnapshot& snapshot);
+// `codecs`: the video codecs this system can encode.
+Checked<EditRequest> check_render(const RenderArgs& args, const DocumentSnapshot& snapshot,
+                                  std::span<const media_core::VideoCodec> codecs);
 
 }  // namespace ai

@@ -4,7 +4,7 @@
 // 64 KiB as compact text is refused before anything else is looked at. The object's members
 // are read in their order: a key the record lacks, or a value that does not fit its field,
 // fails at once; then the first required field (in field order) that was not given fails.
-// A key given twice is read twice: the later value stands, and either one may fail.
+// A key given a second time fails there.
 
 #include <array>
 #include <cstddef>
@@ -42,6 +42,7 @@ using ArgsResult = tl::expected<void, ArgsError>;
 std::size_t field_index(std::span<const ArgField> fields, std::string_view key);
 [[nodiscard]] ArgsError unknown_field(std::string_view key, std::span<const ArgField> fields);
 [[nodiscard]] ArgsError missing_field(std::string_view key);
+[[nodiscard]] ArgsError duplicate_field(std::string_view key);
 
 // A value read as a field's kind; the field keeps its value when the reading fails.
 [[nodiscard]] ArgsResult read_arg(std::uint64_t& to, const platform::json::Value& value);
@@ -75,6 +76,7 @@ template <class R>
         const std::size_t i = field_index(fields, entry.first);
         if (i == fields.size()) return tl::unexpected(unknown_field(entry.first, fields));
         if constexpr (!record.empty()) {
+            if (given[i]) return tl::unexpected(duplicate_field(entry.first.view()));
             ArgsResult read =
                 std::visit([&](auto member) { return read_arg(out.*member, entry.second); }, record[i].member);
             if (!read) return tl::unexpected(std::move(read.error()));

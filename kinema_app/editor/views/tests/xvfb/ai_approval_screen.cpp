@@ -23,6 +23,7 @@
 #include "editor/commands/testing/editor_fixture.hpp"
 #include "editor_app_screen.hpp"
 #include "event_driver.hpp"
+#include "fake_tool_host.hpp"
 #include "gui-kit/root.hpp"
 #include "platform/json.hpp"
 #include "shell/ai/session.hpp"
@@ -38,10 +39,6 @@ namespace drive = gui::testing;
 namespace json = platform::json;
 using bridge::ToolErrorCode;
 using bridge::ToolResult;
-
-struct QuietServer final : ::shell::ai::BridgeServer {
-    void stop() override {}
-};
 
 std::shared_ptr<const ::shell::PreferenceStore> welcomed_store() {
     startup::Preferences prefs;
@@ -77,7 +74,7 @@ protected:
             [this](::shell::ai::BridgeStart start)
                 -> tl::expected<std::shared_ptr<::shell::ai::BridgeServer>, std::string> {
                 events = std::move(start.events);
-                return std::make_shared<QuietServer>();
+                return std::make_shared<::shell::ai::testing::FakeServer>();
             },
             [this](gui::App&, std::chrono::milliseconds) {
                 auto [task, state] = gui::make_task<void>();

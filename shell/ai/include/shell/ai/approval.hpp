@@ -46,7 +46,8 @@ std::optional<PendingApproval> open_approval_view(gui::WindowHandle window, Appr
 // top dialog of the window that shows it.
 void answer_approval(const PendingApproval& pending, ApprovalChoice choice, gui::App& app);
 
-// The text, or its first 200 characters (scalar values) followed by "…".
+// The text, or its first 200 characters (scalar values) followed by "…"; control
+// characters, line separators and direction marks show as spaces.
 std::string truncate_approval_text(std::string text);
 
 }  // namespace shell::ai::approval

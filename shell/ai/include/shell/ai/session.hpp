@@ -37,6 +37,8 @@ struct AppIdentity {
     std::string version;
 };
 
+// The maker's word and the program's short name: "brisa-kinema". Needs the application record.
+std::string server_name();
 // Needs the application record.
 AppIdentity app_identity();
 
