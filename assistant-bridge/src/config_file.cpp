@@ -14,6 +14,7 @@
 #include "bridge/config_edit.hpp"
 #include "bridge/registration.hpp"
 #include "platform/atomic_file.hpp"
+#include "platform/real_path.hpp"
 #include "platform/regular_file.hpp"
 #include "platform/utf8.hpp"
 
@@ -51,11 +52,6 @@ int write_new_file(const fs::path& path, std::string_view text, mode_t mode, boo
     if (::close(fd) != 0 && failure == 0 && errno != EINTR) failure = errno;
     if (failure != 0) ::unlink(path.c_str());
     return failure;
-}
-
-fs::path real_path(const fs::path& path) {
-    const std::unique_ptr<char, decltype(&std::free)> resolved(::realpath(path.c_str(), nullptr), &std::free);
-    return resolved ? fs::path(resolved.get()) : path;
 }
 
 }  // namespace
@@ -104,7 +100,7 @@ Registration<std::optional<std::string>> read_config_text(const fs::path& path) 
 
 Registration<FileUpdate> update_config_file(AssistantKind kind, const fs::path& path, std::string_view server_name,
                                             const ServerEntry* entry) {
-    const fs::path real = real_path(path);
+    const fs::path real = platform::canonical_or_unchanged(path);
     auto present = read_config_text(real);
     if (!present) return tl::unexpected(std::move(present.error()));
     const std::optional<std::string_view> present_text =

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "config_lookup.hpp"
+#include "platform/real_path.hpp"
 
 namespace bridge {
 
@@ -34,11 +35,6 @@ std::optional<fs::path> home_folder() {
     return fs::path(user->pw_dir);
 }
 
-fs::path resolved(const fs::path& path) {
-    const std::unique_ptr<char, decltype(&std::free)> real(::realpath(path.c_str(), nullptr), &std::free);
-    return real ? fs::path(real.get()) : path;
-}
-
 bool regular_file(const fs::path& path) {
     struct stat info {};
     return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
@@ -51,7 +47,7 @@ bool folder_exists(const fs::path& path) {
 
 // What one file says: nothing, or a status.
 std::optional<RegistrationStatus> finding(AssistantKind kind, const fs::path& candidate, const ServerEntry& entry) {
-    const fs::path path = resolved(candidate);
+    const fs::path path = platform::canonical_or_unchanged(candidate);
     const auto text = read_config_text(path);
     if (!text) return RegistrationStatus{RegistrationStatus::Unreadable, text.error().display()};
     if (!*text) return std::nullopt;
@@ -62,7 +58,7 @@ std::optional<RegistrationStatus> finding(AssistantKind kind, const fs::path& ca
                                   RegistrationError::message(path, command.error()).display()};
     }
     if (!*command) return std::nullopt;
-    if (resolved(fs::path(**command)) == resolved(entry.command))
+    if (platform::canonical_or_unchanged(fs::path(**command)) == platform::canonical_or_unchanged(entry.command))
         return RegistrationStatus{RegistrationStatus::SetUp, {}};
     return RegistrationStatus{RegistrationStatus::SetUpElsewhere, **command};
 }

@@ -6,12 +6,13 @@
 #include <string>
 #include <utility>
 
-#include "shell/path_components.hpp"
 #include "path_text.hpp"
 #include "platform/json.hpp"
 #include "platform/json_pretty.hpp"
 #include "platform/json_read.hpp"
+#include "platform/real_path.hpp"
 #include "shell/data_folder.hpp"
+#include "shell/path_components.hpp"
 #include "shell/small_file.hpp"
 
 namespace shell::recent {
@@ -35,18 +36,10 @@ json::ReadStatus read_paths(const json::Value& v, RecentFiles& out, const json::
 constexpr json::Field<RecentFiles> kFields[] = {{kPathsKey, json::Absence::Required, &read_paths}};
 constexpr json::RecordShape<RecentFiles> kShape{"struct RecentFiles", json::Forms::ObjectOrArray, kFields};
 
-// The resolved path, or `path` itself when it cannot be resolved. A zero byte would cut
-// the text the system sees, so such a path is never resolved.
-fs::path canonical_or_unchanged(fs::path path) {
-    if (path.native().find('\0') != std::string::npos) return path;
-    const std::unique_ptr<char, decltype(&std::free)> resolved(::realpath(path.c_str(), nullptr), &std::free);
-    return resolved ? fs::path(resolved.get()) : path;
-}
-
 }  // namespace
 
 void remember_recent_file(std::vector<fs::path>& list, fs::path path, std::uint64_t limit) {
-    path = canonical_or_unchanged(std::move(path));
+    path = platform::canonical_or_unchanged(std::move(path));
     forget_recent_file(list, path);
     list.insert(list.begin(), std::move(path));
     const std::uint64_t keep = std::min<std::uint64_t>(limit, kMaxRecentFiles);

@@ -9,6 +9,7 @@
 
 #include "ai/render_format.hpp"
 #include "animation/hex_color.hpp"
+#include "document/presets/animation_preset.hpp"
 #include "document/property_rows.hpp"
 #include "document/stored_property.hpp"
 #include "editor/commands/assistant_messages.hpp"
@@ -36,9 +37,6 @@ constexpr double kMaxPosition = 1000000;
 constexpr double kValueLimit = 10000000;  // usable numbers lie below it
 constexpr animation::Color kLayerColor{0.88, 0.21, 0.48, 1.0};
 constexpr animation::Color kTextColor{1, 1, 1, 1};
-constexpr std::uint8_t kFirstLetterPreset = 11;
-constexpr std::uint8_t kLastLetterPreset = 14;
-constexpr std::uint8_t kNoPreset = 255;  // no preset has the name
 
 tl::unexpected<bridge::ToolError> refused(std::string_view message) {
     return tl::unexpected(bridge::ToolError{bridge::ToolErrorCode::InvalidArguments, std::string(message)});
@@ -215,9 +213,10 @@ Checked<EditRequest> check_apply_preset(const PresetArgs& args, const DocumentSn
     if (!comp) return tl::unexpected(comp.error());
     const Checked<const model::Layer*> layer = layer_in(**comp, args.layer);
     if (!layer) return tl::unexpected(layer.error());
-    const std::uint8_t preset = commands::ai_preset_by_name(args.preset);
-    if (preset == kNoPreset) return tl::unexpected(commands::unknown_preset_message());
-    const bool letters = preset >= kFirstLetterPreset && preset <= kLastLetterPreset;
+    const std::optional<std::uint8_t> found = commands::ai_preset_by_name(args.preset);
+    if (!found) return tl::unexpected(commands::unknown_preset_message());
+    const std::uint8_t preset = *found;
+    const bool letters = document::is_text_preset(static_cast<document::AnimationPreset>(preset));
     if (letters && !std::holds_alternative<model::TextLayer>((*layer)->content))
         return refused("That preset animates letters and needs a text layer.");
     const Checked<double> start = check_tool_time(args.at.value_or(snapshot.playhead), (*comp)->duration);

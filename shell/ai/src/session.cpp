@@ -2,6 +2,7 @@
 
 #include <variant>
 
+#include "gui/app/executor.hpp"
 #include "platform/log.hpp"
 #include "shell/ai/call_task.hpp"
 #include "shell/ai/log_target.hpp"

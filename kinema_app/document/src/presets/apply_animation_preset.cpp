@@ -122,14 +122,9 @@ Refusal apply_animation_preset(model::Layer& layer, AnimationPreset preset, Pres
     // A window without a finite start or length would write keys at no time.
     if (!std::isfinite(at) || !std::isfinite(length)) return Refusal::Invalid;
     const PresetWindow w = presets::preset_window(layer, at, length);
-    switch (preset) {
-        case AnimationPreset::Typewriter:
-        case AnimationPreset::LettersRise:
-        case AnimationPreset::TrackingIn:
-        case AnimationPreset::Words: return presets::add_text_preset(layer, preset, movement, w);
-        case AnimationPreset::Loop: return presets::loop_keys(layer);
-        default: return transform_preset(layer, preset, movement, w, width, height);
-    }
+    if (is_text_preset(preset)) return presets::add_text_preset(layer, preset, movement, w);
+    if (preset == AnimationPreset::Loop) return presets::loop_keys(layer);
+    return transform_preset(layer, preset, movement, w, width, height);
 }
 
 }  // namespace document

@@ -3,9 +3,10 @@
 
 namespace editor::commands {
 
-std::uint8_t ai_preset_by_name(std::string_view name) {
+std::optional<std::uint8_t> ai_preset_by_name(std::string_view name) {
     const std::optional<document::AnimationPreset> preset = document::preset_from_id(name);
-    return preset ? static_cast<std::uint8_t>(*preset) : 255;
+    if (!preset) return std::nullopt;
+    return static_cast<std::uint8_t>(*preset);
 }
 
 std::string_view ai_preset_label(std::uint8_t preset) {

@@ -34,8 +34,10 @@ const std::string kGone = "The project named in the question is no longer the on
 TEST(AssistantPresets, NamesMatchByteForByteAndLabelsComeFromTheCatalogue) {
     const struct {
         const char* name;
-        std::uint8_t preset;
-    } cases[] = {{"fade-in", 0}, {"slide-left", 3}, {"loop", 19}, {"Fade-in", 255}, {"fade-in ", 255}, {"", 255}};
+        std::optional<std::uint8_t> preset;
+    } cases[] = {
+        {"fade-in", 0},    {"slide-left", 3}, {"loop", 19}, {"Fade-in", std::nullopt}, {"fade-in ", std::nullopt},
+        {"", std::nullopt}};
     for (const auto& c : cases) EXPECT_EQ(ai_preset_by_name(c.name), c.preset) << c.name;
     EXPECT_EQ(ai_preset_label(6), "Drop and bounce");
     EXPECT_EQ(ai_preset_label(13), "Letters close up");
@@ -235,7 +237,7 @@ TEST_F(AssistantTools, RefusedEditsTellTheUserWhyAndTheAssistantNothingChanged) 
 }
 
 TEST_F(AssistantTools, ApplyPresetAnimatesTheLayerUnderThePresetsLabel) {
-    run_apply_preset_tool(editor, host, asked(), call(), {3, ai_preset_by_name("fade-in"), 4, 1});
+    run_apply_preset_tool(editor, host, asked(), call(), {3, *ai_preset_by_name("fade-in"), 4, 1});
     EXPECT_FALSE(opacity_keys(3).empty());
     EXPECT_EQ(last_label(), "AI: Fade in");
     EXPECT_EQ(replies, std::vector<ToolReply>{ToolReply("Animation applied.")});

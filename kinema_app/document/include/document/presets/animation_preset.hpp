@@ -48,6 +48,12 @@ std::string_view preset_term(AnimationPreset preset);
 // The preset of an id; none for an unknown one.
 std::optional<AnimationPreset> preset_from_id(std::string_view id);
 
+// Whether the preset animates a text layer's letters or words.
+constexpr bool is_text_preset(AnimationPreset preset) {
+    return preset == AnimationPreset::Typewriter || preset == AnimationPreset::LettersRise ||
+           preset == AnimationPreset::TrackingIn || preset == AnimationPreset::Words;
+}
+
 // Writes the preset into the layer, starting at `at` (composition seconds) for `length`
 // seconds (clamped to 0.05..60 and kept inside the layer); `width` and `height` are those of
 // the layer's composition. Done, or the first refusal: Invalid for keys that do not

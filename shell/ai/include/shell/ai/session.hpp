@@ -19,7 +19,7 @@
 #include "bridge/registration.hpp"
 #include "bridge/tool_spec.hpp"
 #include "gui/app/app.hpp"
-#include "gui/app/executor.hpp"
+#include "gui/app/task.hpp"
 #include "platform/expected.hpp"
 #include "shell/ai/approval.hpp"
 #include "shell/ai/tool_host.hpp"

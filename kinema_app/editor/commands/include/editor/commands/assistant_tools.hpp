@@ -21,8 +21,8 @@
 namespace editor::commands {
 
 // The assistant's name of an animation preset ("fade-in"), matched byte for byte: its
-// number 0 to 19, or 255.
-std::uint8_t ai_preset_by_name(std::string_view name);
+// number 0 to 19; none for another name.
+std::optional<std::uint8_t> ai_preset_by_name(std::string_view name);
 // The preset's label in the UI language in force.
 std::string_view ai_preset_label(std::uint8_t preset);
 
