@@ -10,11 +10,15 @@
 #include <string>
 #include <vector>
 
+#include "captured_log.hpp"
 #include "fake_tool_host.hpp"
 #include "section_fixture.hpp"
+#include "shell/actions/shell_actions.hpp"
 #include "shell/ai/session.hpp"
 #include "shell/ai/setup_actions.hpp"
 #include "shell/settings/ai_connect_section.hpp"
+#include "shell/settings/settings_actions.hpp"
+#include "shell/settings/settings_nav.hpp"
 
 namespace shell::settings::testing {
 namespace {
@@ -82,10 +86,25 @@ TEST_F(AiConnectSection, TheStateLineFollowsTheSession) {
     EXPECT_EQ(texts(w, "ai-connect").back(), "Off");
 }
 
-TEST_F(AiConnectSection, NoSessionNoCards) {
+TEST_F(AiConnectSection, NoSessionNoCardsAndNoNavigationItem) {
+    const auto listed = [&] {
+        const std::vector<SettingsPage> sections = settings_sections({}, app);
+        return std::find(sections.begin(), sections.end(), SettingsPage{SettingsPage::Kind::AiConnect}) !=
+               sections.end();
+    };
+    EXPECT_TRUE(listed());
     session.reset();
+    EXPECT_FALSE(listed());
     gui::Window& w = page();
     EXPECT_FALSE(shows(w, "settings-group:ai-connect"));
+}
+
+TEST_F(AiConnectSection, TheToggleActionSwitchesEachWay) {
+    const std::vector<gui::Subscription> handlers = handle_settings_actions(app);
+    app.dispatch_global_action(ToggleAiConnect{});
+    EXPECT_TRUE(ai::ai_connect_is_on(app));
+    app.dispatch_global_action(ToggleAiConnect{});
+    EXPECT_FALSE(ai::ai_connect_is_on(app));
 }
 
 TEST_F(AiConnectSection, SettingUpWritesTheFileAndTheNextDrawingReadsItAgain) {
@@ -103,6 +122,26 @@ TEST_F(AiConnectSection, SettingUpWritesTheFileAndTheNextDrawingReadsItAgain) {
     redraw(w);
     EXPECT_EQ(texts(w, "ai-assistants").back(), "Removed. Restart Codex to finish.");
     EXPECT_TRUE(shows(w, "ai-setup-codex-true"));
+}
+
+TEST_F(AiConnectSection, AFileThatCannotBeReadIsLeftAsItWasAndSaysSo) {
+    fs::create_directories(home.path() / "codex");
+    std::ofstream(home.path() / "codex" / "config.toml") << "model = \n";
+    gui::Window& w = page();
+    EXPECT_FALSE(shows(w, "ai-setup-codex-true"));  // unreadable: no buttons
+    platform::testing::CapturedLog::instance().take();
+    app.update(*session, [](ai::Session& s, gui::Context<ai::Session>& cx) {
+        ai::run_setup_action(s, cx, bridge::AssistantKind::Codex, true);
+    });
+    redraw(w);
+    EXPECT_EQ(texts(w, "ai-assistants").back(),
+              "The settings of Codex could not be changed. They were left as they were.");
+    const auto lines = platform::testing::CapturedLog::instance().take();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0].target, "shell::ai::page");
+    EXPECT_TRUE(lines[0].message.starts_with("AI Connect setup for Codex failed: ")) << lines[0].message;
+    std::ifstream kept(home.path() / "codex" / "config.toml");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "model = \n");
 }
 
 TEST_F(AiConnectSection, StatusesAreReadAtMostEveryThreeSeconds) {
