@@ -59,17 +59,21 @@ json::Value frame_rate_value(const model::Rate& rate) {
 
 std::string_view layer_kind_word(const model::Layer& layer) { return kKindWords[layer.content.index()]; }
 
+void add_comp_measures(json::Value& row, const model::Composition& comp) {
+    row["width"] = comp.width;
+    row["height"] = comp.height;
+    row["fps"] = frame_rate_value(comp.rate);
+    row["seconds"] = rounded(comp.duration);
+    row["layers"] = static_cast<std::uint64_t>(comp.layers.size());
+}
+
 json::Value list_comps_listing(const model::Comps& comps) {
     json::Value rows = json::Value::array(comps.size());
     for (const model::Composition& comp : comps) {
         json::Value row = json::Value::object(7);
         row["id"] = comp.id;
         row["name"] = comp.name;
-        row["width"] = comp.width;
-        row["height"] = comp.height;
-        row["fps"] = frame_rate_value(comp.rate);
-        row["seconds"] = rounded(comp.duration);
-        row["layers"] = static_cast<std::uint64_t>(comp.layers.size());
+        add_comp_measures(row, comp);
         (void)rows.push_back(std::move(row));
     }
     return rows;

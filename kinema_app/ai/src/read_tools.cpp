@@ -23,11 +23,7 @@ json::Value current_comp(const DocumentSnapshot& snapshot) {
     current["project"] = snapshot.document_name;
     current["composition"] = comp.name;
     current["id"] = comp.id;
-    current["width"] = comp.width;
-    current["height"] = comp.height;
-    current["fps"] = frame_rate_value(comp.rate);
-    current["seconds"] = rounded(comp.duration);
-    current["layers"] = static_cast<std::uint64_t>(comp.layers.size());
+    add_comp_measures(current, comp);
     current["playhead"] = rounded(snapshot.playhead);
     current["missing_files"] = static_cast<std::uint64_t>(snapshot.missing_files);
     return current;

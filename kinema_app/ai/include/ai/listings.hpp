@@ -18,6 +18,9 @@ platform::json::Value rounded(double value);
 // Numerator over denominator to three decimals; 0.0 when the denominator is 0.
 platform::json::Value frame_rate_value(const model::Rate& rate);
 
+// Adds "width", "height", "fps", "seconds" and "layers" of the composition, in that order.
+void add_comp_measures(platform::json::Value& row, const model::Composition& comp);
+
 // The word for a layer's content: "solid", "picture", "video", "sound", "composition", …
 std::string_view layer_kind_word(const model::Layer& layer);
 
