@@ -27,8 +27,8 @@ constexpr std::string_view kServersKey = "mcp_servers";
 // A text that the layout scanner cannot follow, or an edit that would not read back.
 constexpr std::string_view kNotEditable = "the settings could not be edited safely";
 
-// The most key segments joined by dots: the parser nests a table per segment and frees
-// them recursively, so a longer chain could run the stack out.
+// The deepest keys may nest tables: the parser nests a table per key segment and frees them
+// recursively, so deeper keys could run the stack out.
 constexpr std::size_t kMostKeySegments = 128;
 
 bool is_bare_key_char(char c) {
@@ -53,43 +53,67 @@ std::size_t string_end(std::string_view text, std::size_t at) {
     return text.size();
 }
 
-// The longest chain of key segments (bare words or strings) joined by dots in the text,
-// found without parsing it.
-std::size_t longest_dotted_chain(std::string_view text) {
-    std::size_t longest = 0, chain = 0;
-    bool after_segment = false, after_dot = false;
+// How deep the text's keys nest tables, found without parsing it: the dotted segments of a
+// key (bare words or strings), on top of its table header's and of the inline tables and
+// arrays it stands in. Numbers, dates and text count no deeper than the key they belong to.
+std::size_t deepest_key_nesting(std::string_view text) {
+    std::size_t deepest = 0, chain = 0, key_chain = 0, header = 0, open_sum = 0;
+    std::vector<std::size_t> open;  // the key chain at each open inline table or array
+    bool after_segment = false, after_dot = false, line_start = true, in_header = false;
     const auto segment = [&] {
         chain = after_dot ? chain + 1 : 1;
-        longest = std::max(longest, chain);
+        deepest = std::max(deepest, header + open_sum + chain);
         after_segment = true;
         after_dot = false;
+        line_start = false;
     };
     for (std::size_t i = 0; i < text.size();) {
         const char c = text[i];
         if (c == '"' || c == '\'') {
             i = string_end(text, i);
             segment();
-        } else if (is_bare_key_char(c)) {
+            continue;
+        }
+        if (is_bare_key_char(c)) {
             while (i < text.size() && is_bare_key_char(text[i])) ++i;
             segment();
-        } else if (c == ' ' || c == '\t') {
-            ++i;
-        } else if (c == '.' && after_segment) {
+            continue;
+        }
+        ++i;
+        if (c == ' ' || c == '\t') continue;
+        if (c == '.' && after_segment) {
             after_segment = false;
             after_dot = true;
-            ++i;
-        } else {
-            if (c == '#') i = std::min(text.find('\n', i), text.size());
-            after_segment = after_dot = false;
-            chain = 0;
-            ++i;
+            continue;
         }
+        if (c == '[' && line_start && open.empty()) {
+            in_header = true;
+            header = 0;
+        } else if (c == ']' && in_header) {
+            in_header = false;
+            header = chain;
+        } else if (c == '=') {
+            key_chain = chain;
+        } else if (c == '{' || c == '[') {
+            open.push_back(key_chain);
+            open_sum += key_chain;
+            key_chain = 0;
+        } else if ((c == '}' || c == ']') && !open.empty()) {
+            open_sum -= open.back();
+            open.pop_back();
+        } else if (c == '#') {
+            i = std::min(text.find('\n', i), text.size());
+        }
+        line_start = c == '\n' || (line_start && c == '\r');
+        if (c == '\n') key_chain = 0;
+        after_segment = after_dot = false;
+        chain = 0;
     }
-    return longest;
+    return deepest;
 }
 
 tl::expected<toml::table, std::string> parse_settings(std::string_view text) {
-    if (longest_dotted_chain(text) > kMostKeySegments) {
+    if (deepest_key_nesting(text) > kMostKeySegments) {
         return tl::unexpected("not valid TOML settings (keys nested deeper than " + std::to_string(kMostKeySegments) +
                               " levels)");
     }

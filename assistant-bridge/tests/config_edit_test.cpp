@@ -144,15 +144,32 @@ TEST(CodexEdit, RefusesWhatItCannotEdit) {
 }
 
 TEST(CodexEdit, RefusesKeysNestedTooDeepBeforeParsing) {
-    std::string chain = "a";
-    for (int i = 0; i < 200000; ++i) chain += ".a";
+    const auto chain = [](int segments) {
+        std::string text = "a";
+        for (int i = 1; i < segments; ++i) text += ".a";
+        return text;
+    };
+    std::string nested;  // inline tables each under a key of 100 segments
+    for (int i = 0; i < 3; ++i) nested += chain(100) + " = { ";
+    nested += "z = 1" + std::string(3, '}');
     const std::string deep = "(keys nested deeper than 128 levels)";
-    for (const std::string& present : {"[" + chain + "]\n", chain + " = 1\n", "x = { " + chain + " = 1 }\n"}) {
-        EXPECT_THAT(edit_codex_config(present, kEntry.name, &kEntry), FailsWith(HasSubstr(deep)));
+    for (const std::string& present : {"[" + chain(200000) + "]\n", chain(129) + " = 1\n",
+                                       "[" + chain(64) + "]\n" + chain(65) + " = 1\n", "x = " + nested + "\n"}) {
+        EXPECT_THAT(edit_codex_config(present, kEntry.name, &kEntry), FailsWith(HasSubstr(deep)))
+            << present.substr(0, 40);
     }
-    // Numbers, dates and quoted text are no key chains.
-    const std::string ordinary = "model = \"o3.1.2.3\"\nlevels = [1.5, 2.5, 3.5]\nwhen = 1979-05-27T07:32:00.999\n";
-    EXPECT_TRUE(edit_codex_config(ordinary, kEntry.name, &kEntry));
+    // Dots in strings, comments and numbers are no key chains.
+    const std::string dots(300, '.');
+    const std::string floats = [] {
+        std::string list = "levels = [";
+        for (int i = 0; i < 300; ++i) list += "1.5, ";
+        return list + "2.5]\n";
+    }();
+    for (const std::string& present : {chain(128) + " = 1\n", "model = \"" + dots + "\"\n", "model = '" + dots + "'\n",
+                                       "notes = \"\"\"\n" + dots + "\n\"\"\"\n", "# " + dots + "\n", floats,
+                                       std::string("when = 1979-05-27T07:32:00.999\n")}) {
+        EXPECT_TRUE(edit_codex_config(present, kEntry.name, &kEntry)) << present.substr(0, 40);
+    }
 }
 
 constexpr const char* kClaudeNew =

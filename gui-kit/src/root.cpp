@@ -78,12 +78,7 @@ bool Root::keep_tab_inside(const KeyDownEvent& e, Window& window, Context<Root>&
     const Modifiers& m = e.keystroke.modifiers;
     if (e.keystroke.key != "tab" || m.control || m.alt || m.platform) return false;
     cx.app().stop_propagation();
-    // Bounded: a layer without stops of its own keeps none of them.
-    constexpr int kMostStops = 256;
-    for (int i = 0; i < kMostStops; ++i) {
-        m.shift ? window.focus_prev() : window.focus_next();
-        if (window.contains_focus(layer_focus_.id())) break;
-    }
+    window.focus_next_within(layer_focus_.id(), m.shift);
     return true;
 }
 

@@ -337,6 +337,19 @@ TEST_F(KitTest, TabStaysAmongTheOpenDialogsOwnControls) {
     }
     EXPECT_EQ(behind, 0);
     EXPECT_EQ(inside, 5);
+
+    // A dialog without controls keeps the focus: Enter presses nothing, Escape still closes it.
+    gui_kit::close_dialog(w, app);
+    gui_kit::Dialog bare;
+    bare.content = [](Window&, App&) -> AnyElement { return div().h(40); };
+    gui_kit::open_dialog(w, app, std::move(bare));
+    frame(w);
+    drive::key(w, "tab");
+    drive::key(w, "enter");
+    drive::key(w, "escape");
+    frame(w);
+    EXPECT_EQ(behind, 0);
+    EXPECT_FALSE(gui_kit::has_open_dialog(w, app));
 }
 
 TEST_F(KitTest, AnUntitledDialogAtItsOwnInsetKeepsOpenOnAPressBesideIt) {

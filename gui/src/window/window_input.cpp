@@ -284,9 +284,14 @@ Subscription Window::observe_focus(FocusId id, std::function<void(bool, Window&,
 void Window::focus_next() { move_focus(1); }
 void Window::focus_prev() { move_focus(-1); }
 
-void Window::move_focus(int step) {
+void Window::focus_next_within(FocusId scope, bool back) { move_focus(back ? -1 : 1, scope); }
+
+void Window::move_focus(int step, std::optional<FocusId> scope) {
     std::vector<const TabStop*> stops;
-    for (const TabStop& t : rendered_.tab_stops) stops.push_back(&t);
+    for (const TabStop& t : rendered_.tab_stops) {
+        const FocusId id = t.handle.id();
+        if (!scope || id == *scope || rendered_.dispatch.is_within(id, *scope)) stops.push_back(&t);
+    }
     if (stops.empty()) return;
     std::stable_sort(stops.begin(), stops.end(), [](const TabStop* a, const TabStop* b) {
         return a->handle.index() != b->handle.index() ? a->handle.index() < b->handle.index() : a->order < b->order;

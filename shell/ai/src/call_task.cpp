@@ -57,11 +57,9 @@ public:
 
     void start(gui::App& app) {
         const auto session = session_.upgrade();
-        // Turned off after the call left the queue: it is not run.
-        if (!session || gui::App::peek(*session).server == nullptr) {
+        // Turned off after the call arrived: it is not run.
+        if (!session || !brought_by_running_bridge(*session))
             return finish(failure(ToolErrorCode::Off, kTurnedOff), app);
-        }
-        server_ = gui::App::peek(*session).server;
         host_ = gui::App::peek(*session).tool_host;
         spec_ = bridge::find_tool(host_->tools(), call_.call.tool);
         if (spec_ == nullptr) return finish(failure(ToolErrorCode::UnknownTool, "There is no tool of that name."), app);
@@ -82,6 +80,12 @@ public:
     }
 
 private:
+    // Whether AI Connect still runs the bridge that brought the call.
+    bool brought_by_running_bridge(const gui::Entity<Session>& session) const {
+        const std::shared_ptr<BridgeServer> running = gui::App::peek(session).server;
+        return running != nullptr && running == call_.server.lock();
+    }
+
     void ask(CallOutcome::NeedsApproval asks, gui::App& app) {
         const auto window = main_window(app);
         if (!window || app.window(*window) == nullptr) return finish(failure(ToolErrorCode::Busy, kNoWindowToAsk), app);
@@ -133,9 +137,8 @@ private:
     void run_action(ToolAction action, gui::App& app) {
         // AI Connect was turned off meanwhile, even if it is on again since.
         const auto session = session_.upgrade();
-        if (!session || server_.expired() || gui::App::peek(*session).server != server_.lock()) {
+        if (!session || !brought_by_running_bridge(*session))
             return finish(failure(ToolErrorCode::Off, kTurnedOff), app);
-        }
         if (spec_->kind != bridge::ToolKind::Read) {
             if (auto busy = check_app_free(*host_, app)) return finish(tl::unexpected(std::move(*busy)), app);
         }
@@ -170,7 +173,6 @@ private:
     PendingCall call_;
     gui::WeakEntity<Session> session_;
     std::shared_ptr<const ToolHost> host_;
-    std::weak_ptr<BridgeServer> server_;  // the bridge that brought the call
     const bridge::ToolSpec* spec_ = nullptr;
     gui::Task<void> timeout_;
 };

@@ -92,7 +92,7 @@ void Session::on_bridge_event(bridge::BridgeEvent event, gui::Context<Session>& 
             } else if constexpr (std::is_same_v<E, bridge::Refused>) {
                 log(platform::log::Level::Warn, "AI Connect refused a connection: " + e.reason);
             } else {
-                queue.push_back(PendingCall{std::move(e)});
+                queue.push_back(PendingCall{std::move(e), server});
                 start_next_call(cx);
             }
         },

@@ -24,6 +24,10 @@ TEST(TruncateApprovalText, KeepsTwoHundredCharactersThenAnEllipsisWithoutHiddenM
         {"", ""},
         {"line\none\r\ttwo", "line one  two"},
         {"\u202Egnp.exe\u2028x\u200Fy", " gnp.exe x y"},
+        {"a\u0085b\u2066c\u2069d\U000E0041e\u200Bf\uFEFFg", "a b c d e f g"},
+        {"kept\u00a0\u202F\u206A\u200D", "kept\u00a0\u202F\u206A\u200D"},
+        {"bad\xff", "bad\uFFFD"},
+        {std::string(199, 'a') + "\u202Ex", std::string(199, 'a') + " \u2026"},
     };
     for (const auto& c : cases) EXPECT_EQ(truncate_approval_text(c.text), c.want) << c.text.size();
 }

@@ -103,6 +103,9 @@ public:
     bool focus_visible() const { return focus_visible_; }
     void focus_next();
     void focus_prev();
+    // The next (or, `back`, the previous) stop inside `scope`'s element; nothing moves when it
+    // holds none.
+    void focus_next_within(FocusId scope, bool back);
     Subscription observe_focus(FocusId id, std::function<void(bool focused, Window&, App&)> f);
 
     // Actions and keys.
@@ -290,7 +293,7 @@ private:
     // selection or its composition differ from what it was last told.
     void report_input();
     void focus_changed(std::optional<FocusId> before);
-    void move_focus(int step);
+    void move_focus(int step, std::optional<FocusId> scope = std::nullopt);
 
     App& app_;
     WindowHandle handle_;

@@ -81,6 +81,7 @@ struct StatusCache {
 // consumes it.
 struct PendingCall {
     bridge::AssistantCall call;
+    std::weak_ptr<BridgeServer> server;  // the bridge that brought it: it runs only while that one does
 
     void answer(bridge::ToolResult result) {
         if (auto reply = std::exchange(call.reply, nullptr)) reply(std::move(result));
