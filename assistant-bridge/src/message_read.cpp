@@ -101,8 +101,8 @@ constexpr Field<Hello> kHelloFields[] = {
     {"secret", Absence::Required, json::into<&Hello::secret, json::read_string>},
     {"client", Absence::Required, json::into<&Hello::client, json::read_string>},
 };
-constexpr RecordShape<Hello> kHello{"struct variant ClientMessage::Hello", Forms::ObjectOrArray, kHelloFields,
-                                    nullptr, UnknownKeys::Refuse};
+constexpr RecordShape<Hello> kHello{"struct variant ClientMessage::Hello", Forms::ObjectOrArray, kHelloFields, nullptr,
+                                    UnknownKeys::Refuse};
 
 constexpr Field<Call> kCallFields[] = {
     {"id", Absence::Required, json::into<&Call::id, json::read_u64>},
@@ -120,14 +120,12 @@ constexpr Field<Welcome> kWelcomeFields[] = {
     {"app", Absence::Required, json::into<&Welcome::app, json::read_string>},
     {"version", Absence::Required, json::into<&Welcome::version, json::read_string>},
 };
-constexpr RecordShape<Welcome> kWelcome{"struct variant ServerMessage::Welcome", Forms::ObjectOrArray,
-                                        kWelcomeFields};
+constexpr RecordShape<Welcome> kWelcome{"struct variant ServerMessage::Welcome", Forms::ObjectOrArray, kWelcomeFields};
 
 constexpr Field<Refused> kRefusedFields[] = {
     {"message", Absence::Required, json::into<&Refused::message, json::read_string>},
 };
-constexpr RecordShape<Refused> kRefused{"struct variant ServerMessage::Refused", Forms::ObjectOrArray,
-                                        kRefusedFields};
+constexpr RecordShape<Refused> kRefused{"struct variant ServerMessage::Refused", Forms::ObjectOrArray, kRefusedFields};
 
 constexpr Field<Reply> kReplyFields[] = {
     {"id", Absence::Required, json::into<&Reply::id, json::read_u64>},
@@ -165,7 +163,8 @@ Read<ServerMessage> read_server(const Value& v) {
 // last byte. A fault in the fields is told there.
 std::string at_value_end(std::string_view body) {
     std::size_t end = body.size();
-    while (end > 0 && (body[end - 1] == ' ' || body[end - 1] == '\t' || body[end - 1] == '\n' || body[end - 1] == '\r')) {
+    while (end > 0 &&
+           (body[end - 1] == ' ' || body[end - 1] == '\t' || body[end - 1] == '\n' || body[end - 1] == '\r')) {
         --end;
     }
     std::size_t line = 1, line_start = 0;

@@ -48,7 +48,8 @@ TEST(ClientMessageCodec, WritesCompactJsonInTableOrderAndReadsItBack) {
         {{Call{18446744073709551615u, "list_layers", Value()}},
          R"({"type":"call","id":18446744073709551615,"tool":"list_layers","args":null})"},
         {{Call{7, "add_layer", args_object()}},
-         "{\"type\":\"call\",\"id\":7,\"tool\":\"add_layer\",\"args\":{\"z\":1,\"a\":[-2,0.5,null,\"é/\x7f\"],\"z\":null}}"},
+         "{\"type\":\"call\",\"id\":7,\"tool\":\"add_layer\",\"args\":{\"z\":1,\"a\":[-2,0.5,null,\"é/"
+         "\x7f\"],\"z\":null}}"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(encode_client_message(c.message), c.json);
@@ -112,7 +113,8 @@ TEST(ClientMessageCodec, RefusesWithTheDecodersTexts) {
          "invalid type: floating point `18446744073709552000.0`, expected u64 at line 1 column 52"},
         {R"({"type":"hello","version":1,"secret":5,"client":"c"})",
          "invalid type: integer `5`, expected a string at line 1 column 52"},
-        {"{\"type\":\"hello\",\"version\":1,\"secret\":\"s\",\"client\":\"c\"}\nx", "trailing characters at line 2 column 1"},
+        {"{\"type\":\"hello\",\"version\":1,\"secret\":\"s\",\"client\":\"c\"}\nx",
+         "trailing characters at line 2 column 1"},
         {"{\"type\":\"hello\",\"version\":1,\"secret\":\"s\",\"client\":\"a\nb\"}",
          "control character (\\u0000-\\u001F) found while parsing a string at line 1 column 53"},
         {too_deep, "recursion limit exceeded at line 1 column 168"},
@@ -134,7 +136,8 @@ TEST(ServerMessageCodec, WritesCompactJsonInTableOrderAndReadsItBack) {
     const Case cases[] = {
         {{Welcome{"Kinema Works", "1.2.1"}}, R"({"type":"welcome","app":"Kinema Works","version":"1.2.1"})"},
         {{Refused{"AI Connect is off."}}, R"({"type":"refused","message":"AI Connect is off."})"},
-        {{Reply{5, ToolOutput{"ok", std::nullopt, std::nullopt}}}, R"({"type":"reply","id":5,"result":{"Ok":{"text":"ok"}}})"},
+        {{Reply{5, ToolOutput{"ok", std::nullopt, std::nullopt}}},
+         R"({"type":"reply","id":5,"result":{"Ok":{"text":"ok"}}})"},
         {{Reply{6, full_output()}},
          R"({"type":"reply","id":6,"result":{"Ok":{"text":"done","data":{"layers":[1,2]},"image":{"mime":"image/png","data":"iVBORw0K"}}}})"},
         {{Reply{7, tool_failure(ToolErrorCode::NoDocument, "Open a document.")}},
@@ -177,12 +180,14 @@ TEST(ServerMessageCodec, RefusesWithTheDecodersTexts) {
          "unknown variant `gone`, expected one of `denied`, `expired`, `busy`, `off`, `no_document`, "
          "`invalid_arguments`, `unknown_tool`, `not_found`, `rate_limited`, `too_large`, `cancelled`, `failed` "
          "at line 1 column 70"},
-        {R"({"type":"reply","id":1,"result":{"Maybe":{}}})", "unknown variant `Maybe`, expected `Ok` or `Err` at line 1 column 45"},
+        {R"({"type":"reply","id":1,"result":{"Maybe":{}}})",
+         "unknown variant `Maybe`, expected `Ok` or `Err` at line 1 column 45"},
         {R"({"type":"reply","id":1,"result":{"Ok":{"text":"a"},"Err":{}}})",
          "invalid value: map, expected map with a single key at line 1 column 61"},
         {R"({"type":"reply","id":1,"result":{"Ok":{"text":"a","image":{"mime":"m"}}}})",
          "missing field `data` at line 1 column 73"},
-        {R"({"type":"reply","id":1,"result":null})", "invalid type: unit value, expected string or map at line 1 column 37"},
+        {R"({"type":"reply","id":1,"result":null})",
+         "invalid type: unit value, expected string or map at line 1 column 37"},
     };
     for (const auto& c : cases) EXPECT_THAT(decode_server_message(c.json), FailsWith(c.error)) << c.json;
 }
