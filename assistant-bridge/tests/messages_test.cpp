@@ -118,6 +118,10 @@ TEST(ClientMessageCodec, RefusesWithTheDecodersTexts) {
         {"{\"type\":\"hello\",\"version\":1,\"secret\":\"s\",\"client\":\"a\nb\"}",
          "control character (\\u0000-\\u001F) found while parsing a string at line 1 column 53"},
         {too_deep, "recursion limit exceeded at line 1 column 168"},
+        {"{\"type\":\"hello\",\"version\":1,\"secret\":\"\xff\",\"client\":\"c\"}",
+         "invalid unicode code point at line 1 column 39"},
+        {R"({"type":"hello","version":1,"secret":"\ud800","client":"c"})",
+         "lone leading surrogate in hex escape at line 1 column 45"},
     };
     for (const auto& c : cases) EXPECT_THAT(decode_client_message(c.json), FailsWith(c.error)) << c.json;
 }
