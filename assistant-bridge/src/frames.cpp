@@ -39,16 +39,8 @@ FrameResult<std::size_t> read_fully(int socket, char* out, std::size_t size) {
 
 // The body, read in pieces of at most kReadAhead bytes and joined once all have arrived.
 FrameResult<std::string> read_body(int socket, std::size_t size) {
-    std::string body(std::min(size, kReadAhead), '\0');
-    auto first = read_fully(socket, body.data(), body.size());
-    if (!first) return tl::unexpected(std::move(first.error()));
-    if (*first < body.size()) return tl::unexpected(early_end());
-    if (body.size() == size) return body;
-
     std::vector<std::string> pieces;
-    pieces.push_back(std::move(body));
-    std::size_t got = kReadAhead;
-    while (got < size) {
+    for (std::size_t got = 0; got < size;) {
         std::string piece(std::min(size - got, kReadAhead), '\0');
         auto read = read_fully(socket, piece.data(), piece.size());
         if (!read) return tl::unexpected(std::move(read.error()));
@@ -56,6 +48,7 @@ FrameResult<std::string> read_body(int socket, std::size_t size) {
         got += piece.size();
         pieces.push_back(std::move(piece));
     }
+    if (pieces.size() == 1) return std::move(pieces.front());
     std::string whole;
     whole.reserve(size);
     for (const auto& piece : pieces) whole += piece;

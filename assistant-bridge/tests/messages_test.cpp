@@ -12,7 +12,8 @@
 namespace bridge {
 namespace {
 
-using platform::json::Value;
+namespace json = platform::json;
+using json::Value;
 using platform::testing::FailsWith;
 using platform::testing::Succeeded;
 using testing::header;
@@ -31,7 +32,7 @@ std::string nested(std::size_t depth) { return std::string(depth, '[') + std::st
 Value args_object() {
     Value args = Value::object();
     (void)args.push_member("z", 1);
-    (void)args.push_member("a", Value::array({-2, 0.5, 1e300 * 1e300, "é/\x7f"}));
+    (void)args.push_member("a", Value::array({-2, 0.1, "é/\x7f"}));
     (void)args.push_member("z", nullptr);
     return args;
 }
@@ -48,19 +49,20 @@ TEST(ClientMessageCodec, WritesCompactJsonInTableOrderAndReadsItBack) {
         {{Call{18446744073709551615u, "list_layers", Value()}},
          R"({"type":"call","id":18446744073709551615,"tool":"list_layers","args":null})"},
         {{Call{7, "add_layer", args_object()}},
-         "{\"type\":\"call\",\"id\":7,\"tool\":\"add_layer\",\"args\":{\"z\":1,\"a\":[-2,0.5,null,\"é/"
+         "{\"type\":\"call\",\"id\":7,\"tool\":\"add_layer\",\"args\":{\"z\":1,\"a\":[-2,0.1,\"é/"
          "\x7f\"],\"z\":null}}"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(encode_client_message(c.message), c.json);
         auto back = decode_client_message(c.json);
         ASSERT_THAT(back, Succeeded()) << c.json;
-        if (c.json.find("null,") != std::string::npos) continue;  // infinity comes back as null
         EXPECT_EQ(*back, c.message) << c.json;
     }
+    const ClientMessage infinite{Call{1, "t", Value::array({1e300 * 1e300})}};
+    EXPECT_EQ(encode_client_message(infinite), R"({"type":"call","id":1,"tool":"t","args":[null]})");
 }
 
-TEST(ClientMessageCodec, ReadsTheFormsWritersDoNotProduce) {
+TEST(ClientMessageCodec, ReadsMembersInAnyOrderAndArgumentsOfAnyKind) {
     struct Case {
         std::string json;
         ClientMessage expected;
@@ -69,12 +71,11 @@ TEST(ClientMessageCodec, ReadsTheFormsWritersDoNotProduce) {
         {R"({"client":"c","secret":"s","version":1,"type":"hello"})", {Hello{1, "s", "c"}}},
         {" \n{\"type\":\"call\",\"id\":3,\"tool\":\"t\"}\r\n\t ", {Call{3, "t", Value()}}},
         {R"({"type":"call","id":3,"tool":"t","args":[1,"x"]})", {Call{3, "t", Value::array({1, "x"})}}},
-        {R"({"type":"call","id":0,"tool":"t","args":)" + nested(127) + "}", {Call{0, "t", Value()}}},
+        {R"({"type":"call","id":0,"tool":"t","args":)" + nested(127) + "}", {Call{0, "t", *json::parse(nested(127))}}},
     };
     for (const auto& c : cases) {
         auto read = decode_client_message(c.json);
         ASSERT_THAT(read, Succeeded()) << c.json;
-        if (c.json.find("[[") != std::string::npos) continue;  // only its depth is at stake
         EXPECT_EQ(*read, c.expected) << c.json;
     }
 }
