@@ -20,8 +20,8 @@ FrameError system_error(int error) { return FrameError::io(std::system_category(
 
 FrameError early_end() { return FrameError::io("unexpected end of file"); }
 
-// Fills `out` from the socket: the count of bytes read before the stream ended (less than
-// `out.size()` only then), or the failure.
+// Fills `size` bytes at `out` from the socket: the count read before the stream ended (less
+// than `size` only then), or the failure.
 FrameResult<std::size_t> read_fully(int socket, char* out, std::size_t size) {
     std::size_t got = 0;
     while (got < size) {

@@ -1,5 +1,6 @@
 #include "bridge/messages.hpp"
 
+#include <limits>
 #include <string>
 #include <thread>
 
@@ -58,7 +59,7 @@ TEST(ClientMessageCodec, WritesCompactJsonInTableOrderAndReadsItBack) {
         ASSERT_THAT(back, Succeeded()) << c.json;
         EXPECT_EQ(*back, c.message) << c.json;
     }
-    const ClientMessage infinite{Call{1, "t", Value::array({1e300 * 1e300})}};
+    const ClientMessage infinite{Call{1, "t", Value::array({Value(std::numeric_limits<double>::infinity())})}};
     EXPECT_EQ(encode_client_message(infinite), R"({"type":"call","id":1,"tool":"t","args":[null]})");
 }
 
