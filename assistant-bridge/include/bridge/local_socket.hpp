@@ -1,0 +1,19 @@
+#pragma once
+// Unix-domain stream sockets named by a path.
+
+#include <cstddef>
+#include <filesystem>
+#include <string>
+
+#include "platform/expected.hpp"
+
+namespace bridge {
+
+// The longest socket path the system can bind or connect to, in bytes.
+inline constexpr std::size_t kMaxSocketPath = 107;
+
+// A close-on-exec socket connected to `path`, or the system's error text ("path must be
+// shorter than SUN_LEN" for a longer path); a socket that fails to connect is closed.
+tl::expected<int, std::string> connect_socket(const std::filesystem::path& path);
+
+}  // namespace bridge

@@ -1,0 +1,40 @@
+#include "bridge/local_socket.hpp"
+
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <system_error>
+
+#include "socket_address.hpp"
+
+namespace bridge {
+
+tl::expected<sockaddr_un, std::string> socket_address(const std::filesystem::path& path) {
+    const std::string& text = path.native();
+    if (text.size() > kMaxSocketPath) return tl::unexpected(std::string("path must be shorter than SUN_LEN"));
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::memcpy(address.sun_path, text.data(), text.size());
+    return address;
+}
+
+std::string system_text(int error) { return std::system_category().message(error); }
+
+tl::expected<int, std::string> connect_socket(const std::filesystem::path& path) {
+    auto address = socket_address(path);
+    if (!address) return tl::unexpected(std::move(address.error()));
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd < 0) return tl::unexpected(system_text(errno));
+    while (::connect(fd, reinterpret_cast<const sockaddr*>(&*address), sizeof *address) != 0) {
+        if (errno == EINTR) continue;
+        const int error = errno;
+        ::close(fd);
+        return tl::unexpected(system_text(error));
+    }
+    return fd;
+}
+
+}  // namespace bridge
