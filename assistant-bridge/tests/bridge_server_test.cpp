@@ -314,10 +314,13 @@ TEST_F(BridgeServerTest, StopEndsConnectionsAndCallsWaitingForTheEditor) {
     auto idle = connected(1);
     waiting->call(1, "list_layers");
     events_.wait_for(3);
+    Assistant greeting(paths_.socket);
 
     stop_bridge(*server_);
     EXPECT_TRUE(waiting->ended());
     EXPECT_TRUE(idle->ended());
+    // Ended at once, not refused when its greeting time ran out.
+    EXPECT_THAT(greeting.refusal(), ::testing::StartsWith("(error)"));
     EXPECT_FALSE(connect_socket(paths_.socket).has_value());
     const auto events = events_.now();
     ASSERT_EQ(events.size(), 5u);
