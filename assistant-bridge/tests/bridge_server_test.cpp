@@ -319,7 +319,7 @@ TEST_F(BridgeServerTest, StopEndsConnectionsAndCallsWaitingForTheEditor) {
     stop_bridge(*server_);
     EXPECT_TRUE(waiting->ended());
     EXPECT_TRUE(idle->ended());
-    // Ended at once, not refused when its greeting time ran out.
+    // Ended without a refusal: the server is going away, not turning it down.
     EXPECT_THAT(greeting.refusal(), ::testing::StartsWith("(error)"));
     EXPECT_FALSE(connect_socket(paths_.socket).has_value());
     const auto events = events_.now();
