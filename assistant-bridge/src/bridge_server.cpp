@@ -21,6 +21,7 @@
 #include "bridge/client_name.hpp"
 #include "bridge/local_socket.hpp"
 #include "platform/scope_guard.hpp"
+#include "platform/utf8.hpp"
 #include "reply_wait.hpp"
 #include "secret_file.hpp"
 #include "socket_address.hpp"
@@ -33,6 +34,7 @@ using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
 
 constexpr auto kGreetingTime = 5s;
+constexpr std::size_t kMostReason = 200;  // bytes of a refusal's reason
 constexpr auto kDrainTime = 2s;
 constexpr auto kAcceptPause = 50ms;
 // One largest incoming frame and its header.
@@ -95,8 +97,20 @@ struct BridgeServer::State {
         return n;
     }
 
+    // A connection that failed its greeting counts among those being turned away.
+    void mark_refusing(std::uint64_t number) {
+        const std::lock_guard lock(mutex);
+        if (auto found = connections.find(number); found != connections.end()) found->second.stage = Stage::Refusing;
+    }
+
     void report(BridgeEvent event) {
-        if (events) events(std::move(event));
+        if (!events) return;
+        // A reason may quote what the peer sent: the log gets no more than its start.
+        if (auto* refused = std::get_if<Refused>(&event); refused != nullptr && refused->reason.size() > kMostReason) {
+            refused->reason.resize(platform::utf8_char_floor(refused->reason, kMostReason));
+            refused->reason += "\u2026";
+        }
+        events(std::move(event));
     }
 
     bool knows_tool(std::string_view name) const {
@@ -202,28 +216,32 @@ void serve_calls(State& state, int fd, std::uint64_t number, const std::string& 
 }
 
 // The greeting's client name when the connection may go on, after any refusal was sent.
-std::optional<std::string> greet(State& state, int fd) {
+std::optional<std::string> greet(State& state, int fd, std::uint64_t number) {
+    const auto turn_away = [&](std::string_view message) {
+        state.mark_refusing(number);
+        refuse(fd, message);
+    };
     if (auto refused = identify_peer(fd, state.expected)) {
         state.report(Refused{refused->display()});
-        refuse(fd, kNotAllowed);
+        turn_away(kNotAllowed);
         return std::nullopt;
     }
-    set_receive_timeout(fd, kGreetingTime);
-    auto message = read_client_message(fd);
+    // The whole greeting within the time, however slowly its bytes come.
+    auto message = read_client_message(fd, std::chrono::steady_clock::now() + kGreetingTime);
     if (!message) {
         if (state.stopped) return std::nullopt;
         state.report(Refused{message.error().display()});
-        refuse(fd, kTryAgain);
+        turn_away(kTryAgain);
         return std::nullopt;
     }
     const auto* hello = std::get_if<ClientMessage::Hello>(&message->body);
     if (hello != nullptr && hello->version != PROTOCOL_VERSION) {
-        refuse(fd, kOtherVersion);
+        turn_away(kOtherVersion);
         return std::nullopt;
     }
     if (hello == nullptr || !secret_matches(state.secret, hello->secret)) {
         state.report(Refused{std::string(kNoGreeting)});
-        refuse(fd, kTryAgain);
+        turn_away(kTryAgain);
         return std::nullopt;
     }
     set_receive_timeout(fd, 0us);
@@ -242,11 +260,14 @@ Registration enter(State& state, std::uint64_t number) {
 
 // Greets and serves one connection; `announced` tells whether the editor heard of it.
 void serve_connection(State& state, int fd, std::uint64_t number, bool& announced) {
-    auto client = greet(state, fd);
+    auto client = greet(state, fd, number);
     if (!client) return;
     switch (enter(state, number)) {
         case Registration::Stopped: return;
-        case Registration::Full: refuse(fd, kTooMany); return;
+        case Registration::Full:
+            state.mark_refusing(number);
+            refuse(fd, kTooMany);
+            return;
         case Registration::Registered: break;
     }
     if (!send_server_message(fd, {ServerMessage::Welcome{state.identity}})) return;
@@ -373,11 +394,18 @@ tl::expected<int, std::string> listen_at(const std::filesystem::path& path) {
     return fd;
 }
 
+// The folder, made when missing; it must be a folder of this user's own (not a link) that
+// nobody else may enter.
 tl::expected<void, std::string> make_private_folder(const std::filesystem::path& folder) {
     std::error_code error;
     std::filesystem::create_directories(folder, error);
-    if (!error) std::filesystem::permissions(folder, std::filesystem::perms::owner_all, error);
     if (error) return tl::unexpected(error.message());
+    struct stat info {};
+    if (::lstat(folder.c_str(), &info) != 0) return tl::unexpected(system_text(errno));
+    if (!S_ISDIR(info.st_mode) || info.st_uid != ::geteuid()) {
+        return tl::unexpected(std::string("the folder of the socket is not the user's own"));
+    }
+    if (::chmod(folder.c_str(), S_IRWXU) != 0) return tl::unexpected(system_text(errno));
     return {};
 }
 
@@ -434,10 +462,13 @@ void stop_bridge(BridgeServer& server) {
             if (connection.waiting) connection.waiting->give_up();
         }
     }
+    // The socket's name goes first: another copy that starts meanwhile binds a new one, which
+    // this stop must leave alone.
+    std::filesystem::remove(state.paths.socket, ignored);
     // Ends the accept thread's wait; no new connection is admitted after it.
     ::shutdown(state.listener, SHUT_RDWR);
     join_or_leave(state.accept_thread);
-    std::filesystem::remove(state.paths.socket, ignored);
+    ::close(std::exchange(state.listener, -1));
     {
         const std::lock_guard lock(state.mutex);
         threads = std::move(state.threads);

@@ -1,6 +1,7 @@
 #include "bridge/frames.hpp"
 
 #include <sys/socket.h>
+#include <sys/time.h>
 #include <sys/types.h>
 
 #include <algorithm>
@@ -22,9 +23,17 @@ FrameError early_end() { return FrameError::io("unexpected end of file"); }
 
 // Fills `size` bytes at `out` from the socket: the count read before the stream ended (less
 // than `size` only then), or the failure.
-FrameResult<std::size_t> read_fully(int socket, char* out, std::size_t size) {
+FrameResult<std::size_t> read_fully(int socket, char* out, std::size_t size, const ReadDeadline& deadline) {
     std::size_t got = 0;
     while (got < size) {
+        if (deadline) {
+            const auto left =
+                std::chrono::ceil<std::chrono::microseconds>(*deadline - std::chrono::steady_clock::now());
+            if (left.count() <= 0) return tl::unexpected(system_error(EAGAIN));
+            const timeval wait{static_cast<time_t>(left.count() / 1'000'000),
+                               static_cast<suseconds_t>(left.count() % 1'000'000)};
+            (void)::setsockopt(socket, SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof wait);
+        }
         const ssize_t n = ::recv(socket, out + got, size - got, 0);
         if (n > 0) {
             got += static_cast<std::size_t>(n);
@@ -38,11 +47,11 @@ FrameResult<std::size_t> read_fully(int socket, char* out, std::size_t size) {
 }
 
 // The body, read in pieces of at most kReadAhead bytes and joined once all have arrived.
-FrameResult<std::string> read_body(int socket, std::size_t size) {
+FrameResult<std::string> read_body(int socket, std::size_t size, const ReadDeadline& deadline) {
     std::vector<std::string> pieces;
     for (std::size_t got = 0; got < size;) {
         std::string piece(std::min(size - got, kReadAhead), '\0');
-        auto read = read_fully(socket, piece.data(), piece.size());
+        auto read = read_fully(socket, piece.data(), piece.size(), deadline);
         if (!read) return tl::unexpected(std::move(read.error()));
         if (*read < piece.size()) return tl::unexpected(early_end());
         got += piece.size();
@@ -91,9 +100,9 @@ FrameResult<void> write_frame(int socket, std::string_view body) {
     return {};
 }
 
-FrameResult<std::string> read_frame(int socket, std::uint32_t limit) {
+FrameResult<std::string> read_frame(int socket, std::uint32_t limit, ReadDeadline deadline) {
     unsigned char header[kHeaderBytes];
-    auto got = read_fully(socket, reinterpret_cast<char*>(header), kHeaderBytes);
+    auto got = read_fully(socket, reinterpret_cast<char*>(header), kHeaderBytes, deadline);
     if (!got) return tl::unexpected(std::move(got.error()));
     if (*got == 0) return tl::unexpected(FrameError::closed());
     if (*got < kHeaderBytes) return tl::unexpected(early_end());
@@ -102,7 +111,7 @@ FrameResult<std::string> read_frame(int socket, std::uint32_t limit) {
                             (std::uint32_t{header[2]} << 8) | std::uint32_t{header[3]};
     if (n > limit) return tl::unexpected(FrameError::too_large(n));
     if (n == 0) return std::string();
-    return read_body(socket, n);
+    return read_body(socket, n, deadline);
 }
 
 }  // namespace bridge

@@ -187,8 +187,9 @@ Decoded<M> decode(std::string_view body, Read<M> (*read)(const Value&)) {
 }
 
 template <class M>
-FrameResult<M> read_message(int socket, std::uint32_t limit, Decoded<M> (*decode_body)(std::string_view)) {
-    auto body = read_frame(socket, limit);
+FrameResult<M> read_message(int socket, std::uint32_t limit, Decoded<M> (*decode_body)(std::string_view),
+                            ReadDeadline deadline = std::nullopt) {
+    auto body = read_frame(socket, limit, deadline);
     if (!body) return tl::unexpected(std::move(body.error()));
     auto message = decode_body(*body);
     if (!message) return tl::unexpected(FrameError::malformed(std::move(message.error())));
@@ -205,8 +206,8 @@ tl::expected<ServerMessage, std::string> decode_server_message(std::string_view 
     return decode(body, read_server);
 }
 
-FrameResult<ClientMessage> read_client_message(int socket) {
-    return read_message(socket, MAX_CLIENT_FRAME, decode_client_message);
+FrameResult<ClientMessage> read_client_message(int socket, ReadDeadline deadline) {
+    return read_message(socket, MAX_CLIENT_FRAME, decode_client_message, deadline);
 }
 
 FrameResult<ServerMessage> read_server_message(int socket) {

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <gmock/gmock.h>
@@ -128,6 +129,38 @@ TEST_F(BridgeServerTest, WelcomesTheRightGreetingAndReportsTheCleanName) {
     EXPECT_EQ(connected->client, "Claude Desktop");
 }
 
+TEST_F(BridgeServerTest, AnAssistantThatGoesIsReportedWithHowItWent) {
+    struct Case {
+        const char* name;
+        std::string last_bytes;  // sent before the assistant closes
+        std::optional<std::string> refused;  // the report before Disconnected
+    };
+    const Case cases[] = {
+        {"a clean close", "", std::nullopt},
+        {"half a frame", std::string("\0\0", 2), "dropped a connection: unexpected end of file"},
+        {"a body that is no JSON", std::string("\0\0\0\2{x", 6), "dropped a connection: malformed frame: "},
+    };
+    std::size_t seen = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto assistant = connected(seen);
+        ++seen;
+        const auto sent = ::send(assistant->fd(), c.last_bytes.data(), c.last_bytes.size(), 0);
+        ASSERT_EQ(sent, static_cast<ssize_t>(c.last_bytes.size()));
+        assistant.reset();
+        const std::size_t expected = seen + (c.refused ? 2 : 1);
+        const auto events = events_.wait_for(expected);
+        ASSERT_EQ(events.size(), expected);
+        if (c.refused) {
+            const auto* refused = std::get_if<Refused>(&events[seen]);
+            ASSERT_NE(refused, nullptr);
+            EXPECT_TRUE(refused->reason.starts_with(*c.refused)) << refused->reason;
+        }
+        EXPECT_TRUE(std::holds_alternative<Disconnected>(events.back()));
+        seen = expected;
+    }
+}
+
 TEST_F(BridgeServerTest, RefusesBadGreetings) {
     struct Case {
         const char* what;
@@ -175,12 +208,23 @@ TEST_F(BridgeServerTest, RefusesBadGreetings) {
     }
 }
 
-TEST_F(BridgeServerTest, RefusesAnAssistantThatStaysSilent) {
-    Assistant assistant(paths_.socket);
-    EXPECT_EQ(assistant.refusal(), kTryAgain);
-    const auto events = events_.wait_for(1);
-    ASSERT_EQ(events.size(), 1u);
-    EXPECT_EQ(std::get<Refused>(events[0]).reason, "Resource temporarily unavailable");
+TEST_F(BridgeServerTest, RefusesAnAssistantThatStaysSilentOrTricklesItsGreeting) {
+    Assistant silent(paths_.socket);
+    // A byte a second keeps each read short but never finishes the greeting in time.
+    Assistant trickling(paths_.socket);
+    std::thread drip([&] {
+        const std::string bytes = std::string("\0\0\0\x10", 4) + "xxxxx";
+        for (const char byte : bytes) {
+            std::this_thread::sleep_for(std::chrono::seconds(1));
+            (void)::send(trickling.fd(), &byte, 1, MSG_NOSIGNAL);
+        }
+    });
+    EXPECT_EQ(silent.refusal(), kTryAgain);
+    EXPECT_EQ(trickling.refusal(), kTryAgain);
+    drip.join();
+    const auto events = events_.wait_for(2);
+    ASSERT_EQ(events.size(), 2u);
+    for (const auto& event : events) EXPECT_EQ(std::get<Refused>(event).reason, "Resource temporarily unavailable");
 }
 
 TEST_F(BridgeServerTest, RefusesAnotherProgram) {

@@ -2,7 +2,9 @@
 // Frames on the bridge's stream socket: a 4-byte big-endian body length, then the body
 // (one message as compact JSON). Every operation blocks and keeps no state between calls.
 
+#include <chrono>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -37,13 +39,17 @@ struct [[nodiscard]] FrameError {
 template <class T>
 using FrameResult = tl::expected<T, FrameError>;
 
+// When a whole read must be done by; none to wait as the socket's own receive time-out says.
+using ReadDeadline = std::optional<std::chrono::steady_clock::time_point>;
+
 // Sends the header and the body as one buffer, until every byte is out. Bytes already sent
 // stay sent when the socket fails.
 FrameResult<void> write_frame(int socket, std::string_view body);
 
 // Reads one frame whose body is at most `limit` bytes. A longer one is refused from its
 // header, its body left unread. Room for the body grows with the bytes that arrive, never
-// more than 65,536 bytes ahead of them.
-FrameResult<std::string> read_frame(int socket, std::uint32_t limit);
+// more than 65,536 bytes ahead of them. Past `deadline` the read fails as a time-out does,
+// however the bytes trickle in.
+FrameResult<std::string> read_frame(int socket, std::uint32_t limit, ReadDeadline deadline = std::nullopt);
 
 }  // namespace bridge
