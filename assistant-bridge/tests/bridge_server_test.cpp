@@ -276,7 +276,7 @@ TEST_F(BridgeServerTest, ForwardsAdmittedCallsAndAnswersTheRestItself) {
         {"render_frame", json::Value(), error(ToolErrorCode::TooLarge, "The answer was too large.")},
         {"list_layer", json::Value(), error(ToolErrorCode::UnknownTool, "There is no tool of that name.")},
         {std::string(65, 'a'), json::Value(), error(ToolErrorCode::UnknownTool, "There is no tool of that name.")},
-        {"list_layers", json::Value::array({1}),
+        {"list_layers", json::Value::array(1),
          error(ToolErrorCode::InvalidArguments, "The arguments must be a JSON object.")},
         {"list_layers", object_of_size(65'537), error(ToolErrorCode::TooLarge, "The arguments are too large.")},
     };
