@@ -56,12 +56,6 @@ struct Connection {
     std::shared_ptr<ReplyWait> waiting;  // the call's answer the thread waits for
 };
 
-void set_receive_timeout(int fd, std::chrono::microseconds timeout) {
-    const timeval value{static_cast<time_t>(timeout.count() / 1'000'000),
-                        static_cast<suseconds_t>(timeout.count() % 1'000'000)};
-    (void)::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &value, sizeof value);
-}
-
 void name_thread(const char* name) { (void)::pthread_setname_np(::pthread_self(), name); }
 
 ToolResult error_result(ToolErrorCode code, std::string_view message) {

@@ -103,15 +103,14 @@ tl::expected<ClaudeConfig, std::string> read_claude_config(std::string_view text
     return config;
 }
 
-// {"command":…,"args":["--mcp"]}
-std::string entry_text(const ServerEntry& entry) {
+}  // namespace
+
+json::Value mcp_server_value(const ServerEntry& entry) {
     json::Value value = json::Value::object(2);
     value["command"] = platform::utf8_lossy(entry.command.native());
     value["args"] = json::Value::array({"--mcp"});
-    return json::dump(value);
+    return value;
 }
-
-}  // namespace
 
 tl::expected<JsonMembers, std::string> read_json_members(std::string_view text) {
     if (skip_space(text, 0) == text.size()) return JsonMembers{};
@@ -159,7 +158,7 @@ ConfigEdit edit_claude_config(std::optional<std::string_view> present, std::stri
     if (!config) return tl::unexpected(std::move(config.error()));
     JsonMembers& servers = config->servers;
     if (entry) {
-        set_member(servers, server_name, entry_text(*entry));
+        set_member(servers, server_name, json::dump(mcp_server_value(*entry)));
     } else {
         // Keys are unique once read, so at most one member goes.
         const auto found = find_member(servers, server_name);

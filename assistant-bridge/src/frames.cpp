@@ -1,13 +1,14 @@
 #include "bridge/frames.hpp"
 
 #include <sys/socket.h>
-#include <sys/time.h>
 #include <sys/types.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <system_error>
 #include <vector>
+
+#include "bridge/local_socket.hpp"
 
 namespace bridge {
 
@@ -30,9 +31,7 @@ FrameResult<std::size_t> read_fully(int socket, char* out, std::size_t size, con
             const auto left =
                 std::chrono::ceil<std::chrono::microseconds>(*deadline - std::chrono::steady_clock::now());
             if (left.count() <= 0) return tl::unexpected(system_error(EAGAIN));
-            const timeval wait{static_cast<time_t>(left.count() / 1'000'000),
-                               static_cast<suseconds_t>(left.count() % 1'000'000)};
-            (void)::setsockopt(socket, SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof wait);
+            set_receive_timeout(socket, left);
         }
         const ssize_t n = ::recv(socket, out + got, size - got, 0);
         if (n > 0) {

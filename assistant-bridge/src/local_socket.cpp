@@ -1,6 +1,7 @@
 #include "bridge/local_socket.hpp"
 
 #include <sys/socket.h>
+#include <sys/time.h>
 #include <sys/un.h>
 #include <unistd.h>
 
@@ -35,6 +36,12 @@ tl::expected<int, std::string> connect_socket(const std::filesystem::path& path)
         return tl::unexpected(system_text(error));
     }
     return fd;
+}
+
+void set_receive_timeout(int fd, std::chrono::microseconds timeout) {
+    const timeval value{static_cast<time_t>(timeout.count() / 1'000'000),
+                        static_cast<suseconds_t>(timeout.count() % 1'000'000)};
+    (void)::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &value, sizeof value);
 }
 
 }  // namespace bridge

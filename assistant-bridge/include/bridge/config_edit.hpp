@@ -20,6 +20,7 @@
 
 #include "bridge/registration.hpp"
 #include "platform/expected.hpp"
+#include "platform/json.hpp"
 
 namespace bridge {
 
@@ -30,6 +31,9 @@ using ConfigEdit = tl::expected<std::optional<std::string>, std::string>;
 // null removes it.
 [[nodiscard]] ConfigEdit edit_codex_config(std::optional<std::string_view> present, std::string_view server_name,
                                            const ServerEntry* entry);
+// The server's entry in an MCP client's "mcpServers": {"command": …, "args": ["--mcp"]}.
+platform::json::Value mcp_server_value(const ServerEntry& entry);
+
 [[nodiscard]] ConfigEdit edit_claude_config(std::optional<std::string_view> present, std::string_view server_name,
                                             const ServerEntry* entry);
 

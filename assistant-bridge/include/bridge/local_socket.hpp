@@ -1,6 +1,7 @@
 #pragma once
 // Unix-domain stream sockets named by a path.
 
+#include <chrono>
 #include <cstddef>
 #include <filesystem>
 #include <string>
@@ -15,5 +16,8 @@ inline constexpr std::size_t kMaxSocketPath = 107;
 // A close-on-exec socket connected to `path`, or the system's error text ("path must be
 // shorter than SUN_LEN" for a longer path); a socket that fails to connect is closed.
 tl::expected<int, std::string> connect_socket(const std::filesystem::path& path);
+
+// How long a read on `fd` waits before it fails; zero waits without end.
+void set_receive_timeout(int fd, std::chrono::microseconds timeout);
 
 }  // namespace bridge

@@ -110,11 +110,8 @@ void run_setup_action(Session& session, gui::Context<Session>& cx, AssistantKind
 
 std::string setup_text(const bridge::ServerEntry& entry) {
     const std::string path = path_text(entry.command);
-    platform::json::Value server = platform::json::Value::object();
-    server["command"] = path;
-    (void)server["args"].push_back("--mcp");
     platform::json::Value config = platform::json::Value::object();
-    config["mcpServers"][entry.name] = std::move(server);
+    config["mcpServers"][entry.name] = bridge::mcp_server_value(entry);
     const auto toml = bridge::edit_codex_config(std::nullopt, entry.name, &entry);
     return fmt::format("{}\n\nClaude Code:\nclaude mcp add {} -- {} --mcp\n\nCodex, in ~/.codex/config.toml:\n{}",
                        platform::json::dump_pretty(config), entry.name, shell_word(path),

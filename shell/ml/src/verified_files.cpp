@@ -6,6 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/path_within.hpp"
+
 namespace shell::ml::verified {
 
 namespace {
@@ -19,14 +21,6 @@ struct VerifiedFiles {
 VerifiedFiles& files() {
     static VerifiedFiles* const set = new VerifiedFiles;
     return *set;
-}
-
-bool inside(const std::filesystem::path& path, const std::filesystem::path& folder) {
-    auto p = path.begin();
-    for (auto f = folder.begin(); f != folder.end(); ++f, ++p) {
-        if (p == path.end() || *p != *f) return false;
-    }
-    return true;
 }
 
 }  // namespace
@@ -49,7 +43,7 @@ void add(const std::filesystem::path& path, std::string_view sha256) {
 void forget_inside(const std::filesystem::path& folder) {
     VerifiedFiles& set = files();
     const std::lock_guard guard(set.lock);
-    std::erase_if(set.pairs, [&](const auto& pair) { return inside(pair.first, folder); });
+    std::erase_if(set.pairs, [&](const auto& pair) { return platform::lies_within(pair.first, folder); });
 }
 
 }  // namespace shell::ml::verified
