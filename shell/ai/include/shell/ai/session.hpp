@@ -15,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include "bridge/app_identity.hpp"
 #include "bridge/bridge_event.hpp"
 #include "bridge/registration.hpp"
 #include "bridge/tool_spec.hpp"
@@ -30,12 +31,7 @@ inline constexpr std::string_view kTurnedOff =
     "AI Connect was turned off in the app. Ask the user to turn it on again.";
 
 // The names and version the bridge gives to assistants.
-struct AppIdentity {
-    std::string server_name;  // "brisa-kinema"
-    std::string display_name;
-    std::string identifier;
-    std::string version;
-};
+using AppIdentity = bridge::AppIdentity;
 
 // The maker's word and the program's short name: "brisa-kinema". Needs the application record.
 std::string server_name();
