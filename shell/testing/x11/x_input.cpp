@@ -1,0 +1,55 @@
+#include "x_input.hpp"
+
+#include <X11/extensions/XTest.h>
+
+#include "x_find.hpp"
+
+namespace shell::testing {
+
+namespace {
+
+bool has_xtest(Display* d) {
+    int event = 0, error = 0, major = 0, minor = 0;
+    return XTestQueryExtension(d, &event, &error, &major, &minor) != 0;
+}
+
+}  // namespace
+
+bool click_x_window(const char* title, int x, int y) {
+    const DisplayPtr d(XOpenDisplay(nullptr));
+    if (!d || !has_xtest(d.get())) return false;
+    const ::Window root = DefaultRootWindow(d.get());
+    const ::Window w = find_named(d.get(), root, title);
+    if (w == 0) return false;
+    int root_x = 0, root_y = 0;
+    ::Window child = 0;
+    if (XTranslateCoordinates(d.get(), w, root, x, y, &root_x, &root_y, &child) == 0) return false;
+    XTestFakeMotionEvent(d.get(), -1, root_x, root_y, CurrentTime);
+    XTestFakeButtonEvent(d.get(), 1, True, CurrentTime);
+    XTestFakeButtonEvent(d.get(), 1, False, CurrentTime);
+    return XSync(d.get(), False) != 0;
+}
+
+bool press_x_key(const std::string& key, const std::vector<std::string>& held) {
+    const DisplayPtr d(XOpenDisplay(nullptr));
+    if (!d || !has_xtest(d.get())) return false;
+    const auto code_of = [&](const std::string& name) -> KeyCode {
+        const KeySym sym = XStringToKeysym(name.c_str());
+        return sym == NoSymbol ? 0 : XKeysymToKeycode(d.get(), sym);
+    };
+    std::vector<KeyCode> modifiers;
+    for (const std::string& name : held) {
+        const KeyCode code = code_of(name);
+        if (code == 0) return false;
+        modifiers.push_back(code);
+    }
+    const KeyCode code = code_of(key);
+    if (code == 0) return false;
+    for (const KeyCode m : modifiers) XTestFakeKeyEvent(d.get(), m, True, CurrentTime);
+    XTestFakeKeyEvent(d.get(), code, True, CurrentTime);
+    XTestFakeKeyEvent(d.get(), code, False, CurrentTime);
+    for (auto m = modifiers.rbegin(); m != modifiers.rend(); ++m) XTestFakeKeyEvent(d.get(), *m, False, CurrentTime);
+    return XSync(d.get(), False) != 0;
+}
+
+}  // namespace shell::testing

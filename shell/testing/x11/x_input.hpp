@@ -1,0 +1,18 @@
+#pragma once
+// Input that reaches a window on an X display as a user's mouse and keyboard give it: the
+// XTest extension's events, which the server treats as coming from the devices.
+
+#include <string>
+#include <vector>
+
+namespace shell::testing {
+
+// A press and release of the left button at (`x`, `y`) of the window named `title`; false
+// without a display, that window or the extension.
+bool click_x_window(const char* title, int x, int y);
+
+// A press and release of the key named by `key` (an X keysym name: "Return", "Tab", "a")
+// while the keys named by `held` ("Control_L", "Shift_L") are down.
+bool press_x_key(const std::string& key, const std::vector<std::string>& held = {});
+
+}  // namespace shell::testing
