@@ -91,10 +91,14 @@ struct BridgeServer::State {
         return n;
     }
 
-    // A connection that failed its greeting counts among those being turned away.
-    void mark_refusing(std::uint64_t number) {
+    // A connection that failed its greeting counts among those being turned away, while
+    // there is room among them; whether there was. Without room it is not waited on, so
+    // peers that fail fast cannot hold a thread each.
+    bool mark_refusing(std::uint64_t number) {
         const std::lock_guard lock(mutex);
+        if (count(Stage::Refusing) >= kMaxRefusals) return false;
         if (auto found = connections.find(number); found != connections.end()) found->second.stage = Stage::Refusing;
+        return true;
     }
 
     void report(BridgeEvent event) {
@@ -120,15 +124,16 @@ namespace {
 
 using State = BridgeServer::State;
 
-// Tells the client why, lets it read that and the end of the stream, and reads what it
-// still sends for a short while so that closing does not throw the message away.
-void refuse(int fd, std::string_view message) {
+// Tells the client why, lets it read that and the end of the stream, and with `linger`
+// reads what it still sends for a short while so that closing does not throw the message
+// away.
+void refuse(int fd, std::string_view message, bool linger = true) {
     (void)send_server_message(fd, {ServerMessage::Refused{std::string(message)}});
     ::shutdown(fd, SHUT_WR);
     const auto start = Clock::now();
     std::size_t drained = 0;
     char buffer[4096];
-    while (drained < kDrainBytes) {
+    while (linger && drained < kDrainBytes) {
         const auto left = kDrainTime - (Clock::now() - start);
         if (left <= 0s) break;
         set_receive_timeout(fd, std::max(std::chrono::duration_cast<std::chrono::microseconds>(left), 1us));
@@ -211,10 +216,7 @@ void serve_calls(State& state, int fd, std::uint64_t number, const std::string& 
 
 // The greeting's client name when the connection may go on, after any refusal was sent.
 std::optional<std::string> greet(State& state, int fd, std::uint64_t number) {
-    const auto turn_away = [&](std::string_view message) {
-        state.mark_refusing(number);
-        refuse(fd, message);
-    };
+    const auto turn_away = [&](std::string_view message) { refuse(fd, message, state.mark_refusing(number)); };
     if (auto refused = identify_peer(fd, state.expected)) {
         state.report(Refused{refused->display()});
         turn_away(kNotAllowed);
@@ -258,10 +260,7 @@ void serve_connection(State& state, int fd, std::uint64_t number, bool& announce
     if (!client) return;
     switch (enter(state, number)) {
         case Registration::Stopped: return;
-        case Registration::Full:
-            state.mark_refusing(number);
-            refuse(fd, kTooMany);
-            return;
+        case Registration::Full: refuse(fd, kTooMany, state.mark_refusing(number)); return;
         case Registration::Registered: break;
     }
     if (!send_server_message(fd, {ServerMessage::Welcome{state.identity}})) return;

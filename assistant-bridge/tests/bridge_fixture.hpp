@@ -3,7 +3,6 @@
 // connecting to it over the real socket.
 
 #include <sys/socket.h>
-#include <sys/time.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -11,6 +10,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,6 +18,8 @@
 
 #include "bridge/bridge_server.hpp"
 #include "bridge/local_socket.hpp"
+#include "expected_matchers.hpp"
+#include "file_contents.hpp"
 #include "platform/private_folder.hpp"
 
 namespace bridge::testing {
@@ -69,9 +71,10 @@ public:
             return;
         }
         fd_ = *connected;
-        const timeval limit{10, 0};
-        (void)::setsockopt(fd_, SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit);
+        set_receive_timeout(fd_, std::chrono::seconds(10));
     }
+    // Takes over `fd`, a socket that carries what the server sent to someone else.
+    explicit Assistant(int fd) : fd_(fd) { set_receive_timeout(fd_, std::chrono::seconds(10)); }
     ~Assistant() {
         if (fd_ >= 0) ::close(fd_);
     }
@@ -113,6 +116,35 @@ public:
 
 private:
     int fd_ = -1;
+};
+
+// A server started in a private folder that reports to `events_`.
+class BridgeServerTest : public ::testing::Test {
+protected:
+    platform::PrivateFolder data_ = *platform::PrivateFolder::create("bridge-server");
+    BridgePaths paths_ = bridge_paths(data_.path());
+    EventLog events_;
+    std::shared_ptr<BridgeServer> server_;
+
+    void SetUp() override { server_ = start(); }
+
+    std::shared_ptr<BridgeServer> start(std::optional<ExpectedPeer> expected = std::nullopt) {
+        if (!expected) expected = *expected_peer();
+        auto started = start_bridge(paths_, *expected, kIdentity, kTools, events_.sink());
+        EXPECT_THAT(started, platform::testing::Succeeded());
+        return started ? *started : nullptr;
+    }
+    std::string secret() const { return platform::testing::text_of(paths_.secret); }
+
+    // A connection past its greeting, its Connected event seen.
+    std::unique_ptr<Assistant> connected(std::size_t events_before = 0) {
+        auto assistant = std::make_unique<Assistant>(paths_.socket);
+        assistant->hello(secret());
+        auto welcome = assistant->read();
+        EXPECT_THAT(welcome, platform::testing::Succeeded());
+        events_.wait_for(events_before + 1);
+        return assistant;
+    }
 };
 
 }  // namespace bridge::testing

@@ -27,6 +27,7 @@ using platform::testing::FailsWith;
 using platform::testing::Succeeded;
 using platform::testing::text_of;
 using testing::Assistant;
+using testing::BridgeServerTest;
 using testing::EventLog;
 using testing::kIdentity;
 using testing::kTools;
@@ -38,34 +39,6 @@ mode_t mode_of(const std::filesystem::path& path) {
     struct stat info {};
     return ::lstat(path.c_str(), &info) == 0 ? info.st_mode : 0;
 }
-
-class BridgeServerTest : public ::testing::Test {
-protected:
-    platform::PrivateFolder data_ = *platform::PrivateFolder::create("bridge-server");
-    BridgePaths paths_ = bridge_paths(data_.path());
-    EventLog events_;
-    std::shared_ptr<BridgeServer> server_;
-
-    void SetUp() override { server_ = start(); }
-
-    std::shared_ptr<BridgeServer> start(std::optional<ExpectedPeer> expected = std::nullopt) {
-        if (!expected) expected = *expected_peer();
-        auto started = start_bridge(paths_, *expected, kIdentity, kTools, events_.sink());
-        EXPECT_THAT(started, Succeeded());
-        return started ? *started : nullptr;
-    }
-    std::string secret() const { return text_of(paths_.secret); }
-
-    // A connection past its greeting, its Connected event seen.
-    std::unique_ptr<Assistant> connected(std::size_t events_before = 0) {
-        auto assistant = std::make_unique<Assistant>(paths_.socket);
-        assistant->hello(secret());
-        auto welcome = assistant->read();
-        EXPECT_THAT(welcome, Succeeded());
-        events_.wait_for(events_before + 1);
-        return assistant;
-    }
-};
 
 TEST_F(BridgeServerTest, StartMakesPrivateFilesAndStopRemovesThem) {
     EXPECT_EQ(mode_of(paths_.folder) & 07777, 0700);
