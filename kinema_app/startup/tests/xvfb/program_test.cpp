@@ -2,80 +2,33 @@
 // system prefers; a second start with a file hands the file to the first and ends, and the
 // window manager's close of the window ends the first.
 
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <chrono>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <optional>
 #include <string>
-#include <thread>
 #include <utility>
 #include <vector>
 
 #include "file_contents.hpp"
 #include "platform/private_folder.hpp"
+#include "program_runner.hpp"
 #include "scoped_env.hpp"
 #include "x_close.hpp"
 #include "x_grab.hpp"
-
-extern char** environ;
 
 namespace {
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 using platform::testing::ScopedEnv;
+using startup::testing::eventually;
+using startup::testing::exit_status_within;
+using startup::testing::screenshot_dir;
+using startup::testing::start_program;
 
 constexpr const char* kTitle = "Kinema Works";
-
-// The program started with `arguments`, its standard error going to `errors`.
-pid_t start_program(const std::vector<std::string>& arguments, const fs::path& errors) {
-    std::vector<char*> argv{const_cast<char*>(BRISA_KINEMA)};
-    for (const std::string& a : arguments) argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errors.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0600);
-    pid_t pid = -1;
-    if (posix_spawn(&pid, BRISA_KINEMA, &actions, nullptr, argv.data(), environ) != 0) pid = -1;
-    posix_spawn_file_actions_destroy(&actions);
-    return pid;
-}
-
-// The exit status once the process ended within `limit`; none while it still runs (it is
-// then killed, so that no test leaves it behind).
-std::optional<int> exit_status_within(pid_t pid, std::chrono::milliseconds limit) {
-    const auto deadline = std::chrono::steady_clock::now() + limit;
-    int status = 0;
-    while (std::chrono::steady_clock::now() < deadline) {
-        if (::waitpid(pid, &status, WNOHANG) == pid) return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        std::this_thread::sleep_for(50ms);
-    }
-    ::kill(pid, SIGKILL);
-    ::waitpid(pid, &status, 0);
-    return std::nullopt;
-}
-
-const char* screenshot_dir() {
-    const char* dir = std::getenv("KINEMA_SCREENSHOT_DIR");
-    return dir ? dir : ".";
-}
-
-template <class F>
-bool eventually(F done, std::chrono::milliseconds limit) {
-    const auto deadline = std::chrono::steady_clock::now() + limit;
-    while (std::chrono::steady_clock::now() < deadline) {
-        if (done()) return true;
-        std::this_thread::sleep_for(100ms);
-    }
-    return done();
-}
 
 TEST(Program, ShowsItsWindowTakesALaterStartsFileAndEndsOnTheWindowManagersClose) {
     const platform::PrivateFolder home = platform::PrivateFolder::create("brisa-kinema-home").value();
@@ -96,7 +49,7 @@ TEST(Program, ShowsItsWindowTakesALaterStartsFileAndEndsOnTheWindowManagersClose
         },
         30s);
     if (shown) {
-        EXPECT_TRUE(shell::testing::save_x_picture(*shown, std::string(screenshot_dir()) + "/brisa-kinema.png"));
+        EXPECT_TRUE(shell::testing::save_x_picture(*shown, screenshot_dir() + "/brisa-kinema.png"));
     }
     ASSERT_TRUE(drawn) << (shown ? "the window shows one colour only" : "no window appeared") << "; the program said:\n"
                        << platform::testing::text_of(first_errors);
@@ -136,7 +89,7 @@ std::optional<shell::testing::XPicture> first_window_in(const std::string& code)
         },
         30s);
     if (shown) {
-        EXPECT_TRUE(shell::testing::save_x_picture(*shown, std::string(screenshot_dir()) + "/brisa-kinema-" + code + ".png"));
+        EXPECT_TRUE(shell::testing::save_x_picture(*shown, screenshot_dir() + "/brisa-kinema-" + code + ".png"));
     }
     EXPECT_TRUE(shell::testing::send_wm_close(kTitle)) << code;
     EXPECT_EQ(exit_status_within(program, 20s), 0) << code << ": " << platform::testing::text_of(errors);

@@ -1,0 +1,67 @@
+#pragma once
+// Running the program as a user starts it, for tests on a virtual X display.
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+extern char** environ;
+
+namespace startup::testing {
+
+using namespace std::chrono_literals;
+
+// The program started with `arguments` in this process's environment, its standard error
+// going to `errors`; -1 when it could not start.
+inline pid_t start_program(const std::vector<std::string>& arguments, const std::filesystem::path& errors) {
+    std::vector<char*> argv{const_cast<char*>(BRISA_KINEMA)};
+    for (const std::string& a : arguments) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errors.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0600);
+    pid_t pid = -1;
+    if (posix_spawn(&pid, BRISA_KINEMA, &actions, nullptr, argv.data(), environ) != 0) pid = -1;
+    posix_spawn_file_actions_destroy(&actions);
+    return pid;
+}
+
+// The exit status once the process ended within `limit`; none while it still runs (it is
+// then killed, so that no test leaves it behind).
+inline std::optional<int> exit_status_within(pid_t pid, std::chrono::milliseconds limit) {
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    int status = 0;
+    while (std::chrono::steady_clock::now() < deadline) {
+        if (::waitpid(pid, &status, WNOHANG) == pid) return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        std::this_thread::sleep_for(50ms);
+    }
+    ::kill(pid, SIGKILL);
+    ::waitpid(pid, &status, 0);
+    return std::nullopt;
+}
+
+inline std::string screenshot_dir() {
+    const char* dir = std::getenv("KINEMA_SCREENSHOT_DIR");
+    return dir ? dir : ".";
+}
+
+template <class F>
+bool eventually(F done, std::chrono::milliseconds limit) {
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    while (std::chrono::steady_clock::now() < deadline) {
+        if (done()) return true;
+        std::this_thread::sleep_for(100ms);
+    }
+    return done();
+}
+
+}  // namespace startup::testing
