@@ -42,8 +42,8 @@ std::string all_of(int fd) {
 
 bool is_answer(std::string_view line) {
     auto message = json::parse(line);
-    return message && message->is_object() && (*message)["jsonrpc"] == json::Value("2.0") &&
-           message->contains("id") && (message->contains("result") != message->contains("error"));
+    return message && message->is_object() && (*message)["jsonrpc"] == json::Value("2.0") && message->contains("id") &&
+           (message->contains("result") != message->contains("error"));
 }
 
 }  // namespace
@@ -53,12 +53,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const int output = ::memfd_create("mcp-output", MFD_CLOEXEC);
     if (input >= 0 && output >= 0 && put_all(input, {reinterpret_cast<const char*>(data), size})) {
         {
-            bridge::McpServer server({"brisa-kinema", "Kinema Works", "works.kinema.editor", "1.2.1"}, kTools,
-                                     {[](std::string_view, const json::Value& args, std::string_view,
-                                         const auto&) -> bridge::ToolResult {
-                                          return bridge::ToolOutput{"done", args, {}};
-                                      },
-                                      [](bridge::CallTicket&) {}});
+            bridge::McpServer server(
+                {"brisa-kinema", "Kinema Works", "works.kinema.editor", "1.2.1"}, kTools,
+                {[](std::string_view, const json::Value& args, std::string_view, const auto&) -> bridge::ToolResult {
+                     return bridge::ToolOutput{"done", args, {}};
+                 },
+                 [](bridge::CallTicket&) {}});
             (void)bridge::serve_mcp(input, output, server);
         }
         const std::string written = all_of(output);

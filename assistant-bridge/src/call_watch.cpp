@@ -39,9 +39,10 @@ void CallWatch::run() {
             changed_.wait(lock);
             continue;
         }
-        const auto earliest = std::min_element(calls_.begin(), calls_.end(), [](const auto& a, const auto& b) {
-                                  return a->deadline < b->deadline;
-                              })->get()->deadline;
+        const auto earliest = std::min_element(calls_.begin(), calls_.end(),
+                                               [](const auto& a, const auto& b) { return a->deadline < b->deadline; })
+                                  ->get()
+                                  ->deadline;
         if (changed_.wait_until(lock, earliest) != std::cv_status::timeout) continue;
         const auto now = std::chrono::steady_clock::now();
         std::vector<std::shared_ptr<PendingCall>> expired;

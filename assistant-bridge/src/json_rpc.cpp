@@ -38,7 +38,8 @@ Message read_message(std::string_view line) {
         id = given;
     }
     const json::Value& version = message["jsonrpc"];
-    if (!version.is_string() || version.str() != "2.0") return Invalid{std::move(id), kInvalidRequest, kInvalidRequestText};
+    if (!version.is_string() || version.str() != "2.0")
+        return Invalid{std::move(id), kInvalidRequest, kInvalidRequestText};
     if (message.contains("method")) {
         const json::Value& method = message["method"];
         if (!method.is_string()) return Invalid{std::move(id), kInvalidRequest, kInvalidRequestText};

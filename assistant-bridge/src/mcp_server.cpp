@@ -21,7 +21,9 @@ json::Value text_item(std::string_view text) {
     return item;
 }
 
-json::Value error_result(std::string_view message) { return tool_result_to_mcp(tool_failure(ToolErrorCode::Failed, std::string(message))); }
+json::Value error_result(std::string_view message) {
+    return tool_result_to_mcp(tool_failure(ToolErrorCode::Failed, std::string(message)));
+}
 
 }  // namespace
 

@@ -103,10 +103,9 @@ private:
             return;
         }
         LineWriter* output = &output_;
-        server_.call_tool(name.str(), has_arguments ? params["arguments"] : json::Value(), client_label(client_info_),
-                          [output, id = request.id](json::Value result) {
-                              output->write(rpc::result_line(id, std::move(result)));
-                          });
+        server_.call_tool(
+            name.str(), has_arguments ? params["arguments"] : json::Value(), client_label(client_info_),
+            [output, id = request.id](json::Value result) { output->write(rpc::result_line(id, std::move(result))); });
     }
 
     McpServer& server_;

@@ -36,8 +36,8 @@ public:
     McpCalls calls() {
         return {[this](std::string_view tool, const platform::json::Value& args, std::string_view label,
                        const std::shared_ptr<CallTicket>& ticket) {
-                    return run(ReceivedCall{std::string(tool), platform::json::dump(args), std::string(label),
-                                            ticket.get()});
+                    return run(
+                        ReceivedCall{std::string(tool), platform::json::dump(args), std::string(label), ticket.get()});
                 },
                 [this](CallTicket& ticket) {
                     {

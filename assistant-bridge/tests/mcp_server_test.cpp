@@ -52,15 +52,14 @@ TEST(McpServerTest, ListGivesEveryRowInOrderWithItsSchemaMadeEachTime) {
     const McpServer server(kIdentity, kTools, editor.calls());
     schema_calls = 0;
     const std::string first = dump(server.list_tools());
-    EXPECT_EQ(first,
-              R"({"tools":[)"
-              R"({"name":"list_layers","title":"List layers","description":"The layers.",)"
-              R"("inputSchema":{"type":"object"},"annotations":{"title":"List layers","readOnlyHint":true}},)"
-              R"({"name":"add_layer","title":"Add a layer","description":"Adds one.",)"
-              R"("inputSchema":{"type":"object"},"annotations":{"title":"Add a layer","readOnlyHint":false}},)"
-              R"({"name":"render","title":"Render the composition","description":"Renders it.",)"
-              R"("inputSchema":{"type":"object"},"annotations":{"title":"Render the composition",)"
-              R"("readOnlyHint":false}}]})");
+    EXPECT_EQ(first, R"({"tools":[)"
+                     R"({"name":"list_layers","title":"List layers","description":"The layers.",)"
+                     R"("inputSchema":{"type":"object"},"annotations":{"title":"List layers","readOnlyHint":true}},)"
+                     R"({"name":"add_layer","title":"Add a layer","description":"Adds one.",)"
+                     R"("inputSchema":{"type":"object"},"annotations":{"title":"Add a layer","readOnlyHint":false}},)"
+                     R"({"name":"render","title":"Render the composition","description":"Renders it.",)"
+                     R"("inputSchema":{"type":"object"},"annotations":{"title":"Render the composition",)"
+                     R"("readOnlyHint":false}}]})");
     EXPECT_EQ(dump(server.list_tools()), first);
     EXPECT_EQ(schema_calls, 6);
     EXPECT_TRUE(editor.wait_for(0).empty());

@@ -97,12 +97,14 @@ TEST_F(McpServiceTest, BrokenOrUnknownMessagesAreAnsweredOrIgnoredAndServingGoes
         {"\xff\xfe", R"({"jsonrpc":"2.0","id":null,"error":{"code":-32700,"message":"Parse error"}})"},
         {R"([{"jsonrpc":"2.0","id":3,"method":"ping"}])",
          R"({"jsonrpc":"2.0","id":null,"error":{"code":-32600,"message":"Invalid Request"}})"},
-        {R"({"id":4,"method":"ping"})", R"({"jsonrpc":"2.0","id":4,"error":{"code":-32600,"message":"Invalid Request"}})"},
+        {R"({"id":4,"method":"ping"})",
+         R"({"jsonrpc":"2.0","id":4,"error":{"code":-32600,"message":"Invalid Request"}})"},
         {R"({"jsonrpc":"1.0","id":"a","method":"ping"})",
          R"({"jsonrpc":"2.0","id":"a","error":{"code":-32600,"message":"Invalid Request"}})"},
         {R"({"jsonrpc":"2.0","id":1.5,"method":"ping"})",
          R"({"jsonrpc":"2.0","id":null,"error":{"code":-32600,"message":"Invalid Request"}})"},
-        {R"({"jsonrpc":"2.0","id":5,"method":7})", R"({"jsonrpc":"2.0","id":5,"error":{"code":-32600,"message":"Invalid Request"}})"},
+        {R"({"jsonrpc":"2.0","id":5,"method":7})",
+         R"({"jsonrpc":"2.0","id":5,"error":{"code":-32600,"message":"Invalid Request"}})"},
         {R"({"jsonrpc":"2.0","id":6,"method":"resources/list"})",
          R"({"jsonrpc":"2.0","id":6,"error":{"code":-32601,"message":"resources/list"}})"},
         {R"({"jsonrpc":"2.0","id":7,"method":"initialize","params":{}})",
@@ -152,9 +154,8 @@ TEST(McpServiceStartTest, InputEndingOrOutOfOrderBeforeInitialisationFails) {
              initialize,
          R"({"jsonrpc":"2.0","id":1,"error":{"code":-32600,"message":"Invalid Request"}})"
          "\n"},
-        {"garbage\n" + initialize,
-         R"({"jsonrpc":"2.0","id":null,"error":{"code":-32700,"message":"Parse error"}})"
-         "\n"},
+        {"garbage\n" + initialize, R"({"jsonrpc":"2.0","id":null,"error":{"code":-32700,"message":"Parse error"}})"
+                                   "\n"},
         {std::string(kInitialized) + "\n" + initialize, ""},
         {initialize, answered},
         {initialize + R"({"jsonrpc":"2.0","id":2,"method":"tools/list"})" + "\n" + kInitialized + "\n",
@@ -178,7 +179,8 @@ TEST_F(McpServiceTest, LineOverTheLimitIsRefusedAndTheNextOneServed) {
     long_line += R"("}})";
     session.send_line(long_line);
     session.send_line(R"({"jsonrpc":"2.0","id":2,"method":"ping"})");
-    EXPECT_EQ(session.next_line(), R"({"jsonrpc":"2.0","id":null,"error":{"code":-32600,"message":"Message too long"}})");
+    EXPECT_EQ(session.next_line(),
+              R"({"jsonrpc":"2.0","id":null,"error":{"code":-32600,"message":"Message too long"}})");
     EXPECT_EQ(session.next_line(), R"({"jsonrpc":"2.0","id":2,"result":{}})");
     // A line just within the limit, ended by "\r\n", is read whole.
     std::string within = R"({"jsonrpc":"2.0","id":3,"method":"ping","params":{"pad":")";
@@ -220,8 +222,9 @@ TEST_F(McpServiceTest, EndOfInputAbortsTheCallInFlightAndWaitsForIt) {
     std::string rest;
     EXPECT_EQ(session.finish(&rest), 0);
     EXPECT_EQ(editor.aborted(), std::vector<const CallTicket*>{received[0].ticket});
-    EXPECT_EQ(rest, R"({"jsonrpc":"2.0","id":30,"result":{"content":[{"type":"text","text":"aborted"}],"isError":true}})"
-                    "\n");
+    EXPECT_EQ(rest,
+              R"({"jsonrpc":"2.0","id":30,"result":{"content":[{"type":"text","text":"aborted"}],"isError":true}})"
+              "\n");
 }
 
 }  // namespace
