@@ -20,10 +20,10 @@
 #include "bridge/call_tokens.hpp"
 #include "bridge/client_name.hpp"
 #include "bridge/local_socket.hpp"
+#include "bridge/secret_file.hpp"
 #include "platform/scope_guard.hpp"
 #include "platform/utf8.hpp"
 #include "reply_wait.hpp"
-#include "secret_file.hpp"
 #include "socket_address.hpp"
 
 namespace bridge {
@@ -153,7 +153,7 @@ std::optional<ToolResult> check_call(const State& state, const ClientMessage::Ca
         return error_result(ToolErrorCode::InvalidArguments, "The arguments must be a JSON object.");
     }
     if (platform::json::dump(call.args).size() > kMaxArgumentBytes) {
-        return error_result(ToolErrorCode::TooLarge, "The arguments are too large.");
+        return error_result(ToolErrorCode::TooLarge, kArgumentsTooLarge);
     }
     return std::nullopt;
 }

@@ -24,16 +24,16 @@ tl::expected<sockaddr_un, std::string> socket_address(const std::filesystem::pat
 
 std::string system_text(int error) { return std::system_category().message(error); }
 
-tl::expected<int, std::string> connect_socket(const std::filesystem::path& path) {
+tl::expected<int, ConnectError> connect_socket(const std::filesystem::path& path) {
     auto address = socket_address(path);
-    if (!address) return tl::unexpected(std::move(address.error()));
+    if (!address) return tl::unexpected(ConnectError{0, std::move(address.error())});
     const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    if (fd < 0) return tl::unexpected(system_text(errno));
+    if (fd < 0) return tl::unexpected(ConnectError{errno, system_text(errno)});
     while (::connect(fd, reinterpret_cast<const sockaddr*>(&*address), sizeof *address) != 0) {
         if (errno == EINTR) continue;
         const int error = errno;
         ::close(fd);
-        return tl::unexpected(system_text(error));
+        return tl::unexpected(ConnectError{error, system_text(error)});
     }
     return fd;
 }

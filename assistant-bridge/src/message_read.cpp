@@ -210,8 +210,8 @@ FrameResult<ClientMessage> read_client_message(int socket, ReadDeadline deadline
     return read_message(socket, MAX_CLIENT_FRAME, decode_client_message, deadline);
 }
 
-FrameResult<ServerMessage> read_server_message(int socket) {
-    return read_message(socket, MAX_SERVER_FRAME, decode_server_message);
+FrameResult<ServerMessage> read_server_message(int socket, ReadDeadline deadline) {
+    return read_message(socket, MAX_SERVER_FRAME, decode_server_message, deadline);
 }
 
 }  // namespace bridge

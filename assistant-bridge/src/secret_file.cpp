@@ -1,5 +1,6 @@
-#include "secret_file.hpp"
+#include "bridge/secret_file.hpp"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -11,6 +12,8 @@
 #include "platform/atomic_file.hpp"
 #include "platform/hex.hpp"
 #include "platform/scope_guard.hpp"
+#include "platform/utf8.hpp"
+#include "platform/white_space.hpp"
 #include "socket_address.hpp"
 
 namespace bridge {
@@ -18,6 +21,7 @@ namespace bridge {
 namespace {
 
 constexpr std::size_t kSecretBytes = 32;
+constexpr std::size_t kMostSecretFile = 256;
 
 int full_sync(int fd) {
     while (::fsync(fd) != 0) {
@@ -63,6 +67,26 @@ tl::expected<std::string, std::string> write_secret(const std::filesystem::path&
     if (!secret) return secret;
     if (auto stored = store_private(path, *secret); !stored) return tl::unexpected(std::move(stored.error()));
     return secret;
+}
+
+std::optional<std::string> read_secret(const std::filesystem::path& path) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return std::nullopt;
+    platform::ScopeGuard close_file([fd] { ::close(fd); });
+    std::array<char, kMostSecretFile> buffer{};
+    std::size_t filled = 0;
+    while (filled < buffer.size()) {
+        const ssize_t got = ::read(fd, buffer.data() + filled, buffer.size() - filled);
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) return std::nullopt;
+        if (got == 0) break;
+        filled += static_cast<std::size_t>(got);
+    }
+    const std::string_view text(buffer.data(), filled);
+    if (!platform::is_utf8(text)) return std::nullopt;
+    const std::string_view secret = platform::trim_white_space(text);
+    if (secret.empty()) return std::nullopt;
+    return std::string(secret);
 }
 
 bool secret_matches(std::string_view stored, std::string_view given) {

@@ -65,7 +65,7 @@ public:
     explicit Assistant(const std::filesystem::path& socket) {
         auto connected = connect_socket(socket);
         if (!connected) {
-            ADD_FAILURE() << connected.error();
+            ADD_FAILURE() << connected.error().text;
             return;
         }
         fd_ = *connected;

@@ -21,6 +21,8 @@
 
 namespace bridge {
 
+class BridgeClient;
+
 // One call's claim on the connection: aborting it ends that call's exchange and no other,
 // and a call aborted before its turn is never sent.
 class CallTicket {
@@ -28,7 +30,7 @@ public:
     bool aborted() const { return aborted_.load(); }
 
 private:
-    friend class BridgeClient;
+    friend void abort_connection(BridgeClient& client, CallTicket& ticket);
     std::atomic<bool> aborted_{false};
 };
 
@@ -66,7 +68,8 @@ private:
 
     ToolResult call_locked(std::string_view tool, const platform::json::Value& args, std::string_view client_name,
                            CallTicket* ticket);
-    ToolResult connect_or_start(std::string_view client_name);
+    ToolResult connect_or_start(std::string_view client_name, CallTicket* ticket);
+    // Closes the connection and its duplicate.
     void forget_connection();
     // Whether the call may go on: marks the ticket as the one using the connection.
     bool claim_connection(CallTicket* ticket);
@@ -85,7 +88,7 @@ private:
     std::uint64_t next_id_ = 1;
 
     std::mutex abort_mutex_;
-    int abort_duplicate_ = -1;
+    int abort_duplicate_ = -1;  // of the connection, while there is one
     CallTicket* current_ = nullptr;
 };
 

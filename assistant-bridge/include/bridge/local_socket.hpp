@@ -13,9 +13,13 @@ namespace bridge {
 // The longest socket path the system can bind or connect to, in bytes.
 inline constexpr std::size_t kMaxSocketPath = 107;
 
-// A close-on-exec socket connected to `path`, or the system's error text ("path must be
-// shorter than SUN_LEN" for a longer path); a socket that fails to connect is closed.
-tl::expected<int, std::string> connect_socket(const std::filesystem::path& path);
+struct ConnectError {
+    int error = 0;  // the errno value; 0 for a path too long to connect to
+    std::string text;  // the system's text, or "path must be shorter than SUN_LEN"
+};
+
+// A close-on-exec socket connected to `path`; a socket that fails to connect is closed.
+tl::expected<int, ConnectError> connect_socket(const std::filesystem::path& path);
 
 // How long a read on `fd` waits before it fails; zero waits without end.
 void set_receive_timeout(int fd, std::chrono::microseconds timeout);

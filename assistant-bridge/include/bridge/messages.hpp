@@ -70,6 +70,6 @@ FrameResult<void> send_server_message(int socket, const ServerMessage& message);
 // Reads one frame within the direction's limit and decodes it; a decoder's text becomes
 // FrameError::Malformed.
 FrameResult<ClientMessage> read_client_message(int socket, ReadDeadline deadline = std::nullopt);
-FrameResult<ServerMessage> read_server_message(int socket);
+FrameResult<ServerMessage> read_server_message(int socket, ReadDeadline deadline = std::nullopt);
 
 }  // namespace bridge

@@ -41,6 +41,9 @@ struct ToolError {
     bool operator==(const ToolError&) const = default;
 };
 
+// A call whose arguments the bridge will not carry.
+inline constexpr std::string_view kArgumentsTooLarge = "The arguments are too large.";
+
 struct Image {
     std::string mime;
     std::string data;  // base64
