@@ -4,13 +4,19 @@
 // editor, which it starts when nobody listens.
 
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <span>
 
 #include "bridge/app_identity.hpp"
+#include "bridge/bridge_client.hpp"
+#include "bridge/mcp_server.hpp"
 #include "bridge/tool_spec.hpp"
 
 namespace bridge {
+
+// Calls carried by `client`: `call_app`, and `abort_connection` for a call's own exchange.
+McpCalls bridge_calls(std::shared_ptr<BridgeClient> client);
 
 // The process's exit status: 0 once an initialised session ended; 1 when the mode could
 // not start (no data folder, no own executable) or the initialisation failed. Writes
