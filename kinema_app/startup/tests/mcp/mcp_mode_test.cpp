@@ -27,9 +27,9 @@ protected:
     platform::testing::CommandResult run_client(const std::string& options) const {
         const fs::path sdk = MCP_SDK;
         return run_command("node " + shell_quoted(fs::path(MCP_CLIENT_CHECK) / "client.mjs") + " --sdk " +
-                           shell_quoted(sdk) + " --expect-tools 8 --timeout 20000 " + options +
-                           " --env HOME=" + shell_quoted(home()) + " --env XDG_DATA_HOME=" +
-                           shell_quoted(home() / "data") + " -- " + shell_quoted(BRISA_KINEMA) + " --mcp 2>&1");
+                           shell_quoted(sdk) + " --expect-tools 8 --timeout 20000 " + options + " --env HOME=" +
+                           shell_quoted(home()) + " --env XDG_DATA_HOME=" + shell_quoted(home() / "data") + " -- " +
+                           shell_quoted(BRISA_KINEMA) + " --mcp 2>&1");
     }
 
     void skip_without_sdk() {
@@ -66,9 +66,9 @@ TEST_F(McpModeTest, MisspeltToolIsAnErrorResultWithoutAnEditor) {
 
 TEST_F(McpModeTest, EmptyInputEndsWithStatusOneAndWritesNothing) {
     const fs::path errors = home() / "errors";
-    const auto run = run_command("env -i HOME=" + shell_quoted(home()) + " XDG_DATA_HOME=" +
-                                 shell_quoted(home() / "data") + " " + shell_quoted(BRISA_KINEMA) +
-                                 " --mcp </dev/null 2>" + shell_quoted(errors));
+    const auto run =
+        run_command("env -i HOME=" + shell_quoted(home()) + " XDG_DATA_HOME=" + shell_quoted(home() / "data") + " " +
+                    shell_quoted(BRISA_KINEMA) + " --mcp </dev/null 2>" + shell_quoted(errors));
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.output, "");
     EXPECT_EQ(platform::testing::text_of(errors), "");
