@@ -58,7 +58,7 @@ asan: deps
 # The libFuzzer targets of the sanitized build, run side by side, each for FUZZ_SECONDS from
 # its seed corpus; a finding stops that run and fails it. Each run's progress goes to a log,
 # and what it finds to a file, in $(SAN_BUILD)/fuzz-runs.
-FUZZ_TARGETS = evalbox_request project_reader text_font_tables box_reader picture_load psd_read helper_answer simple_expression media_probe cube_lut icc_profile package_read update_answer journal_read lottie_read settings_files bridge_message
+FUZZ_TARGETS = evalbox_request project_reader text_font_tables box_reader picture_load psd_read helper_answer simple_expression media_probe cube_lut icc_profile package_read update_answer journal_read lottie_read settings_files bridge_message mcp_message
 FUZZ_RUNS = $(SAN_BUILD)/fuzz-runs
 FUZZ_SEEDS_evalbox_request = fuzz/seeds/evalbox_request
 FUZZ_SEEDS_project_reader = model/tests/fixtures
@@ -77,6 +77,7 @@ FUZZ_SEEDS_journal_read = fuzz/seeds/journal_read
 FUZZ_SEEDS_lottie_read = fuzz/seeds/lottie_read
 FUZZ_SEEDS_settings_files = fuzz/seeds/settings_files
 FUZZ_SEEDS_bridge_message = fuzz/seeds/bridge_message
+FUZZ_SEEDS_mcp_message = fuzz/seeds/mcp_message
 FUZZ_ARGS_project_reader = -timeout=10
 FUZZ_ARGS_text_font_tables = -timeout=10
 FUZZ_ARGS_box_reader = -timeout=10
@@ -93,6 +94,7 @@ FUZZ_ARGS_journal_read = -timeout=10 -malloc_limit_mb=2048 -rss_limit_mb=2048
 FUZZ_ARGS_lottie_read = -timeout=10 -malloc_limit_mb=2048 -rss_limit_mb=2048
 FUZZ_ARGS_settings_files = -timeout=10
 FUZZ_ARGS_bridge_message = -timeout=10
+FUZZ_ARGS_mcp_message = -timeout=10
 
 # Builds only the fuzz targets, so that a broken test elsewhere does not stop the runs.
 fuzz-runs: san-configure

@@ -92,3 +92,17 @@ for entry in "${node_packages[@]}"; do
   touch "$target.tmp/.kinema-$version"
   mv "$target.tmp" "$target"
 done
+
+# The MCP TypeScript SDK that the test client of the "--mcp" mode drives it with: installed
+# from the client's lock file (every package pinned with its integrity, no install scripts
+# run) into build-tools/mcp-client-check, again only when the lock file changed.
+mcp_client="$here/../third_party/mcp-client-check"
+mcp_sdk="$here/../build-tools/mcp-client-check"
+lock_hash=$(sha256sum "$mcp_client/package-lock.json" | cut -d' ' -f1)
+if [ "$(cat "$mcp_sdk/.kinema-lock" 2>/dev/null)" != "$lock_hash" ]; then
+  mkdir -p "$mcp_sdk"
+  cp "$mcp_client/package.json" "$mcp_client/package-lock.json" "$mcp_sdk/"
+  rm -f "$mcp_sdk/.kinema-lock"
+  (cd "$mcp_sdk" && npm ci --ignore-scripts --silent --no-audit --no-fund >/dev/null)
+  echo "$lock_hash" >"$mcp_sdk/.kinema-lock"
+fi

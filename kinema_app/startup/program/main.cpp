@@ -1,18 +1,20 @@
-// brisa-kinema: registers the application record, chooses the mode and, in the
-// application mode, sets up logging, hands its files to a copy already running or becomes
-// the copy later starts hand theirs to, loads the settings and runs the UI with the
-// program's icons.
+// brisa-kinema: registers the application record, chooses the mode (the MCP server mode
+// serves on its standard streams and does nothing more) and, in the application mode,
+// sets up logging, hands its files to a copy already running or becomes the copy later
+// starts hand theirs to, loads the settings and runs the UI with the program's icons.
 
 #include <algorithm>
-#include <cstdio>
 #include <memory>
 #include <string>
 #include <variant>
 #include <vector>
 
+#include "ai/assistant_tools.hpp"
+#include "bridge/mcp_mode.hpp"
 #include "gui/app/app.hpp"
 #include "gui/app/executor.hpp"
 #include "icons/app_assets.hpp"
+#include "shell/ai/session.hpp"
 #include "shell/app_info.hpp"
 #include "shell/data_folder.hpp"
 #include "shell/log_sink.hpp"
@@ -26,21 +28,13 @@
 #include "startup/selftest/run_selftest.hpp"
 #include "startup/settings_loader.hpp"
 
-namespace {
-
-int not_built(const char* mode) {
-    std::printf("the %s mode is not built yet\n", mode);
-    return 2;
-}
-
-}  // namespace
-
 int main(int argc, char** argv) {
     shell::set_app(startup::kinema_app_info());
     shell::settle_data_dir();
     const std::vector<std::string> arguments(argv, argv + argc);
     const startup::Mode mode = startup::choose_mode(arguments);
-    if (std::holds_alternative<startup::McpMode>(mode)) return not_built("--mcp");
+    if (std::holds_alternative<startup::McpMode>(mode))
+        return bridge::run_mcp_mode(shell::ai::app_identity(), shell::data_dir(), ai::ASSISTANT_TOOLS);
     if (const auto* selftest = std::get_if<startup::SelfTestMode>(&mode))
         return startup::selftest::run_selftest(selftest->report);
 
