@@ -30,7 +30,6 @@ constexpr auto kStartWait = 20s;
 constexpr auto kRetryPause = 500ms;
 
 constexpr std::string_view kBadState = "The bridge is in a bad state; restart the assistant.";
-constexpr std::string_view kFailedInside = "The request failed inside the bridge.";
 
 ToolResult off(std::string message) { return tool_failure(ToolErrorCode::Off, std::move(message)); }
 ToolResult failed(std::string message) { return tool_failure(ToolErrorCode::Failed, std::move(message)); }
@@ -196,7 +195,7 @@ ToolResult call_app(BridgeClient& client, std::string_view tool, const platform:
         // Whatever the connection holds now cannot be trusted, nor can the next call's.
         client.bad_state_ = true;
         client.forget_connection();
-        return failed(std::string(kFailedInside));
+        return failed(std::string(kFailedInsideBridge));
     }
 }
 

@@ -26,7 +26,6 @@ namespace bridge {
 inline constexpr std::chrono::seconds CALL_TIME_LIMIT{900};
 
 inline constexpr std::string_view kNoSuchTool = "There is no tool of that name.";
-inline constexpr std::string_view kFailedInsideBridge = "The request failed inside the bridge.";
 inline constexpr std::string_view kCallTimedOut = "The app did not answer in time. Ask the user to check the app.";
 
 // How a call reaches the editor: one blocking exchange, and the abort of one call's

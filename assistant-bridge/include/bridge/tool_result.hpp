@@ -43,6 +43,8 @@ struct ToolError {
 
 // A call whose arguments the bridge will not carry.
 inline constexpr std::string_view kArgumentsTooLarge = "The arguments are too large.";
+// A call the bridge itself failed to carry through.
+inline constexpr std::string_view kFailedInsideBridge = "The request failed inside the bridge.";
 
 struct Image {
     std::string mime;
