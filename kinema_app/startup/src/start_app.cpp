@@ -114,24 +114,23 @@ struct MenuBarRebuild {
     gui::Subscription on_ai_connect;
 };
 
-void build_rebuilt_menu_bar(gui::App& app, const gui::Entity<shell::ai::Session>& ai_connect) {
+// Builds the bar and builds it again whenever what it shows changes.
+void install_menu_bar(gui::App& app, const gui::Entity<shell::ai::Session>& ai_connect) {
     const MenuBarState state{.ai_connect = ai_connect_menu_state(app)};
     build_menu_bar(app, state);
-    app.set_global(MenuBarRebuild{state, app.observe_global<shell::PreferencesGlobal>([](gui::App& a) {
-                                      if (const MenuBarRebuild* bar = a.try_global<MenuBarRebuild>()) {
-                                          build_menu_bar(a, bar->state);
-                                      }
-                                  }),
-                                  // The session notifies on every assistant's event: only a switch
-                                  // on or off changes the bar.
-                                  app.observe(ai_connect, [](gui::App& a) {
-                                      MenuBarRebuild* bar = a.try_global<MenuBarRebuild>();
-                                      if (bar == nullptr) return;
-                                      const AiConnectMenu now = ai_connect_menu_state(a);
-                                      if (now == bar->state.ai_connect) return;
-                                      bar->state.ai_connect = now;
-                                      build_menu_bar(a, bar->state);
-                                  })});
+    gui::Subscription on_preferences = app.observe_global<shell::PreferencesGlobal>([](gui::App& a) {
+        if (const MenuBarRebuild* bar = a.try_global<MenuBarRebuild>()) build_menu_bar(a, bar->state);
+    });
+    // The session notifies on every assistant's event; only a switch on or off changes the bar.
+    gui::Subscription on_ai_connect = app.observe(ai_connect, [](gui::App& a) {
+        MenuBarRebuild* bar = a.try_global<MenuBarRebuild>();
+        if (bar == nullptr) return;
+        const AiConnectMenu now = ai_connect_menu_state(a);
+        if (now == bar->state.ai_connect) return;
+        bar->state.ai_connect = now;
+        build_menu_bar(a, bar->state);
+    });
+    app.set_global(MenuBarRebuild{state, std::move(on_preferences), std::move(on_ai_connect)});
 }
 
 // The editor, made before its window so that the window's root can hold it, with the viewer
@@ -187,7 +186,7 @@ void start_app(gui::App& app, SettingsFiles settings, std::vector<std::string> l
     app.refresh_windows();
     want_cutout_models(app);
     refresh_models_folder();
-    build_rebuilt_menu_bar(app, start_ai_connect(app));
+    install_menu_bar(app, start_ai_connect(app));
     start_session(app);
     const editor::controller::EditorEntity editor = make_app_editor(app, settings);
     const std::optional<gui::WindowHandle> main = open_main_window(app, editor);

@@ -23,6 +23,7 @@
 #include "shell/ai/session.hpp"
 #include "shell/app_info.hpp"
 #include "shell/main_window.hpp"
+#include "shell/preference_store.hpp"
 #include "startup/app_record.hpp"
 #include "startup/run_app.hpp"
 
@@ -150,6 +151,8 @@ TEST_F(EditorStart, AiConnectStartsOffAndTheViewMenuTurnsItOnAndOff) {
     ASSERT_TRUE(choose_menu_entry(*window, {"View", "AI Connect", "Turn On for This Session"}));
     EXPECT_TRUE(shell::ai::ai_connect_is_on(app));
     EXPECT_TRUE(fs::exists(fs::symlink_status(socket)));
+    // A change of the preferences builds the bar again, still showing AI Connect on.
+    app.update_global<shell::PreferencesGlobal>([](shell::PreferencesGlobal&, gui::App&) {});
 
     ASSERT_TRUE(choose_menu_entry(*window, {"View", "AI Connect", "Turn Off AI Connect"}));
     EXPECT_FALSE(shell::ai::ai_connect_is_on(app));

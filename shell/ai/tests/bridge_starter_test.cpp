@@ -77,9 +77,8 @@ TEST_F(RealBridge, OnServesAPrivateSocketThatWelcomesTheProgramAndOffRemovesIt) 
         assistant.fd, {bridge::ClientMessage::Hello{bridge::PROTOCOL_VERSION, contents_of(secret), "Claude"}}));
     auto welcome = bridge::read_server_message(assistant.fd);
     ASSERT_TRUE(welcome) << welcome.error().display();
-    const AppIdentity identity = app_identity();
-    EXPECT_EQ(welcome->body,
-              (bridge::ServerMessage{bridge::ServerMessage::Welcome{"Kinema Works", identity.version}}).body);
+    const bridge::ServerMessage::Welcome expected{"Kinema Works", app_identity().version};
+    EXPECT_EQ(welcome->body, decltype(welcome->body)(expected));
     ASSERT_TRUE(app.run_until([&] { return !state().clients.empty(); }, 10s));
     EXPECT_EQ(state().clients.front().second, "Claude");
 
