@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -117,7 +118,8 @@ std::optional<gui::Point> menu_entry(gui::Window& window, std::string_view label
 }
 
 // Opens the title bar's menu and follows `labels` through its submenus with the mouse,
-// clicking the last one. False when an entry is not shown.
+// clicking the last one. With a document open, the window is too narrow for a row of menus:
+// one menu button lists them all. False when an entry is not shown.
 bool choose_menu_entry(gui::Window& window, std::initializer_list<std::string_view> labels) {
     const gui::ElementRecord* button = window.find("app-menu");
     if (button == nullptr) return false;
