@@ -7,6 +7,7 @@
 #include <string_view>
 #include <utility>
 
+#include "ai/editor_tool_host.hpp"
 #include "canvas/canvas_start.hpp"
 #include "editor/commands/document_flow.hpp"
 #include "editor/controller/app_editor_host.hpp"
@@ -28,6 +29,8 @@
 #include "main_root.hpp"
 #include "platform/job_thread.hpp"
 #include "platform/log.hpp"
+#include "shell/ai/bridge_starter.hpp"
+#include "shell/ai/session.hpp"
 #include "shell/app_info.hpp"
 #include "shell/data_folder.hpp"
 #include "shell/main_window.hpp"
@@ -86,12 +89,49 @@ void start_session(gui::App& app) {
     shell::claim_session_folder(*recovery);
 }
 
-// The bar shows the preferences (the language, the appearance): it is built again whenever
-// they change, from the state it was last built with.
+// AI Connect's session lives as long as the app; AI Connect is off until the user turns it on.
+struct AiConnectSession {
+    gui::Entity<shell::ai::Session> session;
+};
+
+gui::Entity<shell::ai::Session> start_ai_connect(gui::App& app) {
+    gui::Entity<shell::ai::Session> session =
+        shell::ai::start_session(app, std::make_shared<::ai::EditorToolHost>(), shell::ai::real_bridge_starter());
+    app.set_global(AiConnectSession{session});
+    return session;
+}
+
+AiConnectMenu ai_connect_menu_state(gui::App& app) {
+    if (!shell::ai::has_session(app)) return AiConnectMenu::NoSession;
+    return shell::ai::ai_connect_is_on(app) ? AiConnectMenu::On : AiConnectMenu::Off;
+}
+
+// The bar shows the preferences (the language, the appearance) and whether AI Connect is on:
+// it is built again whenever they change, from the state it was last built with.
 struct MenuBarRebuild {
     MenuBarState state;
     gui::Subscription on_preferences;
+    gui::Subscription on_ai_connect;
 };
+
+// Builds the bar and builds it again whenever what it shows changes.
+void install_menu_bar(gui::App& app, const gui::Entity<shell::ai::Session>& ai_connect) {
+    const MenuBarState state{.ai_connect = ai_connect_menu_state(app)};
+    build_menu_bar(app, state);
+    gui::Subscription on_preferences = app.observe_global<shell::PreferencesGlobal>([](gui::App& a) {
+        if (const MenuBarRebuild* bar = a.try_global<MenuBarRebuild>()) build_menu_bar(a, bar->state);
+    });
+    // The session notifies on every assistant's event; only a switch on or off changes the bar.
+    gui::Subscription on_ai_connect = app.observe(ai_connect, [](gui::App& a) {
+        MenuBarRebuild* bar = a.try_global<MenuBarRebuild>();
+        if (bar == nullptr) return;
+        const AiConnectMenu now = ai_connect_menu_state(a);
+        if (now == bar->state.ai_connect) return;
+        bar->state.ai_connect = now;
+        build_menu_bar(a, bar->state);
+    });
+    app.set_global(MenuBarRebuild{state, std::move(on_preferences), std::move(on_ai_connect)});
+}
 
 // The editor, made before its window so that the window's root can hold it, with the viewer
 // canvas that shows its frames.
@@ -146,12 +186,7 @@ void start_app(gui::App& app, SettingsFiles settings, std::vector<std::string> l
     app.refresh_windows();
     want_cutout_models(app);
     refresh_models_folder();
-    build_menu_bar(app, MenuBarState{});
-    app.set_global(MenuBarRebuild{MenuBarState{}, app.observe_global<shell::PreferencesGlobal>([](gui::App& a) {
-                                      if (const MenuBarRebuild* bar = a.try_global<MenuBarRebuild>()) {
-                                          build_menu_bar(a, bar->state);
-                                      }
-                                  })});
+    install_menu_bar(app, start_ai_connect(app));
     start_session(app);
     const editor::controller::EditorEntity editor = make_app_editor(app, settings);
     const std::optional<gui::WindowHandle> main = open_main_window(app, editor);

@@ -2,9 +2,9 @@
 // The application's start: what the program's entry hands the UI framework, and the two
 // steps that run once it is up. `run_app` installs what every window needs (the quit
 // guard's channel, preferences, language, themes, appearance, global keys, the update
-// check and the application-wide handlers); `start_app` binds the editor's keys, builds
-// the menu bar, claims this run's session folder, opens the main window with the editor in it
-// and hands the editor what to open first.
+// check and the application-wide handlers); `start_app` binds the editor's keys, creates
+// the AI Connect session (off), builds the menu bar, claims this run's session folder, opens
+// the main window with the editor in it and hands the editor what to open first.
 
 #include <optional>
 #include <string>
