@@ -71,7 +71,7 @@ TEST_F(RealBridge, OnServesAPrivateSocketThatWelcomesTheProgramAndOffRemovesIt) 
     EXPECT_EQ(mode_of(secret), 0600u);
 
     auto connected = bridge::connect_socket(socket);
-    ASSERT_TRUE(connected) << connected.error();
+    ASSERT_TRUE(connected) << connected.error().text;
     const Connection assistant(*connected);
     ASSERT_TRUE(bridge::send_client_message(
         assistant.fd, {bridge::ClientMessage::Hello{bridge::PROTOCOL_VERSION, contents_of(secret), "Claude"}}));
