@@ -9,8 +9,8 @@
 #include <string>
 
 #include "file_contents.hpp"
+#include "mcp_client_check.hpp"
 #include "platform/private_folder.hpp"
-#include "shell_command.hpp"
 
 namespace {
 
@@ -22,20 +22,12 @@ class McpModeTest : public ::testing::Test {
 protected:
     fs::path home() const { return home_.path(); }
 
-    // The SDK client's output and status, the program started with only HOME and
-    // XDG_DATA_HOME pointing into the test's folder.
     platform::testing::CommandResult run_client(const std::string& options) const {
-        const fs::path sdk = MCP_SDK;
-        return run_command("node " + shell_quoted(fs::path(MCP_CLIENT_CHECK) / "client.mjs") + " --sdk " +
-                           shell_quoted(sdk) + " --expect-tools 8 --timeout 20000 " + options + " --env HOME=" +
-                           shell_quoted(home()) + " --env XDG_DATA_HOME=" + shell_quoted(home() / "data") + " -- " +
-                           shell_quoted(BRISA_KINEMA) + " --mcp 2>&1");
+        return startup::testing::run_mcp_client("--timeout 20000 " + options, home(), home() / "data");
     }
 
     void skip_without_sdk() {
-        if (auto missing = platform::testing::missing_node_packages(fs::path(MCP_SDK) / "node_modules",
-                                                                    {"@modelcontextprotocol/sdk"}))
-            GTEST_SKIP() << *missing;
+        if (auto missing = startup::testing::mcp_client_missing()) GTEST_SKIP() << *missing;
     }
 
     const platform::PrivateFolder home_ = platform::PrivateFolder::create("brisa-kinema-mcp").value();
