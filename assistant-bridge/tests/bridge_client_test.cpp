@@ -50,22 +50,14 @@ ToolResult output(std::string text) { return ToolOutput{std::move(text), {}, {}}
 
 void write_file(const std::filesystem::path& path, std::string_view text) { std::ofstream(path) << text; }
 
-// A client of this test program, which the editor's peer check takes for the same program.
-class BridgeClientTest : public ::testing::Test {
+// A client of this test program, which the editor's peer check takes for the same program;
+// the editor's server starts when a test says.
+class BridgeClientTest : public testing::BridgeServerTest {
 protected:
-    platform::PrivateFolder data_ = *platform::PrivateFolder::create("bridge-client");
-    BridgePaths paths_ = bridge_paths(data_.path());
-    EventLog events_;
-    std::shared_ptr<BridgeServer> server_;
     BridgeClient client_{kApp, paths_, *expected_peer(), kTools, false};
 
     void SetUp() override { std::filesystem::create_directory(paths_.folder); }
-
-    void start_editor() {
-        auto started = start_bridge(paths_, *expected_peer(), kIdentity, kTools, events_.sink());
-        ASSERT_TRUE(started) << started.error();
-        server_ = *started;
-    }
+    void start_editor() { server_ = start(); }
     void answer_with_tool_and_id() {
         events_.on_call = [](AssistantCall& call) {
             call.reply(ToolOutput{call.tool + " " + std::to_string(call.id) + " " + json::dump(call.args), {}, {}});

@@ -58,6 +58,15 @@ protected:
         return paths;
     }
 
+    // Runs the app without the GPU, `launched` given at start; the sender of later requests.
+    auto run_with(const fs::path& launched) {
+        SettingsFiles settings;
+        settings.preferences.gpu = false;
+        auto requests = OpenRequests::make(app);
+        run_app(app, {settings, {launched.string()}, false, std::move(requests.second)});
+        return std::move(requests.first);
+    }
+
     bool opened(std::size_t count) {
         return app.run_until([&] { return open_paths().size() >= count; }, std::chrono::milliseconds(10s));
     }
@@ -72,14 +81,11 @@ TEST_F(EditorStart, LaunchHandedOverAndDroppedFilesOpenInOrder) {
     const fs::path launched = write_project("Launched");
     const fs::path handed = write_project("Handed");
     const fs::path dropped = write_project("Dropped");
-    SettingsFiles settings;
-    settings.preferences.gpu = false;
-    auto requests = OpenRequests::make(app);
-    run_app(app, {settings, {launched.string()}, false, std::move(requests.second)});
+    auto sender = run_with(launched);
     ASSERT_TRUE(editor::controller::find_editor(app));
     ASSERT_TRUE(opened(1));
 
-    requests.first.send({handed.string()});
+    sender.send({handed.string()});
     ASSERT_TRUE(opened(2));
 
     gui::Window* window = shell::find_main_window(app);
@@ -92,10 +98,7 @@ TEST_F(EditorStart, LaunchHandedOverAndDroppedFilesOpenInOrder) {
 
 TEST_F(EditorStart, TheEditorTakesItsKeysThroughTheMainWindow) {
     const fs::path launched = write_project("Launched");
-    SettingsFiles settings;
-    settings.preferences.gpu = false;
-    auto requests = OpenRequests::make(app);
-    run_app(app, {settings, {launched.string()}, false, std::move(requests.second)});
+    (void)run_with(launched);
     ASSERT_TRUE(opened(1));
     gui::Window* window = shell::find_main_window(app);
     ASSERT_NE(window, nullptr);
@@ -138,10 +141,7 @@ bool choose_menu_entry(gui::Window& window, std::initializer_list<std::string_vi
 
 TEST_F(EditorStart, AiConnectStartsOffAndTheViewMenuTurnsItOnAndOff) {
     const fs::path launched = write_project("Launched");
-    SettingsFiles settings;
-    settings.preferences.gpu = false;
-    auto requests = OpenRequests::make(app);
-    run_app(app, {settings, {launched.string()}, false, std::move(requests.second)});
+    (void)run_with(launched);
     ASSERT_TRUE(opened(1));
     ASSERT_TRUE(shell::ai::has_session(app));
     EXPECT_FALSE(shell::ai::ai_connect_is_on(app));
