@@ -240,7 +240,6 @@ std::optional<std::string> greet(State& state, int fd, std::uint64_t number) {
         turn_away(kTryAgain);
         return std::nullopt;
     }
-    set_receive_timeout(fd, 0us);
     return clean_client_name(hello->client);
 }
 

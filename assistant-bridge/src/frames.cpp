@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "bridge/local_socket.hpp"
+#include "platform/scope_guard.hpp"
 
 namespace bridge {
 
@@ -100,6 +101,11 @@ FrameResult<void> write_frame(int socket, std::string_view body) {
 }
 
 FrameResult<std::string> read_frame(int socket, std::uint32_t limit, ReadDeadline deadline) {
+    // The deadline is kept through the socket's own time-out, which later reads must not meet.
+    const auto own_timeout = deadline ? receive_timeout(socket) : std::chrono::microseconds{};
+    platform::ScopeGuard restore([&] {
+        if (deadline) set_receive_timeout(socket, own_timeout);
+    });
     unsigned char header[kHeaderBytes];
     auto got = read_fully(socket, reinterpret_cast<char*>(header), kHeaderBytes, deadline);
     if (!got) return tl::unexpected(std::move(got.error()));

@@ -44,4 +44,11 @@ void set_receive_timeout(int fd, std::chrono::microseconds timeout) {
     (void)::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &value, sizeof value);
 }
 
+std::chrono::microseconds receive_timeout(int fd) {
+    timeval value{};
+    socklen_t size = sizeof value;
+    if (::getsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &value, &size) != 0) return {};
+    return std::chrono::seconds(value.tv_sec) + std::chrono::microseconds(value.tv_usec);
+}
+
 }  // namespace bridge

@@ -49,7 +49,7 @@ FrameResult<void> write_frame(int socket, std::string_view body);
 // Reads one frame whose body is at most `limit` bytes. A longer one is refused from its
 // header, its body left unread. Room for the body grows with the bytes that arrive, never
 // more than 65,536 bytes ahead of them. Past `deadline` the read fails as a time-out does,
-// however the bytes trickle in.
+// however the bytes trickle in; the socket's own time-out is as it was afterwards.
 FrameResult<std::string> read_frame(int socket, std::uint32_t limit, ReadDeadline deadline = std::nullopt);
 
 }  // namespace bridge

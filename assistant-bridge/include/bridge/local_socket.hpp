@@ -23,5 +23,6 @@ tl::expected<int, ConnectError> connect_socket(const std::filesystem::path& path
 
 // How long a read on `fd` waits before it fails; zero waits without end.
 void set_receive_timeout(int fd, std::chrono::microseconds timeout);
+std::chrono::microseconds receive_timeout(int fd);
 
 }  // namespace bridge
