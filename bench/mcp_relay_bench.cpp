@@ -87,27 +87,29 @@ void BM_ToolCalls(benchmark::State& state) {
     double ours_total = 0, bare_total = 0;
     int connections = 0;
     for (auto _ : state) {
-        auto client = std::make_shared<bridge::BridgeClient>(kApp, paths, *bridge::expected_peer(), kTools, false);
-        (void)bridge::call_app(*client, "list_layers", arguments(), "Claude");  // connects and greets
-        bridge::McpServer mcp(kApp, kTools, bridge::bridge_calls(client));
-        const auto a = Clock::now();
-        for (int i = 1; i < kBurst; ++i) {
-            std::promise<json::Value> done;
-            mcp.call_tool("list_layers", arguments(), "Claude", [&](json::Value result) { done.set_value(result); });
-            if (done.get_future().get()["isError"] != json::Value(false)) return state.SkipWithError("a call was refused");
+        double ours = 0;
+        {
+            auto client = std::make_shared<bridge::BridgeClient>(kApp, paths, *bridge::expected_peer(), kTools, false);
+            (void)bridge::call_app(*client, "list_layers", arguments(), "Claude");  // connects and greets
+            bridge::McpServer mcp(kApp, kTools, bridge::bridge_calls(std::move(client)));
+            const auto start = Clock::now();
+            for (int i = 1; i < kBurst; ++i) {
+                std::promise<json::Value> done;
+                mcp.call_tool("list_layers", arguments(), "Claude",
+                              [&](json::Value result) { done.set_value(std::move(result)); });
+                if (done.get_future().get()["isError"] != json::Value(false))
+                    return state.SkipWithError("a call was refused");
+            }
+            ours = std::chrono::duration<double>(Clock::now() - start).count();
         }
-        const auto b = Clock::now();
+        const auto bare_start = Clock::now();
         for (int i = 1; i < kBurst; ++i) {
             (void)bridge::send_client_message(pair[0], {bridge::ClientMessage::Call{++id, "list_layers", arguments()}});
             benchmark::DoNotOptimize(bridge::read_server_message(pair[0]));
         }
-        const auto c = Clock::now();
-        const double ours = std::chrono::duration<double>(b - a).count();
+        bare_total += std::chrono::duration<double>(Clock::now() - bare_start).count();
         ours_total += ours;
-        bare_total += std::chrono::duration<double>(c - b).count();
         state.SetIterationTime(ours / (kBurst - 1));
-        mcp.stop();
-        client.reset();
         editor.wait_until_left(++connections);
     }
     state.counters["x_bare"] = ours_total / bare_total;

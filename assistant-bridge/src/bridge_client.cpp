@@ -16,6 +16,7 @@
 #include "platform/overloaded.hpp"
 #include "platform/scope_guard.hpp"
 #include "platform/spawn_apart.hpp"
+#include "socket_address.hpp"
 
 namespace bridge {
 
@@ -104,6 +105,10 @@ std::string BridgeClient::not_listening() const {
            "try again.";
 }
 
+ToolResult BridgeClient::could_not_reach(const std::string& why) const {
+    return failed("Could not reach " + identity_.display_name + ": " + why);
+}
+
 bool BridgeClient::claim_connection(CallTicket* ticket) {
     const std::lock_guard lock(abort_mutex_);
     if (ticket != nullptr && ticket->aborted()) return false;
@@ -137,16 +142,21 @@ ToolResult BridgeClient::connect_or_start(std::string_view client_name, CallTick
     }
     return std::visit(platform::Overloaded{
                           [&](ConnectOutcome::Connected& connected) -> ToolResult {
+                              // Without its duplicate a call on it could not be aborted.
+                              const int duplicate = ::fcntl(connected.socket, F_DUPFD_CLOEXEC, 3);
+                              if (duplicate < 0) {
+                                  const int error = errno;
+                                  ::close(connected.socket);
+                                  return could_not_reach(system_text(error));
+                              }
                               socket_ = connected.socket;
                               next_id_ = 1;
                               const std::lock_guard lock(abort_mutex_);
-                              abort_duplicate_ = ::fcntl(socket_, F_DUPFD_CLOEXEC, 3);
+                              abort_duplicate_ = duplicate;
                               return ToolOutput{};
                           },
                           [&](ConnectOutcome::NotRunning&) { return off(not_listening()); },
-                          [&](ConnectOutcome::Failed& failure) {
-                              return failed("Could not reach " + identity_.display_name + ": " + failure.text);
-                          },
+                          [&](ConnectOutcome::Failed& failure) { return could_not_reach(failure.text); },
                           [](ConnectOutcome::Refused& refused) { return off(std::move(refused.text)); },
                       },
                       outcome.value);

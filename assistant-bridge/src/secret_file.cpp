@@ -70,9 +70,12 @@ tl::expected<std::string, std::string> write_secret(const std::filesystem::path&
 }
 
 std::optional<std::string> read_secret(const std::filesystem::path& path) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // Not blocking: a pipe put in its place must not hold the call up.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) return std::nullopt;
     platform::ScopeGuard close_file([fd] { ::close(fd); });
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
     std::array<char, kMostSecretFile> buffer{};
     std::size_t filled = 0;
     while (filled < buffer.size()) {

@@ -35,9 +35,6 @@ void PrintTo(const ToolResult& result, std::ostream* out) {
 namespace {
 
 namespace json = platform::json;
-using namespace std::chrono_literals;
-using testing::EventLog;
-using testing::kIdentity;
 using testing::kTools;
 
 const AppIdentity kApp{"brisa-kinema", "Kinema Works", "works.kinema.editor", "1.2.1"};
@@ -89,6 +86,10 @@ TEST(SecretFile, ReadsTheTrimmedTextOfUpTo256Bytes) {
         EXPECT_EQ(read_secret(path), c.read) << c.stored.size();
     }
     EXPECT_EQ(read_secret(folder.path() / "missing"), std::nullopt);
+    // A pipe in its place is no secret, and reading it does not wait for a writer.
+    const auto pipe = folder.path() / "pipe";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    EXPECT_EQ(read_secret(pipe), std::nullopt);
 }
 
 TEST_F(BridgeClientTest, NobodyListeningIsOff) {
@@ -96,11 +97,8 @@ TEST_F(BridgeClientTest, NobodyListeningIsOff) {
     EXPECT_EQ(call_app(client_, "list_layers", json::Value::object(), "Claude"), off(kNotListening));
     write_file(paths_.secret, std::string(64, 'a'));
     EXPECT_EQ(call_app(client_, "list_layers", json::Value::object(), "Claude"), off(kNotListening));
-    const int dead = ::socket(AF_UNIX, SOCK_STREAM, 0);
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    std::strcpy(address.sun_path, paths_.socket.c_str());
-    ASSERT_EQ(::bind(dead, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    const int dead = testing::bound_socket(testing::socket_address_of(paths_.socket), false);
+    ASSERT_GE(dead, 0);
     ::close(dead);
     EXPECT_TRUE(std::filesystem::exists(paths_.socket));
     EXPECT_EQ(call_app(client_, "list_layers", json::Value::object(), "Claude"), off(kNotListening));
@@ -163,12 +161,8 @@ public:
     using Script = std::function<void(int connection)>;
     FakeEditor(const BridgePaths& paths, Script script) {
         write_file(paths.secret, "s3cret\n");
-        listener_ = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-        sockaddr_un address{};
-        address.sun_family = AF_UNIX;
-        std::strcpy(address.sun_path, paths.socket.c_str());
-        EXPECT_EQ(::bind(listener_, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
-        EXPECT_EQ(::listen(listener_, 4), 0);
+        listener_ = testing::bound_socket(testing::socket_address_of(paths.socket), true);
+        EXPECT_GE(listener_, 0);
         thread_ = std::thread([this, script = std::move(script)] {
             const int connection = ::accept(listener_, nullptr, nullptr);
             if (connection < 0) return;
@@ -268,15 +262,12 @@ TEST_F(BridgeClientTest, AListenerOfAnotherUserIsNotVerified) {
     write_file(paths_.secret, "s3cret");
     int ready[2];
     ASSERT_EQ(::pipe(ready), 0);
+    const sockaddr_un address = testing::socket_address_of(paths_.socket);
     const pid_t child = ::fork();
     if (child == 0) {
         if (::setresgid(54321, 54321, 54321) != 0 || ::setresuid(54321, 54321, 54321) != 0) ::_exit(2);
-        const int listener = ::socket(AF_UNIX, SOCK_STREAM, 0);
-        sockaddr_un address{};
-        address.sun_family = AF_UNIX;
-        std::strcpy(address.sun_path, paths_.socket.c_str());
-        if (::bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 || ::listen(listener, 1) != 0)
-            ::_exit(3);
+        const int listener = testing::bound_socket(address, true);
+        if (listener < 0) ::_exit(3);
         (void)!::write(ready[1], "r", 1);
         const int connection = ::accept(listener, nullptr, nullptr);
         char byte;

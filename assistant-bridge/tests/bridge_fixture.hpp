@@ -3,10 +3,12 @@
 // connecting to it over the real socket.
 
 #include <sys/socket.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <condition_variable>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -26,6 +28,28 @@ namespace bridge::testing {
 
 inline constexpr ToolSpec kTools[] = {{"list_layers"}, {"add_layer"}, {"render_frame"}};
 inline const ServerMessage::Welcome kIdentity{"Kinema Works", "1.2.1"};
+inline constexpr std::string_view kTryAgain = "AI Connect was turned off or restarted. Try again.";
+
+// The address of the socket file at `path` (which must fit), made before a fork.
+inline sockaddr_un socket_address_of(const std::filesystem::path& path) {
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::strncpy(address.sun_path, path.c_str(), sizeof address.sun_path - 1);
+    return address;
+}
+
+// A close-on-exec socket bound to `address` and, when `listening`, listening; -1 when that
+// fails. Safe after a fork.
+inline int bound_socket(const sockaddr_un& address, bool listening) {
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd < 0) return -1;
+    if (::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 ||
+        (listening && ::listen(fd, 4) != 0)) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
 
 // Every event the server reported, in order; calls are answered by `on_call` on the
 // server's thread.

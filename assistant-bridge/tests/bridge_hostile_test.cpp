@@ -32,9 +32,8 @@ using namespace std::chrono_literals;
 using platform::testing::Succeeded;
 using testing::Assistant;
 using testing::BridgeServerTest;
-using ::testing::StartsWith;
 
-constexpr std::string_view kTryAgain = "AI Connect was turned off or restarted. Try again.";
+using testing::kTryAgain;
 constexpr std::string_view kNotAllowed = "This program may not use the app.";
 constexpr std::string_view kTooMany = "Too many assistants are connected.";
 constexpr std::string_view kRateLimited = "Too many requests in a short time. Wait a moment and try again.";
@@ -116,9 +115,7 @@ protected:
 // Connects to the server in a child that has dropped to `uid`; the child writes the errno
 // of its connect to `relay`, then everything the server sends it.
 pid_t connect_as(uid_t uid, const std::filesystem::path& socket, int relay) {
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    std::strncpy(address.sun_path, socket.c_str(), sizeof address.sun_path - 1);
+    const sockaddr_un address = testing::socket_address_of(socket);
     const pid_t child = ::fork();
     if (child != 0) return child;
     // Only calls that are safe after a fork from here on.

@@ -33,7 +33,7 @@ using testing::kIdentity;
 using testing::kTools;
 using ::testing::MatchesRegex;
 
-constexpr std::string_view kTryAgain = "AI Connect was turned off or restarted. Try again.";
+using testing::kTryAgain;
 
 mode_t mode_of(const std::filesystem::path& path) {
     struct stat info {};
@@ -65,11 +65,8 @@ TEST_F(BridgeServerTest, StartMakesPrivateFilesAndStopRemovesThem) {
 TEST_F(BridgeServerTest, StartReplacesWhatACrashLeft) {
     server_.reset();
     // A socket file nobody listens on, and a secret file others could read.
-    const int stale = ::socket(AF_UNIX, SOCK_STREAM, 0);
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    std::strcpy(address.sun_path, paths_.socket.c_str());
-    ASSERT_EQ(::bind(stale, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    const int stale = testing::bound_socket(testing::socket_address_of(paths_.socket), false);
+    ASSERT_GE(stale, 0);
     ::close(stale);
     { std::ofstream(paths_.secret) << "old"; }
     std::filesystem::permissions(paths_.secret, std::filesystem::perms(0644));

@@ -9,6 +9,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "bridge/local_socket.hpp"
 #include "expected_matchers.hpp"
 #include "socket_pair.hpp"
 
@@ -104,6 +105,20 @@ TEST(ReadFrame, AReceiveTimeOutIsASystemError) {
     ASSERT_FALSE(read.has_value());
     EXPECT_EQ(read.error().kind, FrameError::Kind::Io);
     EXPECT_EQ(read.error().display(), "Resource temporarily unavailable");
+}
+
+// A greeting's deadline must not cut short the wait for a later reply.
+TEST(ReadFrame, ADeadlineLeavesTheSocketsOwnTimeOutAsItWas) {
+    using namespace std::chrono_literals;
+    for (const std::chrono::microseconds own : {0us, 3'000'000us}) {
+        SocketPair pair;
+        set_receive_timeout(pair.theirs, own);
+        put(pair.ours, header(2) + "hi");
+        EXPECT_EQ(read_frame(pair.theirs, MAX_CLIENT_FRAME, std::chrono::steady_clock::now() + 10s), "hi");
+        EXPECT_EQ(receive_timeout(pair.theirs), own);
+        (void)read_frame(pair.theirs, MAX_CLIENT_FRAME, std::chrono::steady_clock::now() + 1ms);  // times out
+        EXPECT_EQ(receive_timeout(pair.theirs), own);
+    }
 }
 
 }  // namespace

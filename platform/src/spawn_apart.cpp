@@ -16,9 +16,6 @@ namespace platform {
 
 namespace {
 
-// The signals that end a program answer as they would in a fresh session.
-constexpr int kDefaultSignals[] = {SIGINT, SIGQUIT, SIGHUP, SIGTERM, SIGPIPE};
-
 std::string spawn_failure(const char* step, int error) { return std::string(step) + ": " + std::strerror(error); }
 
 tl::expected<void, std::string> set_streams(posix_spawn_file_actions_t& files) {
@@ -35,9 +32,9 @@ tl::expected<void, std::string> set_streams(posix_spawn_file_actions_t& files) {
 }
 
 tl::expected<void, std::string> set_apart(posix_spawnattr_t& attributes) {
+    // Every signal this process ignores answers as it would in a fresh session.
     sigset_t defaults, none;
-    sigemptyset(&defaults);
-    for (const int signal : kDefaultSignals) sigaddset(&defaults, signal);
+    sigfillset(&defaults);
     sigemptyset(&none);
     if (const int e = posix_spawnattr_setsigdefault(&attributes, &defaults); e != 0) {
         return tl::unexpected(spawn_failure("posix_spawnattr_setsigdefault", e));

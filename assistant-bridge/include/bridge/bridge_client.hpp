@@ -75,6 +75,7 @@ private:
     bool claim_connection(CallTicket* ticket);
     void release_connection();
     std::string not_listening() const;
+    ToolResult could_not_reach(const std::string& why) const;
 
     const AppIdentity identity_;
     const BridgePaths paths_;

@@ -1,7 +1,7 @@
 #pragma once
 // Starting a program apart from this process: a session of its own, its standard streams
-// on /dev/null, none of this process's other descriptors, the default answer to the
-// signals that end a program and none blocked. Nobody waits for it in the foreground.
+// on /dev/null, none of this process's other descriptors, the default answer to every
+// signal and none blocked. Nobody waits for it in the foreground.
 
 #include <sys/types.h>
 

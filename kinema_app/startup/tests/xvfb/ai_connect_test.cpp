@@ -27,7 +27,7 @@ using namespace std::chrono_literals;
 using platform::testing::ScopedEnv;
 using startup::testing::eventually;
 using startup::testing::run_mcp_client;
-using startup::testing::screenshot_dir;
+using startup::testing::shown_window;
 
 constexpr const char* kStartTitle = "Kinema Works";
 constexpr const char* kProjectTitle = "Untitled.bkinema";
@@ -67,20 +67,6 @@ protected:
 
     std::string editor_log() const { return platform::testing::text_of(errors_); }
 
-    // The window once it shows something, saved as <name>.png.
-    std::optional<shell::testing::XPicture> shown(const char* title, const std::string& name) {
-        std::optional<shell::testing::XPicture> picture;
-        eventually(
-            [&] {
-                picture = shell::testing::grab_x_window(title);
-                return picture && !picture->blank();
-            },
-            30s);
-        if (picture) {
-            EXPECT_TRUE(shell::testing::save_x_picture(*picture, screenshot_dir() + "/" + name + ".png"));
-        }
-        return picture;
-    }
     void click(const char* title, Point at) {
         ASSERT_TRUE(shell::testing::click_x_window(title, at.x, at.y)) << at.x << ", " << at.y;
         std::this_thread::sleep_for(500ms);
@@ -97,15 +83,15 @@ std::string answer_line(const std::string& output) {
 }
 
 TEST_F(AiConnectProgram, AnAssistantReadsTheProjectAndAddsALayerTheUserAllows) {
-    ASSERT_TRUE(shown(kStartTitle, "ai_start_screen")) << editor_log();
+    ASSERT_TRUE(shown_window(kStartTitle, "ai_start_screen")) << editor_log();
     click(kStartTitle, kViewMenu);
     click(kStartTitle, kAiConnectItem);
-    shown(kStartTitle, "ai_connect_menu");
+    shown_window(kStartTitle, "ai_connect_menu");
     click(kStartTitle, kTurnOnItem);
     const fs::path socket = data_ / KINEMA_APP_ID / "ai" / "ai.sock";
     ASSERT_TRUE(eventually([&] { return fs::exists(socket); }, 10s)) << editor_log();
     click(kStartTitle, kHdVideoCard);
-    ASSERT_TRUE(shown(kProjectTitle, "ai_connect_on")) << editor_log();
+    ASSERT_TRUE(shown_window(kProjectTitle, "ai_connect_on")) << editor_log();
 
     struct Read {
         const char* tool;
@@ -136,13 +122,13 @@ TEST_F(AiConnectProgram, AnAssistantReadsTheProjectAndAddsALayerTheUserAllows) {
         20s);
     ASSERT_TRUE(asked) << editor_log();
     std::this_thread::sleep_for(500ms);  // the dialog drawn whole
-    shown(kProjectTitle, "ai_approval");
+    shown_window(kProjectTitle, "ai_approval");
     // From the dialog's own focus, Shift+Tab reaches its last button, "Allow Once".
     ASSERT_TRUE(shell::testing::press_x_key("Tab", {"Shift_L"}));
     ASSERT_TRUE(shell::testing::press_x_key("space"));
     const auto added = change.get();
     EXPECT_EQ(added.status, 0) << added.output << "\neditor:\n" << editor_log();
-    shown(kProjectTitle, "ai_layer_added");
+    shown_window(kProjectTitle, "ai_layer_added");
 
     const auto listed = assistant("--call list_layers --expect-text '1 layers.'");
     EXPECT_EQ(listed.status, 0) << answer_line(listed.output);

@@ -1,5 +1,6 @@
 #pragma once
-// Running the program as a user starts it, for tests on a virtual X display.
+// Running the program as a user starts it, and seeing its windows, for tests on a virtual
+// X display.
 
 #include <fcntl.h>
 #include <spawn.h>
@@ -13,6 +14,10 @@
 #include <string>
 #include <thread>
 #include <vector>
+
+#include <gtest/gtest.h>
+
+#include "x_grab.hpp"
 
 extern char** environ;
 
@@ -62,6 +67,22 @@ bool eventually(F done, std::chrono::milliseconds limit) {
         std::this_thread::sleep_for(100ms);
     }
     return done();
+}
+
+// The window named `title` once it shows something (within 30 s) or as it last showed,
+// saved as <name>.png in the screenshot folder; none without that window.
+inline std::optional<shell::testing::XPicture> shown_window(const char* title, const std::string& name) {
+    std::optional<shell::testing::XPicture> shown;
+    eventually(
+        [&] {
+            shown = shell::testing::grab_x_window(title);
+            return shown && !shown->blank();
+        },
+        30s);
+    if (shown && !shell::testing::save_x_picture(*shown, screenshot_dir() + "/" + name + ".png")) {
+        ADD_FAILURE() << "could not save " << name;
+    }
+    return shown;
 }
 
 }  // namespace startup::testing

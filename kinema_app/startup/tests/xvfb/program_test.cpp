@@ -25,7 +25,7 @@ using namespace std::chrono_literals;
 using platform::testing::ScopedEnv;
 using startup::testing::eventually;
 using startup::testing::exit_status_within;
-using startup::testing::screenshot_dir;
+using startup::testing::shown_window;
 using startup::testing::start_program;
 
 constexpr const char* kTitle = "Kinema Works";
@@ -41,18 +41,10 @@ TEST(Program, ShowsItsWindowTakesALaterStartsFileAndEndsOnTheWindowManagersClose
 
     const pid_t first = start_program({}, first_errors);
     ASSERT_GT(first, 0);
-    std::optional<shell::testing::XPicture> shown;
-    const bool drawn = eventually(
-        [&] {
-            shown = shell::testing::grab_x_window(kTitle);
-            return shown && !shown->blank();
-        },
-        30s);
-    if (shown) {
-        EXPECT_TRUE(shell::testing::save_x_picture(*shown, screenshot_dir() + "/brisa-kinema.png"));
-    }
-    ASSERT_TRUE(drawn) << (shown ? "the window shows one colour only" : "no window appeared") << "; the program said:\n"
-                       << platform::testing::text_of(first_errors);
+    const auto shown = shown_window(kTitle, "brisa-kinema");
+    ASSERT_TRUE(shown && !shown->blank())
+        << (shown ? "the window shows one colour only" : "no window appeared") << "; the program said:\n"
+        << platform::testing::text_of(first_errors);
     EXPECT_EQ(shown->width, 1440);
     EXPECT_EQ(shown->height, 900);
 
@@ -81,16 +73,7 @@ std::optional<shell::testing::XPicture> first_window_in(const std::string& code)
     const fs::path errors = home / "errors.log";
     const pid_t program = start_program({}, errors);
     if (program <= 0) return std::nullopt;
-    std::optional<shell::testing::XPicture> shown;
-    eventually(
-        [&] {
-            shown = shell::testing::grab_x_window(kTitle);
-            return shown && !shown->blank();
-        },
-        30s);
-    if (shown) {
-        EXPECT_TRUE(shell::testing::save_x_picture(*shown, screenshot_dir() + "/brisa-kinema-" + code + ".png"));
-    }
+    auto shown = shown_window(kTitle, "brisa-kinema-" + code);
     EXPECT_TRUE(shell::testing::send_wm_close(kTitle)) << code;
     EXPECT_EQ(exit_status_within(program, 20s), 0) << code << ": " << platform::testing::text_of(errors);
     return shown;
