@@ -153,7 +153,7 @@ std::optional<ToolResult> check_call(const State& state, const ClientMessage::Ca
         return error_result(ToolErrorCode::RateLimited,
                             "Too many requests in a short time. Wait a moment and try again.");
     }
-    if (!state.knows_tool(call.tool)) return error_result(ToolErrorCode::UnknownTool, "There is no tool of that name.");
+    if (!state.knows_tool(call.tool)) return error_result(ToolErrorCode::UnknownTool, kNoSuchTool);
     if (!call.args.is_object() && !call.args.is_null()) {
         return error_result(ToolErrorCode::InvalidArguments, "The arguments must be a JSON object.");
     }

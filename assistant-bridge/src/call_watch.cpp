@@ -1,8 +1,5 @@
 #include "call_watch.hpp"
 
-#include <algorithm>
-#include <utility>
-
 namespace bridge {
 
 CallWatch::~CallWatch() { stop(); }
@@ -16,7 +13,9 @@ bool CallWatch::add(std::shared_ptr<PendingCall> call) {
             if (!started) return false;
             thread_.emplace(std::move(*started));
         }
-        calls_.push_back(std::move(call));
+        call->sequence = next_sequence_++;
+        const Key key{call->deadline, call->sequence};
+        calls_.emplace(key, std::move(call));
     }
     changed_.notify_one();
     return true;
@@ -24,12 +23,15 @@ bool CallWatch::add(std::shared_ptr<PendingCall> call) {
 
 void CallWatch::remove(const PendingCall& call) {
     const std::lock_guard lock(mutex_);
-    std::erase_if(calls_, [&](const auto& c) { return c.get() == &call; });
+    calls_.erase(Key{call.deadline, call.sequence});
 }
 
 std::vector<std::shared_ptr<PendingCall>> CallWatch::in_flight() {
     const std::lock_guard lock(mutex_);
-    return calls_;
+    std::vector<std::shared_ptr<PendingCall>> calls;
+    calls.reserve(calls_.size());
+    for (const auto& entry : calls_) calls.push_back(entry.second);
+    return calls;
 }
 
 void CallWatch::run() {
@@ -39,18 +41,13 @@ void CallWatch::run() {
             changed_.wait(lock);
             continue;
         }
-        const auto earliest = std::min_element(calls_.begin(), calls_.end(),
-                                               [](const auto& a, const auto& b) { return a->deadline < b->deadline; })
-                                  ->get()
-                                  ->deadline;
+        const auto earliest = calls_.begin()->first.first;
         if (changed_.wait_until(lock, earliest) != std::cv_status::timeout) continue;
         const auto now = std::chrono::steady_clock::now();
         std::vector<std::shared_ptr<PendingCall>> expired;
-        std::erase_if(calls_, [&](auto& c) {
-            if (c->deadline > now) return false;
-            expired.push_back(std::move(c));
-            return true;
-        });
+        while (!calls_.empty() && calls_.begin()->first.first <= now) {
+            expired.push_back(std::move(calls_.extract(calls_.begin()).mapped()));
+        }
         lock.unlock();
         for (const auto& call : expired) on_expired_(*call);
         lock.lock();

@@ -1,14 +1,18 @@
 #pragma once
 // The tool calls in flight and their deadlines: one thread wakes at the earliest deadline
-// and hands each call whose time ran out to the handler's time-out.
+// and hands each call whose time ran out to the handler's time-out. The calls are kept in
+// the order of their deadlines, so the earliest is the first.
 
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "bridge/bridge_client.hpp"
@@ -21,6 +25,7 @@ struct PendingCall {
     std::shared_ptr<CallTicket> ticket = std::make_shared<CallTicket>();
     std::chrono::steady_clock::time_point deadline;
     CallAnswer answer;
+    std::uint64_t sequence = 0;  // set by `CallWatch::add`: tells calls of one deadline apart
 
     // True for the first caller only: the one that answers the call.
     bool take() { return !answered_.exchange(true); }
@@ -40,6 +45,7 @@ public:
     CallWatch& operator=(const CallWatch&) = delete;
 
     // Whether the call is watched: false once stopped, or when the thread could not start.
+    // Its deadline must be set and stay as it is.
     [[nodiscard]] bool add(std::shared_ptr<PendingCall> call);
     // The call is settled: its deadline no longer matters.
     void remove(const PendingCall& call);
@@ -51,10 +57,13 @@ public:
 private:
     void run();
 
+    using Key = std::pair<std::chrono::steady_clock::time_point, std::uint64_t>;
+
     const Expired on_expired_;
     std::mutex mutex_;
     std::condition_variable changed_;
-    std::vector<std::shared_ptr<PendingCall>> calls_;
+    std::map<Key, std::shared_ptr<PendingCall>> calls_;
+    std::uint64_t next_sequence_ = 0;
     std::optional<platform::Thread> thread_;
     bool stopping_ = false;
 };

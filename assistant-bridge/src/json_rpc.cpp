@@ -44,7 +44,10 @@ Message read_message(std::string_view line) {
         const json::Value& method = message["method"];
         if (!method.is_string()) return Invalid{std::move(id), kInvalidRequest, kInvalidRequestText};
         if (!has_id) return Notification{method.get<std::string>()};
-        return Request{std::move(id), method.get<std::string>(), message["params"]};
+        std::string name = method.get<std::string>();
+        json::Value params;
+        if (message.contains("params")) params = std::move((*parsed)["params"]);
+        return Request{std::move(id), std::move(name), std::move(params)};
     }
     if (message.contains("result") || message.contains("error")) return Response{};
     return Invalid{std::move(id), kInvalidRequest, kInvalidRequestText};

@@ -1,5 +1,6 @@
 #include "line_io.hpp"
 
+#include <poll.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -11,6 +12,19 @@ namespace {
 
 constexpr std::size_t kChunk = 64 * 1024;
 
+// Whether the failed call may be tried again: interrupted, or a descriptor in non-blocking
+// mode (a standard stream shared with one that set it) that is ready now.
+bool may_retry(int fd, short events) {
+    if (errno == EINTR) return true;
+    if (errno != EAGAIN && errno != EWOULDBLOCK) return false;
+    pollfd ready{fd, events, 0};
+    for (;;) {
+        const int got = ::poll(&ready, 1, -1);
+        if (got > 0) return true;
+        if (got < 0 && errno != EINTR) return false;
+    }
+}
+
 }  // namespace
 
 bool LineReader::fill() {
@@ -19,12 +33,11 @@ bool LineReader::fill() {
         scanned_ -= start_;
         start_ = 0;
     }
-    const std::size_t old_size = buffer_.size();
-    buffer_.resize(old_size + kChunk);
+    if (!chunk_) chunk_ = std::make_unique_for_overwrite<char[]>(kChunk);
     for (;;) {
-        const ssize_t got = ::read(fd_, buffer_.data() + old_size, kChunk);
-        if (got < 0 && errno == EINTR) continue;
-        buffer_.resize(old_size + (got > 0 ? static_cast<std::size_t>(got) : 0));
+        const ssize_t got = ::read(fd_, chunk_.get(), kChunk);
+        if (got < 0 && may_retry(fd_, POLLIN)) continue;
+        if (got > 0) buffer_.append(chunk_.get(), static_cast<std::size_t>(got));
         return got > 0;
     }
 }
@@ -65,7 +78,7 @@ void LineWriter::write(std::string_view line) {
     const std::lock_guard lock(mutex_);
     while (!broken_ && !line.empty()) {
         const ssize_t put = ::write(fd_, line.data(), line.size());
-        if (put < 0 && errno == EINTR) continue;
+        if (put < 0 && may_retry(fd_, POLLOUT)) continue;
         if (put <= 0) {
             broken_ = true;
             return;

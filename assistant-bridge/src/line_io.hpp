@@ -3,6 +3,7 @@
 // holding more than the limit, and a writer that puts each line out whole under a lock.
 
 #include <cstddef>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -35,6 +36,7 @@ private:
 
     const int fd_;
     const std::size_t max_line_;
+    std::unique_ptr<char[]> chunk_;  // what one read gets, made at the first
     std::string buffer_;
     std::size_t start_ = 0;  // the unread part of the buffer begins here
     std::size_t scanned_ = 0;  // no line end before this

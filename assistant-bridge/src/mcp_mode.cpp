@@ -6,6 +6,7 @@
 #include <memory>
 #include <utility>
 
+#include "bridge/bridge_client.hpp"
 #include "bridge/bridge_paths.hpp"
 #include "bridge/mcp_service.hpp"
 #include "bridge/peer_check.hpp"

@@ -1,8 +1,10 @@
 #include "bridge/mcp_server.hpp"
 
+#include <atomic>
 #include <utility>
 
 #include "blocking_pool.hpp"
+#include "bridge/frames.hpp"
 #include "call_watch.hpp"
 
 namespace bridge {
@@ -33,7 +35,9 @@ std::string client_label(const json::Value& client_info) {
     return "AI";
 }
 
-json::Value tool_result_to_mcp(const ToolResult& result) {
+json::Value tool_result_to_mcp(const ToolResult& result) { return tool_result_to_mcp(ToolResult(result)); }
+
+json::Value tool_result_to_mcp(ToolResult&& result) {
     json::Value mcp = json::Value::object(3);
     json::Value content = json::Value::array(2);
     if (!result) {
@@ -51,7 +55,7 @@ json::Value tool_result_to_mcp(const ToolResult& result) {
         (void)content.push_back(std::move(image));
     }
     mcp["content"] = std::move(content);
-    if (result->data) mcp["structuredContent"] = *result->data;
+    if (result->data) mcp["structuredContent"] = std::move(*result->data);
     mcp["isError"] = false;
     return mcp;
 }
@@ -61,9 +65,23 @@ struct McpServer::Calls {
     std::chrono::milliseconds time_limit;
     CallWatch watch;
     BlockingPool pool{kMaxCallThreads};
+    std::atomic<std::size_t> in_flight{0};
 
     Calls(McpCalls calls, std::chrono::milliseconds limit)
         : bridge(std::move(calls)), time_limit(limit), watch([this](PendingCall& call) { time_out(call); }) {}
+
+    // Counts the call in, unless `kMaxCallsInFlight` are already.
+    bool enter() {
+        if (in_flight.fetch_add(1) < kMaxCallsInFlight) return true;
+        --in_flight;
+        return false;
+    }
+    // The call's exchange is over, or never started: its answer goes unless the deadline's did.
+    void settle(PendingCall& call, json::Value result) {
+        watch.remove(call);
+        --in_flight;
+        if (call.take()) call.answer(std::move(result));
+    }
 
     // The deadline passed first: the exchange is ended before the answer goes.
     void time_out(PendingCall& call) {
@@ -131,23 +149,28 @@ void McpServer::call_tool(std::string_view name, json::Value arguments, std::str
         return;
     }
     if (arguments.is_null()) arguments = json::Value::object();
-    auto call = std::make_shared<PendingCall>();
-    call->deadline = std::chrono::steady_clock::now() + calls_->time_limit;
-    call->answer = std::move(answer);
-    if (!calls_->watch.add(call)) {
-        call->answer(error_result(kFailedInsideBridge));
+    if (json::dump(arguments).size() > MAX_CLIENT_FRAME) {
+        answer(error_result(kArgumentsTooLarge));
         return;
     }
     Calls& calls = *calls_;
+    if (!calls.enter()) {
+        answer(error_result(kFailedInsideBridge));
+        return;
+    }
+    auto call = std::make_shared<PendingCall>();
+    call->deadline = std::chrono::steady_clock::now() + calls.time_limit;
+    call->answer = std::move(answer);
+    if (!calls.watch.add(call)) {
+        calls.settle(*call, error_result(kFailedInsideBridge));
+        return;
+    }
     const bool dispatched =
         calls.pool.submit([&calls, call, tool = spec->name, args = std::move(arguments), label = std::move(label)] {
             ToolResult result = calls.exchange(tool, args, label, call->ticket);
-            calls.watch.remove(*call);
-            if (call->take()) call->answer(tool_result_to_mcp(result));
+            calls.settle(*call, tool_result_to_mcp(std::move(result)));
         });
-    if (dispatched) return;
-    calls.watch.remove(*call);
-    if (call->take()) call->answer(error_result(kFailedInsideBridge));
+    if (!dispatched) calls.settle(*call, error_result(kFailedInsideBridge));
 }
 
 void McpServer::stop() {

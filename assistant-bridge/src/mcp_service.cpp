@@ -6,6 +6,7 @@
 #include <utility>
 #include <variant>
 
+#include "bridge/mcp_server.hpp"
 #include "json_rpc.hpp"
 #include "line_io.hpp"
 #include "platform/overloaded.hpp"
@@ -45,7 +46,7 @@ public:
                               },
                               [](const rpc::Response&) { return true; },
                               [&](const rpc::Notification& note) { return notified(note); },
-                              [&](const rpc::Request& request) { return requested(request); },
+                              [&](rpc::Request&& request) { return requested(std::move(request)); },
                           },
                           rpc::read_message(line.text));
     }
@@ -60,13 +61,13 @@ private:
         return true;
     }
 
-    bool requested(const rpc::Request& request) {
+    bool requested(rpc::Request&& request) {
         if (request.method == "ping") {
             output_.write(rpc::result_line(request.id, json::Value::object()));
             return true;
         }
         if (stage_ == Stage::AwaitingInitialize && request.method == "initialize") {
-            initialize(request);
+            initialize(std::move(request));
             return true;
         }
         if (!serving() || request.method == "initialize") {
@@ -76,16 +77,16 @@ private:
         if (request.method == "tools/list") {
             output_.write(rpc::result_line(request.id, server_.list_tools()));
         } else if (request.method == "tools/call") {
-            call(request);
+            call(std::move(request));
         } else {
             output_.write(rpc::error_line(request.id, rpc::kMethodNotFound, request.method));
         }
         return true;
     }
 
-    void initialize(const rpc::Request& request) {
+    void initialize(rpc::Request&& request) {
         const json::Value& params = request.params;
-        if (params["clientInfo"].is_object()) client_info_ = params["clientInfo"];
+        if (params["clientInfo"].is_object()) client_info_ = std::move(request.params["clientInfo"]);
         json::Value result = json::Value::object(4);
         result["protocolVersion"] = negotiated_revision(params["protocolVersion"]);
         const json::Value info = server_.get_info();
@@ -94,18 +95,22 @@ private:
         stage_ = Stage::AwaitingInitialized;
     }
 
-    void call(const rpc::Request& request) {
+    // A null "arguments" counts as none.
+    void call(rpc::Request&& request) {
         const json::Value& params = request.params;
         const json::Value& name = params["name"];
-        const bool has_arguments = params.contains("arguments");
-        if (!params.is_object() || !name.is_string() || (has_arguments && !params["arguments"].is_object())) {
+        const json::Value& given = params["arguments"];
+        if (!params.is_object() || !name.is_string() || !(given.is_null() || given.is_object())) {
             output_.write(rpc::error_line(request.id, rpc::kInvalidParams, "Invalid params"));
             return;
         }
+        json::Value arguments;
+        if (given.is_object()) arguments = std::move(request.params["arguments"]);
         LineWriter* output = &output_;
-        server_.call_tool(
-            name.str(), has_arguments ? params["arguments"] : json::Value(), client_label(client_info_),
-            [output, id = request.id](json::Value result) { output->write(rpc::result_line(id, std::move(result))); });
+        server_.call_tool(name.str(), std::move(arguments), client_label(client_info_),
+                          [output, id = std::move(request.id)](json::Value result) {
+                              output->write(rpc::result_line(id, std::move(result)));
+                          });
     }
 
     McpServer& server_;
@@ -116,8 +121,8 @@ private:
 
 }  // namespace
 
-int serve_mcp(int input, int output, McpServer& server) {
-    LineReader reader(input, kMaxMcpLine);
+int serve_mcp(int input, int output, McpServer& server, std::size_t max_line) {
+    LineReader reader(input, max_line);
     LineWriter writer(output);
     Session session(server, writer);
     for (;;) {

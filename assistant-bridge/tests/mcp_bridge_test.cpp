@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include "bridge/bridge_client.hpp"
 #include "bridge/bridge_server.hpp"
 #include "bridge/mcp_mode.hpp"
 #include "bridge/mcp_server.hpp"
@@ -23,8 +24,7 @@ namespace {
 
 using namespace std::chrono_literals;
 using testing::AnswerBox;
-
-const AppIdentity kApp{"brisa-kinema", "Kinema Works", "works.kinema.editor", "1.2.1"};
+using testing::kApp;
 
 TEST(McpBridgeTest, TimedOutCallEndsItsExchangeAndTheNextIsCarried) {
     const platform::PrivateFolder data = *platform::PrivateFolder::create("mcp-bridge");

@@ -8,8 +8,12 @@
 #include <atomic>
 #include <chrono>
 #include <string>
+#include <string_view>
 #include <thread>
+#include <utility>
+#include <vector>
 
+#include "bridge/frames.hpp"
 #include "fake_editor_calls.hpp"
 
 namespace bridge {
@@ -19,6 +23,7 @@ namespace json = platform::json;
 using json::dump;
 using testing::AnswerBox;
 using testing::FakeEditorCalls;
+using testing::kApp;
 
 std::atomic<int> schema_calls{0};
 
@@ -35,11 +40,9 @@ constexpr ToolSpec kTools[] = {
     {"render", "Render the composition", "Renders it.", counted_schema, ToolKind::Render},
 };
 
-const AppIdentity kIdentity{"brisa-kinema", "Kinema Works", "works.kinema.editor", "1.2.1"};
-
 TEST(McpServerTest, InformationNamesTheAppAndOffersOnlyTools) {
     FakeEditorCalls editor;
-    const McpServer server(kIdentity, kTools, editor.calls());
+    const McpServer server(kApp, kTools, editor.calls());
     EXPECT_EQ(dump(server.get_info()),
               R"({"capabilities":{"tools":{}},"serverInfo":{"name":"brisa-kinema","title":"Kinema Works",)"
               R"("version":"1.2.1"},"instructions":"Tools that work in Kinema Works, which must be running with )"
@@ -49,7 +52,7 @@ TEST(McpServerTest, InformationNamesTheAppAndOffersOnlyTools) {
 
 TEST(McpServerTest, ListGivesEveryRowInOrderWithItsSchemaMadeEachTime) {
     FakeEditorCalls editor;
-    const McpServer server(kIdentity, kTools, editor.calls());
+    const McpServer server(kApp, kTools, editor.calls());
     schema_calls = 0;
     const std::string first = dump(server.list_tools());
     EXPECT_EQ(first, R"({"tools":[)"
@@ -100,7 +103,7 @@ TEST(McpServerTest, ResultsBecomeContentItems) {
 
 TEST(McpServerTest, NameMatchesOnlyExactlyAndAnUnknownOneReachesNoEditor) {
     FakeEditorCalls editor;
-    McpServer server(kIdentity, kTools, editor.calls());
+    McpServer server(kApp, kTools, editor.calls());
     for (const char* name : {"List_layers", "LIST_LAYERS", " list_layers", "list_layers ", "", "list"}) {
         AnswerBox box;
         server.call_tool(name, json::Value::object(), "Claude", box.sink());
@@ -117,7 +120,7 @@ TEST(McpServerTest, CallCarriesItsArgumentsAndLabelAndGivesTheEditorsAnswer) {
         if (call.tool == "add_layer") return tool_failure(ToolErrorCode::Denied, "The user did not allow this.");
         return ToolOutput{"listed", {}, {}};
     };
-    McpServer server(kIdentity, kTools, editor.calls());
+    McpServer server(kApp, kTools, editor.calls());
     AnswerBox without_arguments, with_arguments;
     server.call_tool("list_layers", json::Value(), "Claude", without_arguments.sink());
     EXPECT_EQ(without_arguments.wait(), R"({"content":[{"type":"text","text":"listed"}],"isError":false})");
@@ -133,8 +136,46 @@ TEST(McpServerTest, CallCarriesItsArgumentsAndLabelAndGivesTheEditorsAnswer) {
     EXPECT_EQ(received[1].label, "codex");
 }
 
+TEST(McpServerTest, ArgumentsOverTheFrameLimitFailAtOnceAndReachNoEditor) {
+    FakeEditorCalls editor;
+    McpServer server(kApp, kTools, editor.calls());
+    const std::size_t fitting = MAX_CLIENT_FRAME - std::string_view(R"({"pad":""})").size();
+    for (const auto& [pad, answer] : std::initializer_list<std::pair<std::size_t, const char*>>{
+             {fitting, R"({"content":[{"type":"text","text":"done"}],"isError":false})"},
+             {fitting + 1, R"({"content":[{"type":"text","text":"The arguments are too large."}],"isError":true})"},
+         }) {
+        json::Value arguments = json::Value::object();
+        arguments["pad"] = std::string(pad, 'x');
+        AnswerBox box;
+        server.call_tool("add_layer", std::move(arguments), "AI", box.sink());
+        EXPECT_EQ(box.wait(), answer) << pad;
+    }
+    server.stop();
+    EXPECT_EQ(editor.wait_for(0).size(), 1u);
+}
+
+// Held calls fill every place; one more fails at once, and once they end a call is carried again.
+TEST(McpServerTest, CallBeyondTheCapFailsAtOnceUntilPlacesFree) {
+    FakeEditorCalls editor;
+    editor.held_tools = {"add_layer"};
+    McpServer server(kApp, kTools, editor.calls());
+    std::vector<AnswerBox> held(kMaxCallsInFlight);
+    for (AnswerBox& box : held) server.call_tool("add_layer", json::Value(), "AI", box.sink());
+    AnswerBox beyond;
+    server.call_tool("list_layers", json::Value(), "AI", beyond.sink());
+    EXPECT_TRUE(beyond.ready());
+    EXPECT_EQ(beyond.wait(),
+              R"({"content":[{"type":"text","text":"The request failed inside the bridge."}],"isError":true})");
+    editor.release("add_layer");
+    for (AnswerBox& box : held) ASSERT_EQ(box.wait(), R"({"content":[{"type":"text","text":"done"}],"isError":false})");
+    // Each place is freed before its answer goes.
+    AnswerBox again;
+    server.call_tool("list_layers", json::Value(), "AI", again.sink());
+    EXPECT_EQ(again.wait(), R"({"content":[{"type":"text","text":"done"}],"isError":false})");
+}
+
 TEST(McpServerTest, ExchangeThatThrowsFailsInsideTheBridge) {
-    McpServer server(kIdentity, kTools,
+    McpServer server(kApp, kTools,
                      {[](auto, const auto&, auto, const auto&) -> ToolResult { throw std::runtime_error("x"); },
                       [](CallTicket&) {}});
     AnswerBox box;
@@ -149,10 +190,10 @@ TEST(McpServerTest, TimeOutAbortsOnlyItsOwnCallAndALaterCallKeepsItsDeadline) {
     using namespace std::chrono_literals;
     FakeEditorCalls editor;
     editor.held_tools = {"list_layers", "add_layer"};
-    McpServer server(kIdentity, kTools, editor.calls(), 1000ms);
+    McpServer server(kApp, kTools, editor.calls(), 2000ms);
     AnswerBox first, second;
     server.call_tool("list_layers", json::Value(), "AI", first.sink());
-    std::this_thread::sleep_for(500ms);
+    std::this_thread::sleep_for(1000ms);
     server.call_tool("add_layer", json::Value(), "AI", second.sink());
     EXPECT_EQ(first.wait(), R"({"content":[{"type":"text","text":"The app did not answer in time. Ask the user )"
                             R"(to check the app."}],"isError":true})");
@@ -167,7 +208,7 @@ TEST(McpServerTest, TimeOutAbortsOnlyItsOwnCallAndALaterCallKeepsItsDeadline) {
 TEST(McpServerTest, StopAbortsTheCallsInFlightAndWaitsForThem) {
     FakeEditorCalls editor;
     editor.held_tools = {"render"};
-    McpServer server(kIdentity, kTools, editor.calls());
+    McpServer server(kApp, kTools, editor.calls());
     AnswerBox box;
     server.call_tool("render", json::Value(), "AI", box.sink());
     const auto received = editor.wait_for(1);

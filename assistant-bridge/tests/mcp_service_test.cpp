@@ -14,14 +14,13 @@ namespace bridge {
 namespace {
 
 using testing::FakeEditorCalls;
+using testing::kApp;
 using testing::McpSession;
 
 constexpr ToolSpec kTools[] = {
     {"list_layers", "List layers", "The layers.", nullptr, ToolKind::Read},
     {"add_layer", "Add a layer", "Adds one.", nullptr, ToolKind::Edit},
 };
-
-const AppIdentity kIdentity{"brisa-kinema", "Kinema Works", "works.kinema.editor", "1.2.1"};
 
 constexpr const char* kInitialize =
     R"({"jsonrpc":"2.0","id":0,"method":"initialize","params":{"protocolVersion":"2025-11-25","capabilities":{},)"
@@ -39,7 +38,7 @@ std::string initialize_answer(int id, const std::string& revision) {
 class McpServiceTest : public ::testing::Test {
 protected:
     FakeEditorCalls editor;
-    McpServer server{kIdentity, kTools, editor.calls()};
+    McpServer server{kApp, kTools, editor.calls()};
     McpSession session{server};
 
     void initialise() {
@@ -76,7 +75,7 @@ TEST(McpServiceRevisionTest, ClientsRevisionWhenKnownElseTheNewest) {
              {"7", "2025-11-25"},
          }) {
         FakeEditorCalls editor;
-        McpServer server(kIdentity, kTools, editor.calls());
+        McpServer server(kApp, kTools, editor.calls());
         McpSession session(server);
         session.send_line(std::string(R"({"jsonrpc":"2.0","id":1,"method":"initialize","params":{"protocolVersion":)") +
                           asked + "}}");
@@ -163,7 +162,7 @@ TEST(McpServiceStartTest, InputEndingOrOutOfOrderBeforeInitialisationFails) {
     };
     for (const Case& c : cases) {
         FakeEditorCalls editor;
-        McpServer server(kIdentity, kTools, editor.calls());
+        McpServer server(kApp, kTools, editor.calls());
         McpSession session(server);
         session.send(c.input);
         std::string written;
@@ -199,7 +198,8 @@ TEST_F(McpServiceTest, CallsAreAnsweredWhileAnotherWaits) {
     ASSERT_EQ(editor.wait_for(1).size(), 1u);
     session.send_line(R"({"jsonrpc":"2.0","id":20,"method":"ping"})");
     EXPECT_EQ(session.next_line(), R"({"jsonrpc":"2.0","id":20,"result":{}})");
-    session.send_line(R"({"jsonrpc":"2.0","id":21,"method":"tools/call","params":{"name":"list_layers"}})");
+    session.send_line(
+        R"({"jsonrpc":"2.0","id":21,"method":"tools/call","params":{"name":"list_layers","arguments":null}})");
     EXPECT_EQ(session.next_line(),
               R"({"jsonrpc":"2.0","id":21,"result":{"content":[{"type":"text","text":"done"}],"isError":false}})");
     editor.release("add_layer");
@@ -225,6 +225,23 @@ TEST_F(McpServiceTest, EndOfInputAbortsTheCallInFlightAndWaitsForIt) {
     EXPECT_EQ(rest,
               R"({"jsonrpc":"2.0","id":30,"result":{"content":[{"type":"text","text":"aborted"}],"isError":true}})"
               "\n");
+}
+
+// Nothing waits for the input, and the answer is larger than a pipe holds: both ends have
+// to wait for their stream rather than end or go silent.
+TEST(McpServiceNonBlockingTest, StreamsThatWouldBlockAreWaitedFor) {
+    FakeEditorCalls editor;
+    const std::string text(256 * 1024, 'x');
+    editor.answer = [&](const testing::ReceivedCall&) { return ToolResult(ToolOutput{text, {}, {}}); };
+    McpServer server(kApp, kTools, editor.calls());
+    McpSession session(server, true);
+    session.send_line(kInitialize);
+    EXPECT_NE(session.next_line().find(R"("id":0,"result")"), std::string::npos);
+    session.send_line(kInitialized);
+    session.send_line(R"({"jsonrpc":"2.0","id":1,"method":"tools/call","params":{"name":"list_layers"}})");
+    EXPECT_EQ(session.next_line(), R"({"jsonrpc":"2.0","id":1,"result":{"content":[{"type":"text","text":")" + text +
+                                       R"("}],"isError":false}})");
+    EXPECT_EQ(session.finish(), 0);
 }
 
 }  // namespace

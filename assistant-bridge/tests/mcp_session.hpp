@@ -1,7 +1,9 @@
 #pragma once
 // An MCP service on a thread of its own, served through two pipes: the test writes the
-// client's lines and reads the server's answers.
+// client's lines and reads the server's answers. The server's ends may be non-blocking, as
+// standard streams shared with a process that set them so.
 
+#include <fcntl.h>
 #include <poll.h>
 #include <unistd.h>
 
@@ -17,10 +19,14 @@ namespace bridge::testing {
 
 class McpSession {
 public:
-    explicit McpSession(McpServer& server) {
+    explicit McpSession(McpServer& server, bool non_blocking = false) {
         int in[2];
         int out[2];
         if (::pipe(in) != 0 || ::pipe(out) != 0) return;
+        if (non_blocking) {
+            (void)::fcntl(in[0], F_SETFL, O_NONBLOCK);
+            (void)::fcntl(out[1], F_SETFL, O_NONBLOCK);
+        }
         to_server_ = in[1];
         from_server_ = out[0];
         thread_ = std::thread([&server, this, input = in[0], output = out[1]] {

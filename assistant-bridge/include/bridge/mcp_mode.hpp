@@ -9,11 +9,12 @@
 #include <span>
 
 #include "bridge/app_identity.hpp"
-#include "bridge/bridge_client.hpp"
 #include "bridge/mcp_server.hpp"
 #include "bridge/tool_spec.hpp"
 
 namespace bridge {
+
+class BridgeClient;
 
 // Calls carried by `client`: `call_app`, and `abort_connection` for a call's own exchange.
 McpCalls bridge_calls(std::shared_ptr<BridgeClient> client);

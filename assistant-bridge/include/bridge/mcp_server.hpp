@@ -9,6 +9,7 @@
 // it. The handler may be used from any thread.
 
 #include <chrono>
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <span>
@@ -16,16 +17,20 @@
 #include <string_view>
 
 #include "bridge/app_identity.hpp"
-#include "bridge/bridge_client.hpp"
 #include "bridge/tool_result.hpp"
 #include "bridge/tool_spec.hpp"
 #include "platform/json.hpp"
 
 namespace bridge {
 
+class CallTicket;
+
 inline constexpr std::chrono::seconds CALL_TIME_LIMIT{900};
 
-inline constexpr std::string_view kNoSuchTool = "There is no tool of that name.";
+// Calls in flight at once, counted from dispatch to the end of their exchange; a call
+// beyond them fails at once.
+inline constexpr std::size_t kMaxCallsInFlight = 256;
+
 inline constexpr std::string_view kCallTimedOut = "The app did not answer in time. Ask the user to check the app.";
 
 // How a call reaches the editor: one blocking exchange, and the abort of one call's
@@ -44,8 +49,10 @@ using CallAnswer = std::function<void(platform::json::Value result)>;
 std::string client_label(const platform::json::Value& client_info);
 
 // A tools/call result: the output's text, then its image, with its data as structured
-// content; or the error's message alone, with isError true.
+// content; or the error's message alone, with isError true. The second takes the
+// structured data over.
 platform::json::Value tool_result_to_mcp(const ToolResult& result);
+platform::json::Value tool_result_to_mcp(ToolResult&& result);
 
 class McpServer {
 public:
@@ -61,8 +68,9 @@ public:
     platform::json::Value get_info() const;
     // The tools/list result: every tool in table order, its schema made anew.
     platform::json::Value list_tools() const;
-    // Answers at once for a name that is no tool; otherwise dispatches the exchange.
-    // A null `arguments` sends an empty object.
+    // Answers at once for a name that is no tool, for arguments too large for the bridge and
+    // when `kMaxCallsInFlight` calls are in flight; otherwise dispatches the exchange. A null
+    // `arguments` sends an empty object.
     void call_tool(std::string_view name, platform::json::Value arguments, std::string label, CallAnswer answer);
 
     // Aborts every call in flight and waits for their exchanges to end; calls after it

@@ -10,16 +10,16 @@
 
 #include <cstddef>
 
-#include "bridge/mcp_server.hpp"
-
 namespace bridge {
 
-// A longer line is refused without being held.
+class McpServer;
+
+// A longer line is refused without being held (tests set a smaller limit).
 inline constexpr std::size_t kMaxMcpLine = std::size_t{4} << 20;
 
 // Serves until `input` ends, then stops `server`: every call in flight is aborted and
 // waited for. 0 when the session had been initialised; 1 when the input ended first or
 // the first messages broke the protocol (reading stops there).
-int serve_mcp(int input, int output, McpServer& server);
+int serve_mcp(int input, int output, McpServer& server, std::size_t max_line = kMaxMcpLine);
 
 }  // namespace bridge

@@ -23,4 +23,7 @@ struct ToolSpec {
 // The row named exactly `name` (same bytes, case counts), or null.
 const ToolSpec* find_tool(std::span<const ToolSpec> tools, std::string_view name);
 
+// The error's message when no row has the name asked for.
+inline constexpr std::string_view kNoSuchTool = "There is no tool of that name.";
+
 }  // namespace bridge

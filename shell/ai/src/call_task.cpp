@@ -62,7 +62,7 @@ public:
             return finish(failure(ToolErrorCode::Off, kTurnedOff), app);
         host_ = gui::App::peek(*session).tool_host;
         spec_ = bridge::find_tool(host_->tools(), call_.call.tool);
-        if (spec_ == nullptr) return finish(failure(ToolErrorCode::UnknownTool, "There is no tool of that name."), app);
+        if (spec_ == nullptr) return finish(failure(ToolErrorCode::UnknownTool, bridge::kNoSuchTool), app);
         if (spec_->kind != bridge::ToolKind::Read) {
             if (auto busy = check_app_free(*host_, app)) return finish(tl::unexpected(std::move(*busy)), app);
         }

@@ -1,6 +1,7 @@
 #pragma once
 // The editor's side of MCP tool calls, faked: every call it received, each answered by
-// `answer`, or held until released or aborted; and the answers a handler gave.
+// `answer`, or held until released or aborted; the answers a handler gave; and the app's
+// identity that the tests serve.
 
 #include <chrono>
 #include <condition_variable>
@@ -12,10 +13,13 @@
 #include <string>
 #include <vector>
 
+#include "bridge/app_identity.hpp"
 #include "bridge/mcp_server.hpp"
 #include "platform/json.hpp"
 
 namespace bridge::testing {
+
+inline const AppIdentity kApp{"brisa-kinema", "Kinema Works", "works.kinema.editor", "1.2.1"};
 
 struct ReceivedCall {
     std::string tool;
