@@ -89,7 +89,8 @@ void BM_ToolCalls(benchmark::State& state) {
     for (auto _ : state) {
         double ours = 0;
         {
-            auto client = std::make_shared<bridge::BridgeClient>(kApp, paths, *bridge::expected_peer(), kTools, false);
+            auto client =
+                std::make_shared<bridge::BridgeClient>(kApp, paths, *bridge::expected_peer(), bridge::EditorStarter{});
             (void)bridge::call_app(*client, "list_layers", arguments(), "Claude");  // connects and greets
             bridge::McpServer mcp(kApp, kTools, bridge::bridge_calls(std::move(client)));
             const auto start = Clock::now();

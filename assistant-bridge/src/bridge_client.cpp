@@ -59,14 +59,15 @@ ConnectOutcome greet(int socket, std::string secret, std::string_view client_nam
         answer->body);
 }
 
-// The same executable, started apart from this process with no arguments.
-void start_editor(const ExpectedPeer& self) {
-    if (auto pid = platform::spawn_apart({"/proc/self/exe", {}, self.path, false})) {
-        (void)platform::reap_apart(*pid, "ai-reap");
-    }
-}
-
 }  // namespace
+
+EditorStarter start_editor_apart(ExpectedPeer self) {
+    return [self = std::move(self)] {
+        if (auto pid = platform::spawn_apart({"/proc/self/exe", {}, self.path, false})) {
+            (void)platform::reap_apart(*pid, "ai-reap");
+        }
+    };
+}
 
 ConnectOutcome connect_to_app(const BridgePaths& paths, std::string_view client_name, const ExpectedPeer& expected) {
     auto secret = read_secret(paths.secret);
@@ -88,10 +89,9 @@ ConnectOutcome connect_to_app(const BridgePaths& paths, std::string_view client_
     return outcome;
 }
 
-BridgeClient::BridgeClient(AppIdentity identity, BridgePaths paths, ExpectedPeer expected,
-                           std::span<const ToolSpec> tools, bool may_start_editor)
-    : identity_(std::move(identity)), paths_(std::move(paths)), expected_(std::move(expected)), tools_(tools),
-      may_start_editor_(may_start_editor) {}
+BridgeClient::BridgeClient(AppIdentity identity, BridgePaths paths, ExpectedPeer expected, EditorStarter start_editor)
+    : identity_(std::move(identity)), paths_(std::move(paths)), expected_(std::move(expected)),
+      start_editor_(std::move(start_editor)) {}
 
 BridgeClient::~BridgeClient() {
     if (socket_ >= 0) ::close(socket_);
@@ -131,9 +131,9 @@ void BridgeClient::forget_connection() {
 
 ToolResult BridgeClient::connect_or_start(std::string_view client_name, CallTicket* ticket) {
     ConnectOutcome outcome = connect_to_app(paths_, client_name, expected_);
-    if (std::holds_alternative<ConnectOutcome::NotRunning>(outcome.value) && may_start_editor_) {
+    if (std::holds_alternative<ConnectOutcome::NotRunning>(outcome.value) && start_editor_) {
         const auto until = Clock::now() + kStartWait;
-        start_editor(expected_);
+        start_editor_();
         while (std::holds_alternative<ConnectOutcome::NotRunning>(outcome.value) && Clock::now() < until &&
                (ticket == nullptr || !ticket->aborted())) {
             std::this_thread::sleep_for(kRetryPause);

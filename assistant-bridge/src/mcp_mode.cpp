@@ -28,7 +28,9 @@ int run_mcp_mode(AppIdentity identity, std::optional<std::filesystem::path> data
     if (!expected) return 1;
     // An assistant that goes away leaves writes failing, not the process ended.
     ::signal(SIGPIPE, SIG_IGN);
-    auto client = std::make_shared<BridgeClient>(identity, bridge_paths(*data_folder), std::move(*expected), tools);
+    EditorStarter start_editor = start_editor_apart(*expected);
+    auto client = std::make_shared<BridgeClient>(identity, bridge_paths(*data_folder), std::move(*expected),
+                                                 std::move(start_editor));
     McpServer server(std::move(identity), tools, bridge_calls(std::move(client)));
     return serve_mcp(STDIN_FILENO, STDOUT_FILENO, server);
 }

@@ -51,7 +51,7 @@ void write_file(const std::filesystem::path& path, std::string_view text) { std:
 // the editor's server starts when a test says.
 class BridgeClientTest : public testing::BridgeServerTest {
 protected:
-    BridgeClient client_{kApp, paths_, *expected_peer(), kTools, false};
+    BridgeClient client_{kApp, paths_, *expected_peer(), {}};
 
     void SetUp() override { std::filesystem::create_directory(paths_.folder); }
     void start_editor() { server_ = start(); }
@@ -137,6 +137,38 @@ TEST_F(BridgeClientTest, ARestartedEditorIsReachedAgainWithItsNewSecret) {
     // Once gone for good, the kept connection fails and nobody answers the fresh try.
     stop_bridge(*server_);
     EXPECT_EQ(call_app(client_, "list_layers", {}, "A"), off(kNotListening));
+}
+
+TEST_F(BridgeClientTest, StartsTheEditorOnceAndWaitsForItToListen) {
+    using namespace std::chrono_literals;
+    int starts = 0;
+    std::thread editor;
+    BridgeClient client(kApp, paths_, *expected_peer(), [&] {
+        ++starts;
+        editor = std::thread([this] {
+            std::this_thread::sleep_for(700ms);
+            start_editor();
+        });
+    });
+    answer_with_tool_and_id();
+    EXPECT_EQ(call_app(client, "list_layers", {}, "A"), output("list_layers 1 null"));
+    editor.join();
+    EXPECT_EQ(call_app(client, "list_layers", {}, "A"), output("list_layers 2 null"));
+    EXPECT_EQ(starts, 1);
+}
+
+TEST_F(BridgeClientTest, AnAbortEndsTheWaitForAnEditorThatNeverListens) {
+    using namespace std::chrono_literals;
+    int starts = 0;
+    BridgeClient client(kApp, paths_, *expected_peer(), [&] { ++starts; });
+    auto ticket = std::make_shared<CallTicket>();
+    auto call = std::async(std::launch::async, [&] { return call_app(client, "list_layers", {}, "A", ticket); });
+    std::this_thread::sleep_for(600ms);
+    abort_connection(client, *ticket);
+    // Long before the 20 s the wait would take.
+    ASSERT_EQ(call.wait_for(5s), std::future_status::ready);
+    EXPECT_EQ(call.get(), off(kNotListening));
+    EXPECT_EQ(starts, 1);
 }
 
 TEST_F(BridgeClientTest, TheEditorsRefusalAndErrorsPassUnchanged) {

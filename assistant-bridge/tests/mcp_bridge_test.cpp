@@ -42,7 +42,7 @@ TEST(McpBridgeTest, TimedOutCallEndsItsExchangeAndTheNextIsCarried) {
     auto editor = start_bridge(paths, *expected_peer(), testing::kIdentity, testing::kTools, events.sink());
     ASSERT_TRUE(editor) << editor.error();
 
-    auto client = std::make_shared<BridgeClient>(kApp, paths, *expected_peer(), testing::kTools, false);
+    auto client = std::make_shared<BridgeClient>(kApp, paths, *expected_peer(), EditorStarter{});
     McpServer server(kApp, testing::kTools, bridge_calls(client), 1s);
     AnswerBox asked, next;
     server.call_tool("add_layer", platform::json::Value(), "Claude", asked.sink());

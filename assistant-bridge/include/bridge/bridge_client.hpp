@@ -5,9 +5,9 @@
 
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <mutex>
-#include <span>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -16,7 +16,6 @@
 #include "bridge/bridge_paths.hpp"
 #include "bridge/peer_check.hpp"
 #include "bridge/tool_result.hpp"
-#include "bridge/tool_spec.hpp"
 #include "platform/json.hpp"
 
 namespace bridge {
@@ -48,18 +47,20 @@ struct ConnectOutcome {
     std::variant<Connected, NotRunning, Failed, Refused> value;
 };
 
+// Starts the editor when nobody listens; empty where the client may not.
+using EditorStarter = std::function<void()>;
+
+// The same executable as `self`, started apart from this process with no arguments.
+EditorStarter start_editor_apart(ExpectedPeer self);
+
 // The MCP process's state shared with every call in flight. Its connection and the
 // abort slot's duplicate close when it goes.
 class BridgeClient {
 public:
-    BridgeClient(AppIdentity identity, BridgePaths paths, ExpectedPeer expected, std::span<const ToolSpec> tools,
-                 bool may_start_editor = true);
+    BridgeClient(AppIdentity identity, BridgePaths paths, ExpectedPeer expected, EditorStarter start_editor);
     ~BridgeClient();
     BridgeClient(const BridgeClient&) = delete;
     BridgeClient& operator=(const BridgeClient&) = delete;
-
-    const AppIdentity& identity() const { return identity_; }
-    std::span<const ToolSpec> tools() const { return tools_; }
 
 private:
     friend ToolResult call_app(BridgeClient& client, std::string_view tool, const platform::json::Value& args,
@@ -80,8 +81,7 @@ private:
     const AppIdentity identity_;
     const BridgePaths paths_;
     const ExpectedPeer expected_;
-    const std::span<const ToolSpec> tools_;
-    const bool may_start_editor_;
+    const EditorStarter start_editor_;
 
     std::mutex call_mutex_;  // held for the whole of one call
     bool bad_state_ = false;
