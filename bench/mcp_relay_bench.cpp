@@ -21,6 +21,7 @@
 #include "bridge/mcp_mode.hpp"
 #include "bridge/mcp_server.hpp"
 #include "bridge/messages.hpp"
+#include "fake_editor_calls.hpp"
 #include "platform/private_folder.hpp"
 #include "support/paired.hpp"
 
@@ -29,7 +30,7 @@ namespace {
 namespace json = platform::json;
 
 constexpr bridge::ToolSpec kTools[] = {{"list_layers"}};
-const bridge::AppIdentity kApp{"brisa-kinema", "Kinema Works", "works.kinema.editor", "1.2.1"};
+using bridge::testing::kApp;
 
 json::Value arguments() {
     json::Value args = json::Value::object();
@@ -86,7 +87,9 @@ void BM_ToolCalls(benchmark::State& state) {
     std::uint64_t id = 0;
     double ours_total = 0, bare_total = 0;
     int connections = 0;
+    bool refused = false;
     for (auto _ : state) {
+        if (refused) break;
         double ours = 0;
         {
             auto client =
@@ -98,8 +101,7 @@ void BM_ToolCalls(benchmark::State& state) {
                 std::promise<json::Value> done;
                 mcp.call_tool("list_layers", arguments(), "Claude",
                               [&](json::Value result) { done.set_value(std::move(result)); });
-                if (done.get_future().get()["isError"] != json::Value(false))
-                    return state.SkipWithError("a call was refused");
+                refused = refused || done.get_future().get()["isError"] != json::Value(false);
             }
             ours = std::chrono::duration<double>(Clock::now() - start).count();
         }
@@ -113,7 +115,8 @@ void BM_ToolCalls(benchmark::State& state) {
         state.SetIterationTime(ours / (kBurst - 1));
         editor.wait_until_left(++connections);
     }
-    state.counters["x_bare"] = ours_total / bare_total;
+    if (refused) state.SkipWithError("a call was refused");
+    if (bare_total > 0) state.counters["x_bare"] = ours_total / bare_total;
     ::shutdown(pair[0], SHUT_RDWR);
     bare_editor.join();
     ::close(pair[0]);

@@ -149,6 +149,8 @@ void McpServer::call_tool(std::string_view name, json::Value arguments, std::str
         return;
     }
     if (arguments.is_null()) arguments = json::Value::object();
+    // The arguments alone: a call just under the limit that its envelope takes over is still
+    // refused by the client, with the same answer.
     if (json::dump(arguments).size() > MAX_CLIENT_FRAME) {
         answer(error_result(kArgumentsTooLarge));
         return;

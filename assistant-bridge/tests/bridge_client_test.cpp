@@ -23,6 +23,7 @@
 #include "bridge/local_socket.hpp"
 #include "bridge/secret_file.hpp"
 #include "bridge_fixture.hpp"
+#include "fake_editor_calls.hpp"
 #include "platform/scope_guard.hpp"
 
 namespace bridge {
@@ -37,7 +38,7 @@ namespace {
 namespace json = platform::json;
 using testing::kTools;
 
-const AppIdentity kApp{"brisa-kinema", "Kinema Works", "works.kinema.editor", "1.2.1"};
+using testing::kApp;
 const std::string kNotListening =
     "Kinema Works is not listening. Ask the user to open Kinema Works, turn on AI Connect for this session (AI Connect "
     "in the app menu, or Settings, AI Connect), and then try again.";
@@ -159,11 +160,14 @@ TEST_F(BridgeClientTest, StartsTheEditorOnceAndWaitsForItToListen) {
 
 TEST_F(BridgeClientTest, AnAbortEndsTheWaitForAnEditorThatNeverListens) {
     using namespace std::chrono_literals;
+    std::promise<void> started;
     int starts = 0;
-    BridgeClient client(kApp, paths_, *expected_peer(), [&] { ++starts; });
+    BridgeClient client(kApp, paths_, *expected_peer(), [&] {
+        if (++starts == 1) started.set_value();
+    });
     auto ticket = std::make_shared<CallTicket>();
     auto call = std::async(std::launch::async, [&] { return call_app(client, "list_layers", {}, "A", ticket); });
-    std::this_thread::sleep_for(600ms);
+    ASSERT_EQ(started.get_future().wait_for(10s), std::future_status::ready);
     abort_connection(client, *ticket);
     // Long before the 20 s the wait would take.
     ASSERT_EQ(call.wait_for(5s), std::future_status::ready);

@@ -19,8 +19,11 @@ namespace {
 TEST(SpawnApart, StartsTheProgramInASessionOfItsOwnWithNothingOfOurs) {
     auto folder = PrivateFolder::create("spawn-apart").value();
     const std::string report = (folder.path() / "report").native();
-    const int ours = ::open("/dev/null", O_RDONLY);  // not close-on-exec
-    ASSERT_GE(ours, 3);
+    // Not close-on-exec, and far from the descriptors the shell takes for itself.
+    const int opened = ::open("/dev/null", O_RDONLY);
+    const int ours = ::fcntl(opened, F_DUPFD, 200);
+    ::close(opened);
+    ASSERT_GE(ours, 200);
     struct sigaction ignore {
     }, before{};
     ignore.sa_handler = SIG_IGN;

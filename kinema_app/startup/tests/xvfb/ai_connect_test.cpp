@@ -83,7 +83,8 @@ std::string answer_line(const std::string& output) {
 }
 
 TEST_F(AiConnectProgram, AnAssistantReadsTheProjectAndAddsALayerTheUserAllows) {
-    ASSERT_TRUE(shown_window(kStartTitle, "ai_start_screen")) << editor_log();
+    const auto start_screen = shown_window(kStartTitle, "ai_start_screen");
+    ASSERT_TRUE(start_screen && !start_screen->blank()) << editor_log();
     click(kStartTitle, kViewMenu);
     click(kStartTitle, kAiConnectItem);
     shown_window(kStartTitle, "ai_connect_menu");
@@ -91,7 +92,8 @@ TEST_F(AiConnectProgram, AnAssistantReadsTheProjectAndAddsALayerTheUserAllows) {
     const fs::path socket = data_ / KINEMA_APP_ID / "ai" / "ai.sock";
     ASSERT_TRUE(eventually([&] { return fs::exists(socket); }, 10s)) << editor_log();
     click(kStartTitle, kHdVideoCard);
-    ASSERT_TRUE(shown_window(kProjectTitle, "ai_connect_on")) << editor_log();
+    const auto editor = shown_window(kProjectTitle, "ai_connect_on");
+    ASSERT_TRUE(editor && !editor->blank()) << editor_log();
 
     struct Read {
         const char* tool;
