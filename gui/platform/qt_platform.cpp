@@ -10,6 +10,7 @@
 #include <QStyleHints>
 #include <QSvgRenderer>
 #include <QTimer>
+#include <QWindow>
 
 #include <cstring>
 #include <thread>
@@ -178,9 +179,15 @@ void QtPlatform::prompt_for_new_path(const std::string& directory, const std::st
     dialog->open();
 }
 
-void QtPlatform::prompt(PlatformWindow*, PromptLevel level, const std::string& message, const std::string& detail,
-                        const std::vector<std::string>& buttons, std::function<void(std::size_t)> done) {
+void QtPlatform::prompt(PlatformWindow* parent, PromptLevel level, const std::string& message,
+                        const std::string& detail, const std::vector<std::string>& buttons,
+                        std::function<void(std::size_t)> done) {
     auto* box = new QMessageBox();
+    // Kept above the window it asks about, which may be raised after it opened.
+    if (parent != nullptr) {
+        box->winId();
+        if (QWindow* handle = box->windowHandle()) handle->setTransientParent(qwindow_of(*parent));
+    }
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setIcon(level == PromptLevel::Critical  ? QMessageBox::Critical
                  : level == PromptLevel::Warning ? QMessageBox::Warning

@@ -210,11 +210,13 @@ void start_app(gui::App& app, SettingsFiles settings, std::vector<std::string> l
         return gui::Task<void>::ready(gui::Unit{});
     })});
     editor::controller::pump_opened_paths(std::move(open_requests), editor.downgrade(), *main);
+    // Raised first, so that a question start-up asks, such as the offer of recovered work,
+    // opens in front of it rather than behind.
+    app.window(*main)->activate();
     const std::vector<std::filesystem::path> paths(launch_paths.begin(), launch_paths.end());
     editor::controller::update_editor(app, editor.downgrade(), [&](editor::Editor& e, editor::EditorHost& host) {
         editor::commands::start_up(e, host, paths, demo, recovered_entries(app));
     });
-    app.window(*main)->activate();
 }
 
 }  // namespace startup

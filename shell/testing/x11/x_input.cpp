@@ -1,6 +1,8 @@
 #include "x_input.hpp"
 
+#include <X11/XKBlib.h>
 #include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
 
 #include "x_find.hpp"
 
@@ -13,9 +15,9 @@ bool has_xtest(Display* d) {
     return XTestQueryExtension(d, &event, &error, &major, &minor) != 0;
 }
 
-}  // namespace
-
-bool click_x_window(const char* title, int x, int y) {
+// The pointer moved to a point of the window, then `clicks` presses and releases of the left
+// button there.
+bool click_in(const char* title, int x, int y, int clicks) {
     const DisplayPtr d(XOpenDisplay(nullptr));
     if (!d || !has_xtest(d.get())) return false;
     const ::Window root = DefaultRootWindow(d.get());
@@ -25,8 +27,37 @@ bool click_x_window(const char* title, int x, int y) {
     ::Window child = 0;
     if (XTranslateCoordinates(d.get(), w, root, x, y, &root_x, &root_y, &child) == 0) return false;
     XTestFakeMotionEvent(d.get(), -1, root_x, root_y, CurrentTime);
-    XTestFakeButtonEvent(d.get(), 1, True, CurrentTime);
-    XTestFakeButtonEvent(d.get(), 1, False, CurrentTime);
+    for (int i = 0; i < clicks; ++i) {
+        XTestFakeButtonEvent(d.get(), 1, True, CurrentTime);
+        XTestFakeButtonEvent(d.get(), 1, False, CurrentTime);
+    }
+    return XSync(d.get(), False) != 0;
+}
+
+}  // namespace
+
+bool hover_x_window(const char* title, int x, int y) { return click_in(title, x, y, 0); }
+
+bool click_x_window(const char* title, int x, int y) { return click_in(title, x, y, 1); }
+
+bool double_click_x_window(const char* title, int x, int y) { return click_in(title, x, y, 2); }
+
+bool type_x_text(const std::string& text) {
+    const DisplayPtr d(XOpenDisplay(nullptr));
+    if (!d || !has_xtest(d.get())) return false;
+    const KeyCode shift = XKeysymToKeycode(d.get(), XK_Shift_L);
+    for (const char c : text) {
+        // Printable ASCII characters are their own keysyms.
+        if (c < 0x20 || c > 0x7E) return false;
+        const auto sym = static_cast<KeySym>(c);
+        const KeyCode code = XKeysymToKeycode(d.get(), sym);
+        if (code == 0) return false;
+        const bool shifted = XkbKeycodeToKeysym(d.get(), code, 0, 0) != sym;
+        if (shifted) XTestFakeKeyEvent(d.get(), shift, True, CurrentTime);
+        XTestFakeKeyEvent(d.get(), code, True, CurrentTime);
+        XTestFakeKeyEvent(d.get(), code, False, CurrentTime);
+        if (shifted) XTestFakeKeyEvent(d.get(), shift, False, CurrentTime);
+    }
     return XSync(d.get(), False) != 0;
 }
 

@@ -15,4 +15,14 @@ bool click_x_window(const char* title, int x, int y);
 // while the keys named by `held` ("Control_L", "Shift_L") are down.
 bool press_x_key(const std::string& key, const std::vector<std::string>& held = {});
 
+// Types `text` (printable ASCII) key by key, with Shift where the layout needs it.
+bool type_x_text(const std::string& text);
+
+// The pointer moved to (`x`, `y`) of the window named `title`, no button pressed: where key
+// presses go on a display without a window manager.
+bool hover_x_window(const char* title, int x, int y);
+
+// A double click of the left button at (`x`, `y`) of the window named `title`.
+bool double_click_x_window(const char* title, int x, int y);
+
 }  // namespace shell::testing
