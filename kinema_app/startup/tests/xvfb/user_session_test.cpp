@@ -21,6 +21,7 @@
 #include "platform/private_folder.hpp"
 #include "program_runner.hpp"
 #include "scoped_env.hpp"
+#include "shell_command.hpp"
 #include "x_grab.hpp"
 #include "x_input.hpp"
 
@@ -52,14 +53,58 @@ constexpr Point kFadeInCard{78, 175};
 constexpr Point kPopCard{78, 273};
 constexpr Point kEmptyTimeline{700, 820};
 constexpr Point kQuestion{710, 411};  // the middle of a question the window asks
+constexpr Point kImportItem{70, 714};
+constexpr Point kProjectTab{138, 73};
+constexpr Point kAddFirstFile{220, 315};
+constexpr Point kExportButton{1389, 23};
+constexpr Point kQuarterSize{569, 477};
+constexpr Point kChooseWhere{952, 617};
 
 struct Area {
     int left, top, right, bottom;
 };
-// What the document shows: the canvas, and the timeline's first layers (above where notices
-// show).
+// What the document shows: the canvas, and the timeline's first layers, below the ruler
+// (whose bar of prepared frames grows as it likes) and above where notices show.
 constexpr Area kCanvas{383, 116, 1034, 482};
-constexpr Area kTimeline{0, 615, 1440, 760};
+constexpr Area kTimeline{0, 640, 1440, 760};
+
+// The first frame of the movie at `movie`, scaled to the canvas's size, as 0xRRGGBB pixels.
+std::optional<XPicture> first_frame(const fs::path& movie, const fs::path& raw) {
+    const int width = kCanvas.right - kCanvas.left, height = kCanvas.bottom - kCanvas.top;
+    const std::string command = "ffmpeg -v error -y -i '" + movie.native() +
+                                "' -frames:v 1 -vf scale=" + std::to_string(width) + ":" + std::to_string(height) +
+                                " -f rawvideo -pix_fmt rgb24 '" + raw.native() + "'";
+    if (std::system(command.c_str()) != 0) return std::nullopt;
+    const std::string bytes = platform::testing::text_of(raw);
+    if (bytes.size() != std::size_t(width) * height * 3) return std::nullopt;
+    XPicture frame{width, height, {}};
+    for (std::size_t i = 0; i < bytes.size(); i += 3) {
+        frame.pixels.push_back(std::uint32_t(std::uint8_t(bytes[i])) << 16 |
+                               std::uint32_t(std::uint8_t(bytes[i + 1])) << 8 | std::uint8_t(bytes[i + 2]));
+    }
+    return frame;
+}
+
+// The canvas of a window's picture, alone.
+XPicture canvas_of(const XPicture& window) {
+    XPicture canvas{kCanvas.right - kCanvas.left, kCanvas.bottom - kCanvas.top, {}};
+    for (int y = kCanvas.top; y < kCanvas.bottom; ++y) {
+        for (int x = kCanvas.left; x < kCanvas.right; ++x)
+            canvas.pixels.push_back(window.pixels[std::size_t(y) * window.width + x]);
+    }
+    return canvas;
+}
+
+// The mean difference of the two pictures' channels, 0 to 255.
+double mean_difference(const XPicture& a, const XPicture& b) {
+    if (a.pixels.size() != b.pixels.size() || a.pixels.empty()) return 255;
+    double sum = 0;
+    for (std::size_t i = 0; i < a.pixels.size(); ++i) {
+        for (int shift : {0, 8, 16})
+            sum += std::abs(int((a.pixels[i] >> shift) & 0xFF) - int((b.pixels[i] >> shift) & 0xFF));
+    }
+    return sum / double(a.pixels.size() * 3);
+}
 
 // The share of pixels of `area` in which the two pictures differ by more than `tolerance`
 // in a channel.
@@ -193,6 +238,47 @@ TEST_F(UserSession, MakesAProjectSavesItReopensItAndRecoversWhatWasNotSaved) {
     const XPicture reopened = shot(kSavedTitle, "reopened");
     EXPECT_LT(differing(saved, reopened, kCanvas), 0.001) << "the canvas shows what was saved";
     EXPECT_LT(differing(saved, reopened, kTimeline), 0.001) << "the timeline shows what was saved";
+
+    // A movie imported and placed, and the composition exported to H.264 at a quarter of its
+    // size: the file reads back whole, and its first frame is what the canvas shows.
+    const fs::path clip = home_ / "clip.mp4";
+    ASSERT_EQ(std::system(("ffmpeg -v error -y -f lavfi -i testsrc=size=640x360:rate=30:duration=2 -f lavfi -i "
+                           "sine=frequency=440:duration=2 -c:v libx264 -pix_fmt yuv420p -c:a aac -shortest '" +
+                           clip.native() + "'")
+                              .c_str()),
+              0);
+    click(kSavedTitle, kLayerButton);
+    click(kSavedTitle, kImportItem);
+    ASSERT_TRUE(window_shown("Open")) << log();
+    ASSERT_TRUE(shell::testing::type_x_text(clip.native()));
+    key("Return");
+    std::this_thread::sleep_for(1s);
+    click(kSavedTitle, kProjectTab);
+    click(kSavedTitle, kAddFirstFile);
+    click(kSavedTitle, kEmptyTimeline);
+    const XPicture placed = shot(kSavedTitle, "movie_placed");
+    const fs::path movie = home_ / "export.mp4";
+    click(kSavedTitle, kExportButton);
+    click(kSavedTitle, kQuarterSize);  // a quarter of the size, quick to render
+    shot(kSavedTitle, "export");
+    click(kSavedTitle, kChooseWhere);
+    ASSERT_TRUE(window_shown("Save As")) << log();
+    ASSERT_TRUE(shell::testing::type_x_text(movie.native()));
+    key("Return");
+    const std::string probe = "ffprobe -v error -show_entries stream=codec_name,width,height,nb_frames -of csv=p=0 '" +
+                              movie.native() + "' 2>/dev/null";
+    std::string streams;
+    const bool exported = eventually(
+        [&] {
+            streams = platform::testing::run_command(probe).output;
+            return streams.find("h264,480,270,300") != std::string::npos;
+        },
+        120s);
+    ASSERT_TRUE(exported) << streams << "\n" << log();
+    const auto frame = first_frame(movie, home_ / "frame.rgb");
+    ASSERT_TRUE(frame);
+    EXPECT_LT(mean_difference(*frame, canvas_of(placed)), 8.0) << "the movie's first frame is the canvas's";
+    key("Escape");  // the export dialog
 
     // An edit left unsaved, the program killed once its autosave was written; the next start
     // brings the edit back.
