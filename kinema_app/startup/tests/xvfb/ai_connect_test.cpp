@@ -25,16 +25,15 @@ namespace {
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 using platform::testing::ScopedEnv;
+using startup::testing::click_at;
 using startup::testing::eventually;
+using startup::testing::Point;
 using startup::testing::run_mcp_client;
 using startup::testing::shown_window;
 
 constexpr const char* kStartTitle = "Kinema Works";
 constexpr const char* kProjectTitle = "Untitled.bkinema";
 
-struct Point {
-    int x, y;
-};
 // Where the start screen shows them in its 1440 x 900 window.
 constexpr Point kViewMenu{477, 24};
 constexpr Point kAiConnectItem{524, 432};
@@ -67,10 +66,6 @@ protected:
 
     std::string editor_log() const { return platform::testing::text_of(errors_); }
 
-    void click(const char* title, Point at) {
-        ASSERT_TRUE(shell::testing::click_x_window(title, at.x, at.y)) << at.x << ", " << at.y;
-        std::this_thread::sleep_for(500ms);
-    }
     platform::testing::CommandResult assistant(const std::string& options) {
         return run_mcp_client("--client-name claude-test --client-title Claude " + options, home_.path(), data_);
     }
@@ -85,13 +80,13 @@ std::string answer_line(const std::string& output) {
 TEST_F(AiConnectProgram, AnAssistantReadsTheProjectAndAddsALayerTheUserAllows) {
     const auto start_screen = shown_window(kStartTitle, "ai_start_screen");
     ASSERT_TRUE(start_screen && !start_screen->blank()) << editor_log();
-    click(kStartTitle, kViewMenu);
-    click(kStartTitle, kAiConnectItem);
+    click_at(kStartTitle, kViewMenu);
+    click_at(kStartTitle, kAiConnectItem);
     shown_window(kStartTitle, "ai_connect_menu");
-    click(kStartTitle, kTurnOnItem);
+    click_at(kStartTitle, kTurnOnItem);
     const fs::path socket = data_ / KINEMA_APP_ID / "ai" / "ai.sock";
     ASSERT_TRUE(eventually([&] { return fs::exists(socket); }, 10s)) << editor_log();
-    click(kStartTitle, kHdVideoCard);
+    click_at(kStartTitle, kHdVideoCard);
     const auto editor = shown_window(kProjectTitle, "ai_connect_on");
     ASSERT_TRUE(editor && !editor->blank()) << editor_log();
 

@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include "x_grab.hpp"
+#include "x_input.hpp"
 
 extern char** environ;
 
@@ -83,6 +84,17 @@ inline std::optional<shell::testing::XPicture> shown_window(const char* title, c
         ADD_FAILURE() << "could not save " << name;
     }
     return shown;
+}
+
+// A point of a window, in its own pixels.
+struct Point {
+    int x, y;
+};
+
+// A click at `at` of the window named `title`, then a moment for what it opens to show.
+inline void click_at(const char* title, Point at) {
+    ASSERT_TRUE(shell::testing::click_x_window(title, at.x, at.y)) << title << " " << at.x << ", " << at.y;
+    std::this_thread::sleep_for(500ms);
 }
 
 }  // namespace startup::testing

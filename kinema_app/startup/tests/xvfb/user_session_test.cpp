@@ -31,7 +31,9 @@ namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 using platform::testing::ScopedEnv;
 using shell::testing::XPicture;
+using startup::testing::click_at;
 using startup::testing::eventually;
+using startup::testing::Point;
 using startup::testing::shown_window;
 
 constexpr const char* kStartTitle = "Kinema Works";
@@ -39,9 +41,6 @@ constexpr const char* kNewTitle = "Untitled.bkinema";
 constexpr const char* kSavedTitle = "session.bkinema";
 constexpr const char* kRecoveredTitle = "session.bkinema (recovered)";
 
-struct Point {
-    int x, y;
-};
 // Where the 1440 x 900 window shows them.
 constexpr Point kHdVideoCard{435, 604};
 constexpr Point kFirstRecent{462, 845};
@@ -163,10 +162,6 @@ protected:
         EXPECT_TRUE(picture && !picture->blank()) << title << ": " << name << "\n" << log();
         return picture ? std::move(*picture) : XPicture{};
     }
-    void click(const char* title, Point at) {
-        ASSERT_TRUE(shell::testing::click_x_window(title, at.x, at.y)) << title << " " << at.x << ", " << at.y;
-        std::this_thread::sleep_for(500ms);
-    }
     void key(const std::string& name, const std::vector<std::string>& held = {}) {
         ASSERT_TRUE(shell::testing::press_x_key(name, held)) << name;
         std::this_thread::sleep_for(300ms);
@@ -188,23 +183,23 @@ protected:
 TEST_F(UserSession, MakesAProjectSavesItReopensItAndRecoversWhatWasNotSaved) {
     start();
     shot(kStartTitle, "start_screen");
-    click(kStartTitle, kHdVideoCard);
+    click_at(kStartTitle, kHdVideoCard);
     ASSERT_TRUE(window_shown(kNewTitle)) << log();
     shot(kNewTitle, "new_composition");
 
     // Five steps: a text, its words typed on the canvas, a solid, two animations.
-    click(kNewTitle, kNewTextHint);
+    click_at(kNewTitle, kNewTextHint);
     ASSERT_TRUE(shell::testing::double_click_x_window(kNewTitle, kTextOnCanvas.x, kTextOnCanvas.y));
     std::this_thread::sleep_for(500ms);
     key("a", {"Control_L"});
     ASSERT_TRUE(shell::testing::type_x_text("Hello Kinema"));
     key("Escape");
     const XPicture typed = shot(kNewTitle, "text_typed");
-    click(kNewTitle, kLayerButton);
-    click(kNewTitle, kNewSolidItem);
-    click(kNewTitle, kFadeInCard);
+    click_at(kNewTitle, kLayerButton);
+    click_at(kNewTitle, kNewSolidItem);
+    click_at(kNewTitle, kFadeInCard);
     const XPicture faded = shot(kNewTitle, "solid_faded_in");
-    click(kNewTitle, kPopCard);
+    click_at(kNewTitle, kPopCard);
     const XPicture all = shot(kNewTitle, "five_steps");
     EXPECT_GT(differing(typed, faded, kTimeline), 0.001) << "the solid is in the timeline";
 
@@ -213,7 +208,7 @@ TEST_F(UserSession, MakesAProjectSavesItReopensItAndRecoversWhatWasNotSaved) {
     for (int i = 0; i < 5; ++i) key("z", {"Control_L"});
     const XPicture undone = shot(kNewTitle, "undone_five");
     for (int i = 0; i < 3; ++i) key("z", {"Control_L", "Shift_L"});
-    click(kNewTitle, kEmptyTimeline);
+    click_at(kNewTitle, kEmptyTimeline);
     const XPicture redone = shot(kNewTitle, "redone_three");
     EXPECT_GT(differing(undone, redone, kTimeline), 0.001);
     EXPECT_GT(differing(all, redone, kCanvas), 0.0) << "the animations stay undone";
@@ -233,7 +228,7 @@ TEST_F(UserSession, MakesAProjectSavesItReopensItAndRecoversWhatWasNotSaved) {
 
     start();
     shot(kStartTitle, "start_again");
-    click(kStartTitle, kFirstRecent);
+    click_at(kStartTitle, kFirstRecent);
     ASSERT_TRUE(window_shown(kSavedTitle)) << log();
     const XPicture reopened = shot(kSavedTitle, "reopened");
     EXPECT_LT(differing(saved, reopened, kCanvas), 0.001) << "the canvas shows what was saved";
@@ -247,21 +242,21 @@ TEST_F(UserSession, MakesAProjectSavesItReopensItAndRecoversWhatWasNotSaved) {
                            clip.native() + "'")
                               .c_str()),
               0);
-    click(kSavedTitle, kLayerButton);
-    click(kSavedTitle, kImportItem);
+    click_at(kSavedTitle, kLayerButton);
+    click_at(kSavedTitle, kImportItem);
     ASSERT_TRUE(window_shown("Open")) << log();
     ASSERT_TRUE(shell::testing::type_x_text(clip.native()));
     key("Return");
     std::this_thread::sleep_for(1s);
-    click(kSavedTitle, kProjectTab);
-    click(kSavedTitle, kAddFirstFile);
-    click(kSavedTitle, kEmptyTimeline);
+    click_at(kSavedTitle, kProjectTab);
+    click_at(kSavedTitle, kAddFirstFile);
+    click_at(kSavedTitle, kEmptyTimeline);
     const XPicture placed = shot(kSavedTitle, "movie_placed");
     const fs::path movie = home_ / "export.mp4";
-    click(kSavedTitle, kExportButton);
-    click(kSavedTitle, kQuarterSize);  // a quarter of the size, quick to render
+    click_at(kSavedTitle, kExportButton);
+    click_at(kSavedTitle, kQuarterSize);  // a quarter of the size, quick to render
     shot(kSavedTitle, "export");
-    click(kSavedTitle, kChooseWhere);
+    click_at(kSavedTitle, kChooseWhere);
     ASSERT_TRUE(window_shown("Save As")) << log();
     ASSERT_TRUE(shell::testing::type_x_text(movie.native()));
     key("Return");
@@ -283,7 +278,7 @@ TEST_F(UserSession, MakesAProjectSavesItReopensItAndRecoversWhatWasNotSaved) {
     // An edit left unsaved, the program killed once its autosave was written; the next start
     // brings the edit back.
     key("y", {"Control_L"});  // a new solid
-    click(kSavedTitle, kEmptyTimeline);
+    click_at(kSavedTitle, kEmptyTimeline);
     const XPicture edited = shot(kSavedTitle, "edited_unsaved");
     ASSERT_TRUE(eventually([&] { return journal_written(); }, 60s)) << "no autosave journal\n" << log();
     std::this_thread::sleep_for(2s);  // its recovery note beside it
@@ -302,7 +297,7 @@ TEST_F(UserSession, MakesAProjectSavesItReopensItAndRecoversWhatWasNotSaved) {
         shot(kStartTitle, "not_recovered");
         FAIL() << "the project did not come back\n" << log();
     }
-    click(kRecoveredTitle, kEmptyTimeline);
+    click_at(kRecoveredTitle, kEmptyTimeline);
     const XPicture recovered = shot(kRecoveredTitle, "recovered");
     EXPECT_LT(differing(edited, recovered, kCanvas), 0.001) << "the canvas shows the unsaved edit";
     EXPECT_LT(differing(edited, recovered, kTimeline), 0.001) << "the timeline shows the unsaved edit";
