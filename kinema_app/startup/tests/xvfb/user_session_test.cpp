@@ -58,6 +58,8 @@ constexpr Point kAddFirstFile{220, 315};
 constexpr Point kExportButton{1389, 23};
 constexpr Point kQuarterSize{569, 477};
 constexpr Point kChooseWhere{952, 617};
+constexpr Point kPngPictures{860, 262};
+constexpr Point kChooseWhereBelowExports{952, 632};  // once an export is listed, for pictures
 
 struct Area {
     int left, top, right, bottom;
@@ -273,7 +275,32 @@ TEST_F(UserSession, MakesAProjectSavesItReopensItAndRecoversWhatWasNotSaved) {
     const auto frame = first_frame(movie, home_ / "frame.rgb");
     ASSERT_TRUE(frame);
     EXPECT_LT(mean_difference(*frame, canvas_of(placed)), 8.0) << "the movie's first frame is the canvas's";
-    key("Escape");  // the export dialog
+
+    // The same as a sequence of PNG pictures, in a folder named after the composition.
+    const fs::path pictures = home_ / "pictures";
+    fs::create_directories(pictures);
+    click_at(kSavedTitle, kExportButton);
+    click_at(kSavedTitle, kPngPictures);
+    click_at(kSavedTitle, kQuarterSize);
+    shot(kSavedTitle, "export_pictures");
+    click_at(kSavedTitle, kChooseWhereBelowExports);
+    ASSERT_TRUE(window_shown("Find Directory")) << log();
+    ASSERT_TRUE(shell::testing::type_x_text(pictures.native()));
+    key("Return");
+    const fs::path sequence = pictures / "Composition 1";
+    const auto count = [&] {
+        std::error_code error;
+        std::size_t n = 0;
+        for (auto it = fs::directory_iterator(sequence, error); !error && it != fs::directory_iterator(); ++it) ++n;
+        return n;
+    };
+    ASSERT_TRUE(eventually([&] { return count() == 300 && fs::exists(sequence / "Composition 1_00300.png"); }, 120s))
+        << count() << " pictures\n"
+        << log();
+    const std::string first = platform::testing::text_of(sequence / "Composition 1_00001.png");
+    ASSERT_GT(first.size(), 24u);
+    EXPECT_EQ(first.substr(1, 3), "PNG");
+    EXPECT_EQ(first.substr(16, 8), std::string("\0\0\x01\xe0\0\0\x01\x0e", 8)) << "480 x 270";
 
     // An edit left unsaved, the program killed once its autosave was written; the next start
     // brings the edit back.
