@@ -10,6 +10,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <optional>
 #include <string>
 #include <thread>
@@ -17,6 +18,9 @@
 
 #include <gtest/gtest.h>
 
+#include "file_contents.hpp"
+#include "platform/private_folder.hpp"
+#include "scoped_env.hpp"
 #include "x_grab.hpp"
 #include "x_input.hpp"
 
@@ -85,6 +89,39 @@ inline std::optional<shell::testing::XPicture> shown_window(const char* title, c
     }
     return shown;
 }
+
+// A user of the program with a home of their own: the data folder (the welcome already seen)
+// and the runtime folder in it, and the program's standard error kept as its log. The
+// program runs between `start` and `stop`, and is stopped at the end of the test at the
+// latest.
+class ProgramUser : public ::testing::Test {
+protected:
+    explicit ProgramUser(const char* name) : home_(platform::PrivateFolder::create(name).value()) {}
+
+    void SetUp() override {
+        std::filesystem::create_directories(data_ / KINEMA_APP_ID);
+        std::ofstream(data_ / KINEMA_APP_ID / "preferences.json") << R"({"welcomed": true})";
+    }
+    void TearDown() override { stop(); }
+
+    void start() {
+        editor_ = start_program({}, errors_);
+        ASSERT_GT(editor_, 0);
+    }
+    void stop() {
+        if (editor_ > 0) (void)exit_status_within(editor_, 0ms);
+        editor_ = -1;
+    }
+    std::string log() const { return platform::testing::text_of(errors_); }
+
+    const platform::PrivateFolder home_;
+    const std::filesystem::path data_ = home_ / "data";
+    const platform::testing::ScopedEnv data_env_{"XDG_DATA_HOME", data_.c_str()};
+    const platform::testing::ScopedEnv runtime_env_{"XDG_RUNTIME_DIR", home_.path().c_str()};
+    const platform::testing::ScopedEnv log_env_{"PELIAN_LOG", "info"};
+    const std::filesystem::path errors_ = home_ / "editor.log";
+    pid_t editor_ = -1;
+};
 
 // A point of a window, in its own pixels.
 struct Point {

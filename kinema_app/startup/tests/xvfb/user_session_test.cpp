@@ -10,7 +10,6 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <optional>
 #include <string>
 #include <thread>
@@ -18,9 +17,7 @@
 #include <gtest/gtest.h>
 
 #include "file_contents.hpp"
-#include "platform/private_folder.hpp"
 #include "program_runner.hpp"
-#include "scoped_env.hpp"
 #include "shell_command.hpp"
 #include "x_grab.hpp"
 #include "x_input.hpp"
@@ -29,7 +26,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
-using platform::testing::ScopedEnv;
 using shell::testing::XPicture;
 using startup::testing::click_at;
 using startup::testing::eventually;
@@ -128,34 +124,12 @@ double differing(const XPicture& a, const XPicture& b, Area area, int tolerance 
     return total == 0 ? 1 : double(count) / double(total);
 }
 
-class UserSession : public ::testing::Test {
+class UserSession : public startup::testing::ProgramUser {
 protected:
-    const platform::PrivateFolder home_ = platform::PrivateFolder::create("kinema-session").value();
-    const fs::path data_ = home_ / "data";
+    UserSession() : ProgramUser("kinema-session") {}
+
     const fs::path project_ = home_ / kSavedTitle;
-    const ScopedEnv data_env_{"XDG_DATA_HOME", data_.c_str()};
-    const ScopedEnv runtime_env_{"XDG_RUNTIME_DIR", home_.path().c_str()};
-    const ScopedEnv log_env_{"PELIAN_LOG", "info"};
-    const fs::path errors_ = home_ / "editor.log";
-    pid_t editor_ = -1;
     int step_ = 0;
-
-    void SetUp() override {
-        // A user who has seen the welcome already.
-        fs::create_directories(data_ / KINEMA_APP_ID);
-        std::ofstream(data_ / KINEMA_APP_ID / "preferences.json") << R"({"welcomed": true})";
-    }
-    void TearDown() override { stop(); }
-
-    void start() {
-        editor_ = startup::testing::start_program({}, errors_);
-        ASSERT_GT(editor_, 0);
-    }
-    void stop() {
-        if (editor_ > 0) (void)startup::testing::exit_status_within(editor_, 0ms);
-        editor_ = -1;
-    }
-    std::string log() const { return platform::testing::text_of(errors_); }
 
     // The window once it shows something, saved as session_<step>_<name>.png.
     XPicture shot(const char* title, const std::string& name) {
