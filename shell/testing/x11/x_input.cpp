@@ -1,5 +1,9 @@
 #include "x_input.hpp"
 
+#include <unistd.h>
+
+#include <cstdlib>
+
 #include <X11/XKBlib.h>
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
@@ -15,17 +19,21 @@ bool has_xtest(Display* d) {
     return XTestQueryExtension(d, &event, &error, &major, &minor) != 0;
 }
 
+// The point (`x`, `y`) of the window named `title` on the screen; false without it.
+bool on_screen(Display* d, const char* title, int x, int y, int& root_x, int& root_y) {
+    const ::Window root = DefaultRootWindow(d);
+    const ::Window w = find_named(d, root, title);
+    ::Window child = 0;
+    return w != 0 && XTranslateCoordinates(d, w, root, x, y, &root_x, &root_y, &child) != 0;
+}
+
 // The pointer moved to a point of the window, then `clicks` presses and releases of the left
 // button there.
 bool click_in(const char* title, int x, int y, int clicks) {
     const DisplayPtr d(XOpenDisplay(nullptr));
     if (!d || !has_xtest(d.get())) return false;
-    const ::Window root = DefaultRootWindow(d.get());
-    const ::Window w = find_named(d.get(), root, title);
-    if (w == 0) return false;
     int root_x = 0, root_y = 0;
-    ::Window child = 0;
-    if (XTranslateCoordinates(d.get(), w, root, x, y, &root_x, &root_y, &child) == 0) return false;
+    if (!on_screen(d.get(), title, x, y, root_x, root_y)) return false;
     XTestFakeMotionEvent(d.get(), -1, root_x, root_y, CurrentTime);
     for (int i = 0; i < clicks; ++i) {
         XTestFakeButtonEvent(d.get(), 1, True, CurrentTime);
@@ -41,6 +49,39 @@ bool hover_x_window(const char* title, int x, int y) { return click_in(title, x,
 bool click_x_window(const char* title, int x, int y) { return click_in(title, x, y, 1); }
 
 bool double_click_x_window(const char* title, int x, int y) { return click_in(title, x, y, 2); }
+
+bool drag_x_window(const char* title, int x, int y, int to_x, int to_y, int steps) {
+    const DisplayPtr d(XOpenDisplay(nullptr));
+    if (!d || !has_xtest(d.get()) || steps < 1) return false;
+    int root_x = 0, root_y = 0;
+    if (!on_screen(d.get(), title, x, y, root_x, root_y)) return false;
+    XTestFakeMotionEvent(d.get(), -1, root_x, root_y, CurrentTime);
+    XTestFakeButtonEvent(d.get(), 1, True, CurrentTime);
+    XSync(d.get(), False);
+    for (int i = 1; i <= steps; ++i) {
+        // Each step its own moment, so that the program sees a movement and not a jump.
+        usleep(15000);
+        XTestFakeMotionEvent(d.get(), -1, root_x + (to_x - x) * i / steps, root_y + (to_y - y) * i / steps,
+                             CurrentTime);
+        XSync(d.get(), False);
+    }
+    XTestFakeButtonEvent(d.get(), 1, False, CurrentTime);
+    return XSync(d.get(), False) != 0;
+}
+
+bool scroll_x_window(const char* title, int x, int y, int notches) {
+    const DisplayPtr d(XOpenDisplay(nullptr));
+    if (!d || !has_xtest(d.get())) return false;
+    int root_x = 0, root_y = 0;
+    if (!on_screen(d.get(), title, x, y, root_x, root_y)) return false;
+    XTestFakeMotionEvent(d.get(), -1, root_x, root_y, CurrentTime);
+    const unsigned button = notches > 0 ? 5 : 4;  // X's wheel buttons
+    for (int i = 0; i < std::abs(notches); ++i) {
+        XTestFakeButtonEvent(d.get(), button, True, CurrentTime);
+        XTestFakeButtonEvent(d.get(), button, False, CurrentTime);
+    }
+    return XSync(d.get(), False) != 0;
+}
 
 bool type_x_text(const std::string& text) {
     const DisplayPtr d(XOpenDisplay(nullptr));

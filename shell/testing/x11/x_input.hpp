@@ -25,4 +25,12 @@ bool hover_x_window(const char* title, int x, int y);
 // A double click of the left button at (`x`, `y`) of the window named `title`.
 bool double_click_x_window(const char* title, int x, int y);
 
+// The left button pressed at (`x`, `y`) of the window named `title`, the pointer moved in
+// `steps` even steps to (`to_x`, `to_y`) and the button released there.
+bool drag_x_window(const char* title, int x, int y, int to_x, int to_y, int steps = 10);
+
+// The mouse wheel turned `notches` steps at (`x`, `y`) of the window named `title`: down
+// (towards the user) when positive, up when negative.
+bool scroll_x_window(const char* title, int x, int y, int notches);
+
 }  // namespace shell::testing

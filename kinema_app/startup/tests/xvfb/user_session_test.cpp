@@ -1,13 +1,16 @@
 // A motion designer's session with the real program on a virtual X display, through mouse
-// and keys only: a composition from a start-screen card, a text typed on the canvas, a solid
-// and an animation; undo and redo; save, quit, start again and reopen from the recent
-// files; then an edit left unsaved, the program killed once its autosave is due, and the
-// work recovered at the next start. Every step's screen is saved.
+// and keys only: a composition from a start-screen card; a text typed on the canvas, a solid
+// and an animation, undone and redone; then, in the advanced mode, a shape drawn with the
+// pen that the text follows, a picture, keyframes eased in the graph, a wiggle expression, a
+// mask, a blur and a glow, and the preview played. The project is saved, the program quit
+// and started again, and the project reopened from the recent files; a sound and a movie
+// are placed, and the composition exported as H.264 with sound and as PNG pictures. Last,
+// an edit is left unsaved, the program killed once its autosave is due, and the work
+// recovered at the next start. Every step's screen is saved.
 
 #include <signal.h>
 #include <sys/wait.h>
 
-#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
@@ -16,8 +19,10 @@
 
 #include <gtest/gtest.h>
 
+#include "document/package_reader.hpp"
 #include "file_contents.hpp"
 #include "program_runner.hpp"
+#include "session_pictures.hpp"
 #include "shell_command.hpp"
 #include "x_grab.hpp"
 #include "x_input.hpp"
@@ -27,8 +32,12 @@ namespace {
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 using shell::testing::XPicture;
+using startup::testing::Area;
 using startup::testing::click_at;
+using startup::testing::differing;
 using startup::testing::eventually;
+using startup::testing::mean_difference;
+using startup::testing::part_of;
 using startup::testing::Point;
 using startup::testing::shown_window;
 
@@ -44,85 +53,56 @@ constexpr Point kNewTextHint{808, 469};
 constexpr Point kTextOnCanvas{705, 300};
 constexpr Point kLayerButton{49, 581};
 constexpr Point kNewSolidItem{100, 682};
+constexpr Point kImportItem{70, 714};
 constexpr Point kFadeInCard{78, 175};
 constexpr Point kPopCard{78, 273};
-constexpr Point kEmptyTimeline{700, 820};
+constexpr Point kEmptyTimeline{700, 893};  // below the seventh layer
 constexpr Point kQuestion{710, 411};  // the middle of a question the window asks
-constexpr Point kImportItem{70, 714};
+constexpr Point kAdvanced{1274, 23};
+constexpr Point kPenTool{722, 69};
+constexpr Point kSelectTool{326, 69};
 constexpr Point kProjectTab{138, 73};
-constexpr Point kAddFirstFile{220, 315};
+constexpr Point kEffectsTab{205, 73};
+constexpr Point kFirstEffect{94, 197};
+constexpr Point kEffectSearch{114, 120};
+constexpr Point kKeyframesMode{169, 581};
+constexpr Point kCurvesMode{254, 581};
+constexpr Point kPlay{386, 533};
+constexpr Point kRulerOneSecond{413, 617};
+constexpr Point kRulerTwoSeconds{539, 617};
+// The inspector of a layer, scrolled to its top.
+constexpr Point kAnimatePosition{1393, 203};
+constexpr Point kAnimateOpacity{1393, 531};
+constexpr Point kOpacityValue{1378, 556};
+// The same, scrolled down by 20 notches to its masks and expression.
+constexpr Point kNewMask{1279, 204};
+constexpr Point kRotationChannel{1303, 287};
+constexpr Point kExpressionText{1279, 365};
+// The project panel's files, each with its "+" that places it.
+constexpr Point kPlaceFirstFile{220, 315};
+constexpr Point kPlaceSecondFile{220, 371};
+constexpr Point kPlaceThirdFile{220, 427};
+// The export window.
 constexpr Point kExportButton{1389, 23};
 constexpr Point kQuarterSize{569, 477};
 constexpr Point kChooseWhere{952, 617};
 constexpr Point kPngPictures{860, 262};
 constexpr Point kChooseWhereBelowExports{952, 632};  // once an export is listed, for pictures
 
-struct Area {
-    int left, top, right, bottom;
-};
+// The timeline's rows in the advanced mode: the layer row at `row` (1 at the top), on its
+// name, its fold button and its parent whip.
+constexpr Point layer_row(int row) { return {112, 651 + (row - 1) * 35}; }
+constexpr Point fold_button(int row) { return {17, layer_row(row).y}; }
+constexpr Point parent_whip(int row) { return {280, layer_row(row).y}; }
+// The opacity row of the second layer, unfolded, and its first key's outgoing ease handle
+// in the graph.
+constexpr Point kSecondLayerOpacity{82, 830};
+constexpr Point kFirstEaseHandle{379, 661};
+
 // What the document shows: the canvas, and the timeline's first layers, below the ruler
 // (whose bar of prepared frames grows as it likes) and above where notices show.
 constexpr Area kCanvas{383, 116, 1034, 482};
 constexpr Area kTimeline{0, 640, 1440, 760};
-
-// The first frame of the movie at `movie`, scaled to the canvas's size, as 0xRRGGBB pixels.
-std::optional<XPicture> first_frame(const fs::path& movie, const fs::path& raw) {
-    const int width = kCanvas.right - kCanvas.left, height = kCanvas.bottom - kCanvas.top;
-    const std::string command = "ffmpeg -v error -y -i '" + movie.native() +
-                                "' -frames:v 1 -vf scale=" + std::to_string(width) + ":" + std::to_string(height) +
-                                " -f rawvideo -pix_fmt rgb24 '" + raw.native() + "'";
-    if (std::system(command.c_str()) != 0) return std::nullopt;
-    const std::string bytes = platform::testing::text_of(raw);
-    if (bytes.size() != std::size_t(width) * height * 3) return std::nullopt;
-    XPicture frame{width, height, {}};
-    for (std::size_t i = 0; i < bytes.size(); i += 3) {
-        frame.pixels.push_back(std::uint32_t(std::uint8_t(bytes[i])) << 16 |
-                               std::uint32_t(std::uint8_t(bytes[i + 1])) << 8 | std::uint8_t(bytes[i + 2]));
-    }
-    return frame;
-}
-
-// The canvas of a window's picture, alone.
-XPicture canvas_of(const XPicture& window) {
-    XPicture canvas{kCanvas.right - kCanvas.left, kCanvas.bottom - kCanvas.top, {}};
-    for (int y = kCanvas.top; y < kCanvas.bottom; ++y) {
-        for (int x = kCanvas.left; x < kCanvas.right; ++x)
-            canvas.pixels.push_back(window.pixels[std::size_t(y) * window.width + x]);
-    }
-    return canvas;
-}
-
-// The mean difference of the two pictures' channels, 0 to 255.
-double mean_difference(const XPicture& a, const XPicture& b) {
-    if (a.pixels.size() != b.pixels.size() || a.pixels.empty()) return 255;
-    double sum = 0;
-    for (std::size_t i = 0; i < a.pixels.size(); ++i) {
-        for (int shift : {0, 8, 16})
-            sum += std::abs(int((a.pixels[i] >> shift) & 0xFF) - int((b.pixels[i] >> shift) & 0xFF));
-    }
-    return sum / double(a.pixels.size() * 3);
-}
-
-// The share of pixels of `area` in which the two pictures differ by more than `tolerance`
-// in a channel.
-double differing(const XPicture& a, const XPicture& b, Area area, int tolerance = 2) {
-    if (a.width != b.width || a.height != b.height) return 1;
-    std::size_t count = 0, total = 0;
-    for (int y = area.top; y < std::min(area.bottom, a.height); ++y) {
-        for (int x = area.left; x < std::min(area.right, a.width); ++x) {
-            const std::uint32_t p = a.pixels[std::size_t(y) * a.width + x];
-            const std::uint32_t q = b.pixels[std::size_t(y) * b.width + x];
-            ++total;
-            for (int shift : {0, 8, 16}) {
-                if (std::abs(int((p >> shift) & 0xFF) - int((q >> shift) & 0xFF)) > tolerance) {
-                    ++count;
-                    break;
-                }
-            }
-        }
-    }
-    return total == 0 ? 1 : double(count) / double(total);
-}
 
 class UserSession : public startup::testing::ProgramUser {
 protected:
@@ -142,8 +122,34 @@ protected:
         ASSERT_TRUE(shell::testing::press_x_key(name, held)) << name;
         std::this_thread::sleep_for(300ms);
     }
+    void drag(const char* title, Point from, Point to) {
+        ASSERT_TRUE(shell::testing::drag_x_window(title, from.x, from.y, to.x, to.y));
+        std::this_thread::sleep_for(500ms);
+    }
+    void scroll(const char* title, Point at, int notches) {
+        ASSERT_TRUE(shell::testing::scroll_x_window(title, at.x, at.y, notches));
+        std::this_thread::sleep_for(500ms);
+    }
     bool window_shown(const char* title, std::chrono::milliseconds limit = 20s) {
         return eventually([&] { return shell::testing::grab_x_window(title).has_value(); }, limit);
+    }
+    // The file at `path` opened from the Layer menu's Import.
+    void import_file(const char* title, const fs::path& path) {
+        click_at(title, kLayerButton);
+        click_at(title, kImportItem);
+        ASSERT_TRUE(window_shown("Open")) << log();
+        ASSERT_TRUE(shell::testing::type_x_text(path.native()));
+        key("Return");
+        std::this_thread::sleep_for(1s);
+    }
+    // A file dialog answered with `path`.
+    void choose_file(const char* dialog, const fs::path& path) {
+        ASSERT_TRUE(window_shown(dialog)) << log();
+        ASSERT_TRUE(shell::testing::type_x_text(path.native()));
+        key("Return");
+    }
+    void make(const std::string& command) {
+        ASSERT_EQ(std::system(("ffmpeg -v error -y " + command).c_str()), 0) << command;
     }
     // Whether an autosave journal of an open document holds a state.
     bool journal_written() {
@@ -154,9 +160,61 @@ protected:
         }
         return false;
     }
+    // The loudest sample of the movie's sound from `from` for `seconds`, in decibels.
+    double loudest(const fs::path& movie, double from, double seconds) {
+        const std::string out = platform::testing::run_command("ffmpeg -v info -ss " + std::to_string(from) + " -t " +
+                                                               std::to_string(seconds) + " -i '" + movie.native() +
+                                                               "' -vn -af volumedetect -f null - 2>&1")
+                                    .output;
+        const auto at = out.find("max_volume: ");
+        return at == std::string::npos ? -1000 : std::atof(out.c_str() + at + 12);
+    }
+    // The exported movie's frame at `seconds` matches the canvas of `window` within the
+    // codec's loss.
+    void expect_frame_matches(const fs::path& movie, double seconds, const XPicture& window) {
+        const auto frame =
+            startup::testing::movie_frame(movie, seconds, kCanvas.width(), kCanvas.height(), home_ / "frame.rgb");
+        ASSERT_TRUE(frame) << seconds;
+        EXPECT_LT(mean_difference(*frame, part_of(window, kCanvas)), 8.0) << "the movie at " << seconds << " s";
+    }
 };
 
-TEST_F(UserSession, MakesAProjectSavesItReopensItAndRecoversWhatWasNotSaved) {
+const model::Layer* layer_named(const model::Composition& comp, const std::string& name) {
+    for (const model::Layer& layer : comp.layers) {
+        if (layer.name == name) return &layer;
+    }
+    return nullptr;
+}
+
+// What the session made, as the saved project holds it.
+void expect_saved_work(const fs::path& path) {
+    const auto opened = document::read_project(path);
+    ASSERT_TRUE(opened) << path;
+    const model::Project& project = opened->loaded.project;
+    ASSERT_EQ(project.comps.size(), 1u);
+    const model::Composition& comp = project.comps[0];
+    const model::Layer* text = layer_named(comp, "Hello Kinema");
+    const model::Layer* shape = layer_named(comp, "Path");
+    ASSERT_TRUE(text && shape && layer_named(comp, "Solid colour") && layer_named(comp, "picture"));
+    EXPECT_EQ(text->parent, shape->id) << "the text follows the shape";
+
+    const model::Transform3& move = shape->transform;
+    const auto* position = move.position.value.track();
+    const auto* opacity = move.opacity.value.track();
+    ASSERT_TRUE(position && opacity);
+    EXPECT_EQ(position->keys().size(), 2u);
+    ASSERT_EQ(opacity->keys().size(), 2u);
+    EXPECT_DOUBLE_EQ(opacity->keys()[1].value, 0.4);
+    EXPECT_GT(opacity->keys()[0].ease_out.influence, 0.5) << "the ease was drawn out in the graph";
+    ASSERT_TRUE(move.rotation.expr);
+    EXPECT_EQ(move.rotation.expr->source, "wiggle(2, 30)");
+    EXPECT_EQ(shape->masks.size(), 1u);
+    ASSERT_EQ(shape->effects.size(), 2u);
+    EXPECT_EQ(model::effect_kind_id(shape->effects[0].effect), "blur");
+    EXPECT_EQ(model::effect_kind_id(shape->effects[1].effect), "glow");
+}
+
+TEST_F(UserSession, MakesAnimatesSavesReopensExportsAndRecoversAProject) {
     start();
     shot(kStartTitle, "start_screen");
     click_at(kStartTitle, kHdVideoCard);
@@ -189,15 +247,87 @@ TEST_F(UserSession, MakesAProjectSavesItReopensItAndRecoversWhatWasNotSaved) {
     EXPECT_GT(differing(undone, redone, kTimeline), 0.001);
     EXPECT_GT(differing(all, redone, kCanvas), 0.0) << "the animations stay undone";
 
-    // Save under a name, quit, and reopen it from the start screen's recent files.
-    key("s", {"Control_L"});
-    ASSERT_TRUE(window_shown("Save As")) << log();
-    shot("Save As", "save_as");
-    ASSERT_TRUE(shell::testing::type_x_text(project_.native()));
+    // The advanced mode: the solid sent to the back, then a shape drawn with the pen, which
+    // the text follows, and a picture.
+    click_at(kNewTitle, kAdvanced);
+    click_at(kNewTitle, layer_row(1));  // the solid
+    key("bracketleft", {"Control_L", "Shift_L"});
+    click_at(kNewTitle, kEmptyTimeline);  // with nothing selected the pen draws a new shape
+    click_at(kNewTitle, kPenTool);
+    for (const Point corner : {Point{450, 150}, Point{560, 140}, Point{600, 260}, Point{470, 280}, Point{450, 150}})
+        click_at(kNewTitle, corner);
+    click_at(kNewTitle, kSelectTool);
+    drag(kNewTitle, parent_whip(2), layer_row(1));  // the text onto the shape
+    const XPicture drawn = shot(kNewTitle, "shape_drawn_text_follows");
+    EXPECT_GT(differing(redone, drawn, kCanvas), 0.01) << "the shape and the text show";
+    const fs::path picture = home_ / "picture.png";
+    make("-f lavfi -i smptebars=size=320x240 -frames:v 1 '" + picture.native() + "'");
+    import_file(kNewTitle, picture);
+    click_at(kNewTitle, kProjectTab);
+    click_at(kNewTitle, kPlaceFirstFile);
+
+    // The shape's position and opacity keyed at 0 s and 2 s: dragged on the canvas, and typed.
+    click_at(kNewTitle, layer_row(2));
+    click_at(kNewTitle, kAnimatePosition);
+    click_at(kNewTitle, kAnimateOpacity);
+    click_at(kNewTitle, kRulerTwoSeconds);
+    drag(kNewTitle, {520, 210}, {620, 330});
+    click_at(kNewTitle, kOpacityValue);
+    key("a", {"Control_L"});
+    ASSERT_TRUE(shell::testing::type_x_text("40"));
     key("Return");
+    const XPicture keyed = shot(kNewTitle, "shape_keyed");
+    EXPECT_GT(differing(drawn, keyed, kCanvas), 0.01) << "the shape and the text moved";
+
+    // The opacity's first key eased in the graph: its handle drawn out.
+    click_at(kNewTitle, kCurvesMode);
+    click_at(kNewTitle, fold_button(2));
+    click_at(kNewTitle, kSecondLayerOpacity);
+    const XPicture graph = shot(kNewTitle, "opacity_graph");
+    drag(kNewTitle, kFirstEaseHandle, {kFirstEaseHandle.x + 90, kFirstEaseHandle.y});
+    const XPicture eased = shot(kNewTitle, "opacity_eased");
+    EXPECT_GT(differing(graph, eased, {300, 620, 1440, 900}), 0.001) << "the curve changed";
+
+    // A wiggle on the rotation, written as an expression, and a mask.
+    scroll(kNewTitle, {1230, 400}, 20);
+    click_at(kNewTitle, kRotationChannel);
+    click_at(kNewTitle, kExpressionText);
+    ASSERT_TRUE(shell::testing::type_x_text("wiggle(2, 30)"));
+    std::this_thread::sleep_for(1s);
+    click_at(kNewTitle, kNewMask);
+    const XPicture wiggled = shot(kNewTitle, "wiggle_and_mask");
+    EXPECT_GT(differing(eased, wiggled, kCanvas), 0.01) << "the shape turned and lost its edges";
+
+    // A blur and a glow from the effects panel, the second found by its name.
+    click_at(kNewTitle, kEffectsTab);
+    click_at(kNewTitle, kFirstEffect);  // "Blur"
+    click_at(kNewTitle, kEffectSearch);
+    ASSERT_TRUE(shell::testing::type_x_text("Glow"));
+    std::this_thread::sleep_for(500ms);
+    click_at(kNewTitle, kFirstEffect);
+    const XPicture effects = shot(kNewTitle, "blur_and_glow");
+    EXPECT_GT(differing(wiggled, effects, kCanvas), 0.01) << "the shape is blurred";
+
+    // The preview plays: its frames change as it goes.
+    click_at(kNewTitle, kPlay);
+    const XPicture playing = shot(kNewTitle, "playing");
+    const XPicture later = shot(kNewTitle, "playing_later");
+    click_at(kNewTitle, kPlay);
+    EXPECT_GT(differing(playing, later, kCanvas), 0.001) << "the preview stood still";
+
+    // Save under a name, quit, and reopen it from the start screen's recent files; the graph
+    // folded away, the playhead at the start and nothing selected, as a reopened project
+    // shows it.
+    click_at(kNewTitle, kKeyframesMode);
+    click_at(kNewTitle, fold_button(2));
+    click_at(kNewTitle, kEmptyTimeline);
+    key("Home");
+    key("s", {"Control_L"});
+    choose_file("Save As", project_);
     ASSERT_TRUE(eventually([&] { return fs::exists(project_); }, 10s)) << log();
     ASSERT_TRUE(window_shown(kSavedTitle)) << log();
     const XPicture saved = shot(kSavedTitle, "saved");
+    expect_saved_work(project_);
     key("q", {"Control_L"});
     ASSERT_EQ(startup::testing::exit_status_within(editor_, 20s), 0) << log();
     editor_ = -1;
@@ -210,32 +340,36 @@ TEST_F(UserSession, MakesAProjectSavesItReopensItAndRecoversWhatWasNotSaved) {
     EXPECT_LT(differing(saved, reopened, kCanvas), 0.001) << "the canvas shows what was saved";
     EXPECT_LT(differing(saved, reopened, kTimeline), 0.001) << "the timeline shows what was saved";
 
-    // A movie imported and placed, and the composition exported to H.264 at a quarter of its
-    // size: the file reads back whole, and its first frame is what the canvas shows.
+    // A sound and a movie placed, the movie just above the solid.
+    const fs::path tone = home_ / "tone.wav";
     const fs::path clip = home_ / "clip.mp4";
-    ASSERT_EQ(std::system(("ffmpeg -v error -y -f lavfi -i testsrc=size=640x360:rate=30:duration=2 -f lavfi -i "
-                           "sine=frequency=440:duration=2 -c:v libx264 -pix_fmt yuv420p -c:a aac -shortest '" +
-                           clip.native() + "'")
-                              .c_str()),
-              0);
-    click_at(kSavedTitle, kLayerButton);
-    click_at(kSavedTitle, kImportItem);
-    ASSERT_TRUE(window_shown("Open")) << log();
-    ASSERT_TRUE(shell::testing::type_x_text(clip.native()));
-    key("Return");
-    std::this_thread::sleep_for(1s);
+    make("-f lavfi -i sine=frequency=440:duration=3 '" + tone.native() + "'");
+    make("-f lavfi -i testsrc=size=640x360:rate=30:duration=2 -c:v libx264 -pix_fmt yuv420p '" + clip.native() + "'");
+    import_file(kSavedTitle, tone);
+    import_file(kSavedTitle, clip);
     click_at(kSavedTitle, kProjectTab);
-    click_at(kSavedTitle, kAddFirstFile);
+    click_at(kSavedTitle, kPlaceSecondFile);
+    click_at(kSavedTitle, kPlaceThirdFile);
+    click_at(kSavedTitle, layer_row(1));
+    key("bracketleft", {"Control_L", "Shift_L"});
+    key("bracketright", {"Control_L"});
     click_at(kSavedTitle, kEmptyTimeline);
-    const XPicture placed = shot(kSavedTitle, "movie_placed");
+    key("Home");
+    const XPicture placed = shot(kSavedTitle, "sound_and_movie_placed");
+    click_at(kSavedTitle, kRulerOneSecond);
+    click_at(kSavedTitle, kEmptyTimeline);
+    const XPicture one_second = shot(kSavedTitle, "at_one_second");
+    key("Home");
+
+    // The composition exported to H.264 with its sound at a quarter of its size: the file
+    // reads back whole, its frames are what the canvas showed, and it sounds for the 3 s the
+    // sound lasts.
     const fs::path movie = home_ / "export.mp4";
     click_at(kSavedTitle, kExportButton);
     click_at(kSavedTitle, kQuarterSize);  // a quarter of the size, quick to render
     shot(kSavedTitle, "export");
     click_at(kSavedTitle, kChooseWhere);
-    ASSERT_TRUE(window_shown("Save As")) << log();
-    ASSERT_TRUE(shell::testing::type_x_text(movie.native()));
-    key("Return");
+    choose_file("Save As", movie);
     const std::string probe = "ffprobe -v error -show_entries stream=codec_name,width,height,nb_frames -of csv=p=0 '" +
                               movie.native() + "' 2>/dev/null";
     std::string streams;
@@ -246,9 +380,11 @@ TEST_F(UserSession, MakesAProjectSavesItReopensItAndRecoversWhatWasNotSaved) {
         },
         120s);
     ASSERT_TRUE(exported) << streams << "\n" << log();
-    const auto frame = first_frame(movie, home_ / "frame.rgb");
-    ASSERT_TRUE(frame);
-    EXPECT_LT(mean_difference(*frame, canvas_of(placed)), 8.0) << "the movie's first frame is the canvas's";
+    EXPECT_NE(streams.find("aac"), std::string::npos) << streams;
+    EXPECT_GT(loudest(movie, 0.5, 2), -30) << "the tone sounds";
+    EXPECT_LT(loudest(movie, 4, 5), -60) << "and ends after 3 s";
+    expect_frame_matches(movie, 0, placed);
+    expect_frame_matches(movie, 1, one_second);
 
     // The same as a sequence of PNG pictures, in a folder named after the composition.
     const fs::path pictures = home_ / "pictures";
@@ -258,9 +394,7 @@ TEST_F(UserSession, MakesAProjectSavesItReopensItAndRecoversWhatWasNotSaved) {
     click_at(kSavedTitle, kQuarterSize);
     shot(kSavedTitle, "export_pictures");
     click_at(kSavedTitle, kChooseWhereBelowExports);
-    ASSERT_TRUE(window_shown("Find Directory")) << log();
-    ASSERT_TRUE(shell::testing::type_x_text(pictures.native()));
-    key("Return");
+    choose_file("Find Directory", pictures);
     const fs::path sequence = pictures / "Composition 1";
     const auto count = [&] {
         std::error_code error;
