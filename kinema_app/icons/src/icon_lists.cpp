@@ -21,7 +21,7 @@ consteval std::array<const Drawing*, N> drawings(const std::array<std::string_vi
     return found;
 }
 
-constexpr std::array<std::string_view, 82> kEditorNames{"align-horizontal-justify-center",
+constexpr std::array<std::string_view, 83> kEditorNames{"align-horizontal-justify-center",
                                                         "align-horizontal-justify-end",
                                                         "align-horizontal-justify-start",
                                                         "align-vertical-justify-center",
@@ -88,6 +88,7 @@ constexpr std::array<std::string_view, 82> kEditorNames{"align-horizontal-justif
                                                         "skip-forward",
                                                         "sliders-horizontal",
                                                         "smartphone",
+                                                        "sparkles",
                                                         "square",
                                                         "square-dashed",
                                                         "square-stack",
@@ -103,7 +104,7 @@ constexpr std::array<std::string_view, 82> kEditorNames{"align-horizontal-justif
                                                         "x",
                                                         "zoom-in",
                                                         "zoom-out"};
-constexpr std::array<const Drawing*, 82> kEditor = drawings(kEditorNames);
+constexpr std::array<const Drawing*, kEditorNames.size()> kEditor = drawings(kEditorNames);
 
 constexpr std::array<std::string_view, 36> kStartNames{"sun-moon",
                                                        "mail",

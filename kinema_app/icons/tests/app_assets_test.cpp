@@ -92,9 +92,9 @@ TEST(AppAssets, ListingAPrefixGivesEachPathOnceInByteOrder) {
 TEST(AppAssets, ListingEverythingGivesTheOwnAndStockPathsOnce) {
     std::set<std::string_view> own;
     for (const Drawing* d : editor_icons()) own.insert(d->path);
-    EXPECT_EQ(own.size(), 82u);
+    EXPECT_EQ(own.size(), 83u);
     for (const Drawing* d : start_icons()) own.insert(d->path);
-    EXPECT_EQ(own.size(), 109u);
+    EXPECT_EQ(own.size(), 110u);
     std::set<std::string_view> known = own;
     for (const Drawing* d : stock_icons()) known.insert(d->path);
 

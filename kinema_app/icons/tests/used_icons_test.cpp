@@ -21,8 +21,8 @@ bool is_icon_name(std::string_view name) {
     return !name.empty() && name.find_first_not_of("abcdefghijklmnopqrstuvwxyz0123456789-") == std::string_view::npos;
 }
 
-// The icon paths a source names: "icons/NAME.svg" literals, and bare names handed to a kit
-// widget's `.icon("NAME")`.
+// The icon paths a source names: "icons/NAME.svg" literals, bare names handed to a kit
+// widget's `.icon("NAME")`, and the icon of an empty state, `EmptyState("id", "NAME", ...)`.
 void collect_icons(std::string_view text, std::set<std::string>& paths) {
     constexpr std::string_view kPath = "\"icons/";
     for (std::size_t at = text.find(kPath); at != std::string_view::npos; at = text.find(kPath, at + 1)) {
@@ -36,6 +36,16 @@ void collect_icons(std::string_view text, std::set<std::string>& paths) {
     for (std::size_t at = text.find(kCall); at != std::string_view::npos; at = text.find(kCall, at + 1)) {
         const std::size_t start = at + kCall.size();
         const std::size_t end = text.find("\")", start);
+        if (end == std::string_view::npos) break;
+        const std::string_view name = text.substr(start, end - start);
+        if (is_icon_name(name)) paths.insert("icons/" + std::string(name) + ".svg");
+    }
+    constexpr std::string_view kEmpty = "EmptyState(\"", kNext = "\", \"";
+    for (std::size_t at = text.find(kEmpty); at != std::string_view::npos; at = text.find(kEmpty, at + 1)) {
+        const std::size_t id_end = text.find(kNext, at + kEmpty.size());
+        if (id_end == std::string_view::npos) break;
+        const std::size_t start = id_end + kNext.size();
+        const std::size_t end = text.find('"', start);
         if (end == std::string_view::npos) break;
         const std::string_view name = text.substr(start, end - start);
         if (is_icon_name(name)) paths.insert("icons/" + std::string(name) + ".svg");
