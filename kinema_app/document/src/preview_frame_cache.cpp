@@ -38,7 +38,8 @@ std::array<std::int64_t, 4> key_region(const render::FrameRect& region) {
 }
 
 PreviewFrame preview_frame(const render::RenderResult& result) {
-    return PreviewFrame{result.pixels, result.width, result.height, result.covered, result.drawn_on_gpu};
+    return PreviewFrame{result.pixels,       result.width,    result.height,  result.covered,
+                        result.drawn_on_gpu, result.outlines, result.failures};
 }
 
 std::uint64_t preview_budget(std::uint32_t preview_mb) {

@@ -15,6 +15,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "render/frame_outlines.hpp"
 #include "render/frame_placement.hpp"
 
 namespace render {
@@ -49,12 +50,15 @@ struct PreviewFrame {
     std::uint32_t width = 0, height = 0;
     render::FrameRect covered;  // the part of the composition it shows
     bool drawn_on_gpu = false;
+    // The drawn layers, back to front, and the composition's failed expressions at this frame.
+    std::vector<render::LayerOutline> outlines;
+    std::vector<render::ExpressionFailure> failures;
 
     // The byte length of the pixels, 0 without.
     std::uint64_t bytes() const { return pixels ? pixels->size() : 0; }
 };
 
-// The picture of a render result, sharing its pixels.
+// The picture of a render result with its outlines and failures, sharing its pixels.
 PreviewFrame preview_frame(const render::RenderResult& result);
 
 struct PreviewFrameCache {

@@ -49,24 +49,26 @@ void take_render_results(Editor& editor, EditorHost& host) {
             editor.render_error = std::move(result.error);
         }
         const document::PreviewFrameKey key = key_of(result);
-        if (shown && key == *shown) {
-            editor.layer_boxes = std::move(result.outlines);
-            editor.layer_boxes_of = *current_view(editor);
-            editor.expression_problems = std::move(result.failures);
-        }
         // Pictures reach the viewer only through the cache, which holds the current revision
         // only: a late frame of an earlier one would push good frames out of a full cache.
         if (!result.preliminary && is_whole_frame(result) && session && key.session == session->session_number &&
             key.content_revision == session->content_revision)
             document::frame_cache_insert(editor.preview_cache, key, document::preview_frame(result));
+        if (shown && key == *shown) {
+            editor.layer_boxes = std::move(result.outlines);
+            editor.layer_boxes_of = *current_view(editor);
+            editor.expression_problems = std::move(result.failures);
+        }
     }
-    show_cached_viewer_frame(editor, host);
     host.notify();
 }
 
 void editor_tick(Editor& editor, EditorHost& host, bool slow) {
     take_render_results(editor, host);
     step_playback(editor, host);
+    // New results, playback or a playhead moved by hand may have made another cached frame
+    // the viewer's.
+    if (show_cached_viewer_frame(editor, host)) host.notify();
     post_render_plan(editor, host);
     if (!slow) return;
     end_old_gesture_runs(editor.documents, host.now());

@@ -47,7 +47,6 @@ void step_playback(Editor& editor, EditorHost& host) {
     session->playhead = static_cast<double>(key->frame) / fps;
     follow_playhead(*session);
     documents.playback_started = now;
-    show_cached_viewer_frame(editor, host);
     host.notify();
 }
 

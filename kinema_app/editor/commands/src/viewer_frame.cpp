@@ -11,6 +11,14 @@ namespace {
 
 constexpr double kLeastZoom = 0.001;
 
+// Makes `to` equal to `from`, copying only when they differ; true when they did.
+template <class T>
+bool take_if_changed(T& to, const T& from) {
+    if (to == from) return false;
+    to = from;
+    return true;
+}
+
 }  // namespace
 
 std::uint32_t viewer_quality(const Editor& editor, const EditorHost& host) {
@@ -46,16 +54,22 @@ std::vector<std::uint64_t> cached_viewer_frames(const Editor& editor, const Edit
     return frames;
 }
 
-void show_cached_viewer_frame(Editor& editor, EditorHost& host) {
+bool show_cached_viewer_frame(Editor& editor, EditorHost& host) {
     const std::optional<document::PreviewFrameKey> key = viewer_key(editor, host);
-    if (!key) return;
+    const std::optional<CompView> view = current_view(editor);
+    if (!key || !view) return false;
     const auto cached = editor.preview_cache.map.find(*key);
-    if (cached == editor.preview_cache.map.end() || !cached->second.pixels) return;
+    if (cached == editor.preview_cache.map.end() || !cached->second.pixels) return false;
     const document::PreviewFrame& frame = cached->second;
     const kinema_app::editor::gpu_view::ViewerFrame shown{frame.pixels,        frame.covered.x,      frame.covered.y,
                                                           frame.covered.width, frame.covered.height, frame.width,
                                                           frame.height};
-    if (editor.viewer_frame->publish(shown)) host.redraw_viewer();
+    const bool redrawn = editor.viewer_frame->publish(shown);
+    if (redrawn) host.redraw_viewer();
+    const bool boxes = take_if_changed(editor.layer_boxes, frame.outlines);
+    const bool boxes_of = take_if_changed(editor.layer_boxes_of, *view);
+    const bool problems = take_if_changed(editor.expression_problems, frame.failures);
+    return redrawn || boxes || boxes_of || problems;
 }
 
 }  // namespace editor::commands

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <memory>
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -23,6 +24,7 @@ namespace {
 
 using std::chrono::milliseconds;
 using std::chrono::seconds;
+using testing::box_of;
 using testing::EditorFixture;
 using ::testing::ElementsAreArray;
 using testing::project_with;
@@ -261,6 +263,61 @@ TEST_F(Tick, ResultsFillTheCacheAndTheViewerShowsTheFrameAtThePlayhead) {
 
     show_cached_viewer_frame(editor, host);
     EXPECT_EQ(host.viewer_redraws, 1u) << "the same pixels are not shown again";
+}
+
+TEST_F(Tick, AFrameShownFromTheCacheBringsBackItsOutlinesAndFailures) {
+    struct Case {
+        const char* what;
+        bool playing;  // else the playhead is put back by hand
+    };
+    const Case cases[] = {{"the playhead is moved back", false}, {"playback loops back", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        open_comp(30, 10, std::pair{2.0, 5.0});
+        editor.preview_cache.budget = 1 << 20;
+        editor.loop_playback = true;
+        // The layer moves from frame to frame, as under a wiggle.
+        const auto drawn = [&](std::uint64_t frame) {
+            render::RenderResult r;
+            r.session = session().session_number;
+            r.revision = session().content_revision;
+            r.composition = session().comp_in_view;
+            r.frame = frame;
+            r.quality = 1;
+            r.outlines = {box_of(1, 1, 1, 10.0 * double(frame))};
+            r.failures = {render::ExpressionFailure{1, "rotation", "failed at frame " + std::to_string(frame)}};
+            r.pixels = std::make_shared<const std::vector<std::uint8_t>>(4, std::uint8_t(frame));
+            r.width = r.height = 1;
+            return r;
+        };
+        const render::RenderResult at_a = drawn(2), at_b = drawn(5);
+        playhead_at(2);
+        editor_tick(editor, host, false);  // starts the worker
+        deliver({at_a});
+        editor_tick(editor, host, false);
+        playhead_at(5);
+        deliver({at_b});
+        editor_tick(editor, host, false);
+        ASSERT_EQ(editor.layer_boxes, at_b.outlines);
+
+        if (c.playing) {
+            editor.documents.playback_started = host.now();
+            host.documents.clock += milliseconds(40);
+        } else {
+            playhead_at(2);
+        }
+        const std::size_t notified = host.documents.notified;
+        editor_tick(editor, host, false);  // no new result: frame 2 comes from the cache
+        EXPECT_EQ(frame(), 2u);
+        EXPECT_EQ(editor.layer_boxes, at_a.outlines);
+        EXPECT_EQ(editor.layer_boxes_of, current_view(editor));
+        EXPECT_EQ(editor.expression_problems, at_a.failures);
+        const auto shown = viewer_frame_snapshot(*editor.viewer_frame);
+        ASSERT_TRUE(shown);
+        EXPECT_EQ(shown->pixels, at_a.pixels);
+        EXPECT_GT(host.documents.notified, notified) << "the views see the new outlines";
+        editor.documents.playback_started.reset();
+    }
 }
 
 TEST_F(Tick, PlaybackStepsAtTheCompositionRateAndWaitsForFrames) {

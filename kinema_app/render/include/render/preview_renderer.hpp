@@ -25,6 +25,7 @@
 
 #include "compositor/gpu/gpu_setup.hpp"
 #include "model/project.hpp"
+#include "render/frame_outlines.hpp"
 #include "render/frame_placement.hpp"
 #include "render/render_services.hpp"
 
@@ -40,21 +41,6 @@ struct RenderRequest {
     std::uint64_t frame = 0;
     std::uint32_t quality = 1;  // resolution divisor 1..4; 0 counts as 1, above 4 as 4
     bool force_cpu = false;
-};
-
-// Content rectangle (0, 0, width, height) placed in the composition by the affine.
-struct LayerOutline {
-    double x = 0, y = 0, width = 0, height = 0;
-    double a = 1, b = 0, c = 0, d = 1, e = 0, f = 0;
-    std::uint64_t layer = 0;
-    bool operator==(const LayerOutline&) const = default;
-};
-
-struct [[nodiscard]] ExpressionFailure {
-    std::uint64_t layer = 0;
-    std::string property;
-    std::string text;
-    bool operator==(const ExpressionFailure&) const = default;
 };
 
 struct RenderResult {

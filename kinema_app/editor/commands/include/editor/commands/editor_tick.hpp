@@ -30,9 +30,10 @@ std::optional<document::PreviewFrameKey> viewer_key(const Editor& editor, const 
 // The frames the preview cache holds of what the viewer shows now, at any frame, unordered.
 std::vector<std::uint64_t> cached_viewer_frames(const Editor& editor, const EditorHost& host);
 
-// Puts the cached frame of the viewer key into the viewer frame slot; the canvas redraws
-// when that changed what it shows.
-void show_cached_viewer_frame(Editor& editor, EditorHost& host);
+// Puts the cached frame of the viewer key into the viewer frame slot, and its outlines and
+// expression failures into the editor's; the canvas redraws when that changed what it
+// shows. True when anything changed.
+bool show_cached_viewer_frame(Editor& editor, EditorHost& host);
 
 // The frames worth having next, as keys: the playhead's frame and up to 48 after it,
 // wrapping at the end of the work area, without those already cached.
