@@ -19,6 +19,7 @@ struct Div::InteractiveState {
     std::optional<MouseDownEvent> pending;  // a press not yet released
     bool hovered = false;
     Task<void> tooltip_timer;
+    bool tooltip_held_back = false;  // pressed while hovered: no tooltip until the pointer leaves
     ScrollState scroll;
 };
 
@@ -373,11 +374,24 @@ void Div::paint(Bounds bounds, Window& window, App& app) {
     if (state && in.tooltip) {
         const std::uint64_t owner = window.current_id_hash();
         const WindowHandle handle = window.handle();
+        // A press on the element hides its tooltip (the window drops the shown one) and keeps
+        // it hidden until the pointer leaves the element.
+        window.on_mouse_event<MouseDownEvent>(
+            [hitbox, state](const MouseDownEvent& e, DispatchPhase phase, Window& w, App&) {
+                const bool hides = e.button == MouseButton::Left || e.button == MouseButton::Right;
+                if (phase != DispatchPhase::Capture || !hides || !w.is_hovered(hitbox)) return;
+                state->tooltip_held_back = true;
+                state->tooltip_timer = Task<void>();
+            });
+        window.on_mouse_event<MouseExitEvent>([state](const MouseExitEvent&, DispatchPhase phase, Window&, App&) {
+            if (phase == DispatchPhase::Capture) state->tooltip_held_back = false;
+        });
         window.on_mouse_event<MouseMoveEvent>([hitbox, state, owner, handle, build = std::move(in.tooltip)](
                                                   const MouseMoveEvent&, DispatchPhase phase, Window& w, App& a) {
             if (phase != DispatchPhase::Capture) return;
             auto& tip = w.tooltip();
             if (!w.is_hovered(hitbox)) {
+                state->tooltip_held_back = false;
                 state->tooltip_timer = Task<void>();
                 if (tip && tip->owner == owner) {
                     tip.reset();
@@ -385,7 +399,7 @@ void Div::paint(Bounds bounds, Window& window, App& app) {
                 }
                 return;
             }
-            if ((tip && tip->owner == owner) || state->tooltip_timer.valid()) return;
+            if (state->tooltip_held_back || (tip && tip->owner == owner) || state->tooltip_timer.valid()) return;
             state->tooltip_timer =
                 a.timer(kTooltipDelay)
                     .then(

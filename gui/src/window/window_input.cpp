@@ -42,7 +42,10 @@ void Window::handle_input(const PlatformInput& input) {
                 keyboard_input_ = false;
                 modifiers_ = e.modifiers;
                 mouse_position_ = e.position;
-                tooltip_.reset();
+                if (tooltip_) {
+                    tooltip_.reset();
+                    refresh();
+                }
                 update_hover();
                 dispatch_mouse(&down, typeid(MouseDownEvent));
             } else if constexpr (std::is_same_v<E, MouseUpEvent>) {

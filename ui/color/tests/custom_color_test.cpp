@@ -114,6 +114,9 @@ TEST_F(CustomColorTest, ADisabledSwatchIsDimmedAndOpensNothing) {
     EXPECT_EQ(w.find("fill-popover"), nullptr);  // no popover, so no picker behind it
     click(w, "fill");
     EXPECT_EQ(w.find("color-picker"), nullptr);
+    // The press hid the tooltip until the pointer leaves; resting on the swatch again shows it.
+    gt::mouse_move(w, {5, 5});
+    frame(w);
     gt::mouse_move(w, bounds_of(w, "fill").center() + gui::Point{1, 0});
     EXPECT_TRUE(app.run_until([&] { return w.find("tooltip") != nullptr; }, 3s));  // it still names the colour
     EXPECT_NE(w.cursor(), gui::CursorStyle::PointingHand);

@@ -126,6 +126,9 @@ TEST_F(ButtonTest, ADisabledButtonIgnoresActivationShowsNoHoverLookButTakesFocus
     drive::key(w, "enter");
     drive::key(w, "space", {}, " ");
     EXPECT_EQ(clicks, 0);
+    // The press hid the tooltip until the pointer leaves; resting on the button again shows it.
+    drive::mouse_move(w, {1, 1});
+    frame(w);
     drive::mouse_move(w, b.center() + gui::Point{1, 0});
     EXPECT_TRUE(app.run_until([&] { return w.tooltip().has_value(); }, std::chrono::seconds(3)));
 }

@@ -125,7 +125,8 @@ public:
         return std::move(*this);
     }
     Div&& on_drop_files(std::function<void(const std::vector<std::string>&, Window&, App&)> f);
-    // Shows the view `build` makes after the pointer rests on the element.
+    // Shows the view `build` makes after the pointer rests on the element. A left or right
+    // press on the element hides it until the pointer has left the element.
     Div&& tooltip(std::function<AnyView(Window&, App&)> build);
     Div&& hover(StyleRefinement r);
     Div&& active(StyleRefinement r);

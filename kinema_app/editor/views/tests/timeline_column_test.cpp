@@ -259,6 +259,25 @@ TEST_F(TimelineColumnTest, ControlsExplainThemselvesInTheirTips) {
     }
 }
 
+// The button's tip shows while the pointer rests on it; the click that opens the menu hides
+// it, and it stays off the menu while the pointer stays on the button.
+TEST_F(TimelineColumnTest, TheAddLayerMenuOpensWithoutTheButtonsTipOverIt) {
+    gui::Window& w = show_column();
+    const gui::Point on = bounds_of(w, "add-layer-button").center();
+    drive::mouse_move(w, on);
+    ASSERT_TRUE(app.run_until([&] { return w.tooltip().has_value(); }, std::chrono::seconds(3)));
+    drive::click(w, on);
+    drive::mouse_move(w, on + gui::Point{3, 1});
+    EXPECT_FALSE(app.run_until([&] { return w.tooltip().has_value(); }, std::chrono::milliseconds(900)));
+    frame(w);
+    std::vector<std::string> texts;
+    for (const gui::TextPrimitive& t :
+         ui::testing::painted_in<gui::TextPrimitive>(w, bounds_of(w, "popover-content"))) {
+        texts.push_back(gui::testing::painted_text(t));
+    }
+    EXPECT_EQ(texts, (std::vector<std::string>{"New text", "New shape", "New solid colour", "Import"}));
+}
+
 TEST_F(TimelineColumnTest, HideShyFlipsTheDocumentFlagWithoutAnUndoStep) {
     ui::set_advanced_mode(true, app);
     gui::Window& w = show_column();
