@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <string>
@@ -40,15 +41,20 @@ void collect_icons(std::string_view text, std::set<std::string>& paths) {
         const std::string_view name = text.substr(start, end - start);
         if (is_icon_name(name)) paths.insert("icons/" + std::string(name) + ".svg");
     }
-    constexpr std::string_view kEmpty = "EmptyState(\"", kNext = "\", \"";
+    // The second string literal after "EmptyState(", across spaces and line breaks.
+    constexpr std::string_view kEmpty = "EmptyState(";
+    const auto literal_after = [&](std::size_t from, std::size_t& end) -> std::optional<std::string_view> {
+        const std::size_t open = text.find_first_not_of(" \t\r\n,", from);
+        if (open == std::string_view::npos || text[open] != '"') return std::nullopt;
+        end = text.find('"', open + 1);
+        if (end == std::string_view::npos) return std::nullopt;
+        return text.substr(open + 1, end - open - 1);
+    };
     for (std::size_t at = text.find(kEmpty); at != std::string_view::npos; at = text.find(kEmpty, at + 1)) {
-        const std::size_t id_end = text.find(kNext, at + kEmpty.size());
-        if (id_end == std::string_view::npos) break;
-        const std::size_t start = id_end + kNext.size();
-        const std::size_t end = text.find('"', start);
-        if (end == std::string_view::npos) break;
-        const std::string_view name = text.substr(start, end - start);
-        if (is_icon_name(name)) paths.insert("icons/" + std::string(name) + ".svg");
+        std::size_t end = 0;
+        if (!literal_after(at + kEmpty.size(), end)) continue;
+        const std::optional<std::string_view> name = literal_after(end + 1, end);
+        if (name && is_icon_name(*name)) paths.insert("icons/" + std::string(*name) + ".svg");
     }
 }
 

@@ -19,68 +19,71 @@ bool has_xtest(Display* d) {
     return XTestQueryExtension(d, &event, &error, &major, &minor) != 0;
 }
 
-// The point (`x`, `y`) of the window named `title` on the screen; false without it.
-bool on_screen(Display* d, const char* title, int x, int y, int& root_x, int& root_y) {
+// A display with the XTest extension, the pointer moved to (`x`, `y`) of the window named
+// `title` and that point on the screen; no display without either.
+struct Pointed {
+    DisplayPtr display;
+    int root_x = 0, root_y = 0;
+};
+Pointed point_at(const char* title, int x, int y) {
+    Pointed p{DisplayPtr(XOpenDisplay(nullptr))};
+    if (!p.display || !has_xtest(p.display.get())) return {};
+    Display* d = p.display.get();
     const ::Window root = DefaultRootWindow(d);
     const ::Window w = find_named(d, root, title);
     ::Window child = 0;
-    return w != 0 && XTranslateCoordinates(d, w, root, x, y, &root_x, &root_y, &child) != 0;
+    if (w == 0 || XTranslateCoordinates(d, w, root, x, y, &p.root_x, &p.root_y, &child) == 0) return {};
+    XTestFakeMotionEvent(d, -1, p.root_x, p.root_y, CurrentTime);
+    return p;
 }
 
-// The pointer moved to a point of the window, then `clicks` presses and releases of the left
-// button there.
-bool click_in(const char* title, int x, int y, int clicks) {
-    const DisplayPtr d(XOpenDisplay(nullptr));
-    if (!d || !has_xtest(d.get())) return false;
-    int root_x = 0, root_y = 0;
-    if (!on_screen(d.get(), title, x, y, root_x, root_y)) return false;
-    XTestFakeMotionEvent(d.get(), -1, root_x, root_y, CurrentTime);
-    for (int i = 0; i < clicks; ++i) {
-        XTestFakeButtonEvent(d.get(), 1, True, CurrentTime);
-        XTestFakeButtonEvent(d.get(), 1, False, CurrentTime);
+// `count` presses and releases of `button` where the pointer is.
+bool press_button(Display* d, unsigned button, int count) {
+    for (int i = 0; i < count; ++i) {
+        XTestFakeButtonEvent(d, button, True, CurrentTime);
+        XTestFakeButtonEvent(d, button, False, CurrentTime);
     }
-    return XSync(d.get(), False) != 0;
+    return XSync(d, False) != 0;
 }
 
 }  // namespace
 
-bool hover_x_window(const char* title, int x, int y) { return click_in(title, x, y, 0); }
+bool hover_x_window(const char* title, int x, int y) {
+    const Pointed p = point_at(title, x, y);
+    return p.display && press_button(p.display.get(), 1, 0);
+}
 
-bool click_x_window(const char* title, int x, int y) { return click_in(title, x, y, 1); }
+bool click_x_window(const char* title, int x, int y) {
+    const Pointed p = point_at(title, x, y);
+    return p.display && press_button(p.display.get(), 1, 1);
+}
 
-bool double_click_x_window(const char* title, int x, int y) { return click_in(title, x, y, 2); }
+bool double_click_x_window(const char* title, int x, int y) {
+    const Pointed p = point_at(title, x, y);
+    return p.display && press_button(p.display.get(), 1, 2);
+}
 
 bool drag_x_window(const char* title, int x, int y, int to_x, int to_y, int steps) {
-    const DisplayPtr d(XOpenDisplay(nullptr));
-    if (!d || !has_xtest(d.get()) || steps < 1) return false;
-    int root_x = 0, root_y = 0;
-    if (!on_screen(d.get(), title, x, y, root_x, root_y)) return false;
-    XTestFakeMotionEvent(d.get(), -1, root_x, root_y, CurrentTime);
-    XTestFakeButtonEvent(d.get(), 1, True, CurrentTime);
-    XSync(d.get(), False);
+    if (steps < 1) return false;
+    const Pointed p = point_at(title, x, y);
+    if (!p.display) return false;
+    Display* d = p.display.get();
+    XTestFakeButtonEvent(d, 1, True, CurrentTime);
+    XSync(d, False);
     for (int i = 1; i <= steps; ++i) {
         // Each step its own moment, so that the program sees a movement and not a jump.
         usleep(15000);
-        XTestFakeMotionEvent(d.get(), -1, root_x + (to_x - x) * i / steps, root_y + (to_y - y) * i / steps,
-                             CurrentTime);
-        XSync(d.get(), False);
+        XTestFakeMotionEvent(d, -1, p.root_x + (to_x - x) * i / steps, p.root_y + (to_y - y) * i / steps, CurrentTime);
+        XSync(d, False);
     }
-    XTestFakeButtonEvent(d.get(), 1, False, CurrentTime);
-    return XSync(d.get(), False) != 0;
+    XTestFakeButtonEvent(d, 1, False, CurrentTime);
+    return XSync(d, False) != 0;
 }
 
 bool scroll_x_window(const char* title, int x, int y, int notches) {
-    const DisplayPtr d(XOpenDisplay(nullptr));
-    if (!d || !has_xtest(d.get())) return false;
-    int root_x = 0, root_y = 0;
-    if (!on_screen(d.get(), title, x, y, root_x, root_y)) return false;
-    XTestFakeMotionEvent(d.get(), -1, root_x, root_y, CurrentTime);
-    const unsigned button = notches > 0 ? 5 : 4;  // X's wheel buttons
-    for (int i = 0; i < std::abs(notches); ++i) {
-        XTestFakeButtonEvent(d.get(), button, True, CurrentTime);
-        XTestFakeButtonEvent(d.get(), button, False, CurrentTime);
-    }
-    return XSync(d.get(), False) != 0;
+    const Pointed p = point_at(title, x, y);
+    // X's wheel buttons: 4 turns it up, 5 down.
+    return p.display && press_button(p.display.get(), notches > 0 ? 5 : 4, std::abs(notches));
 }
 
 bool type_x_text(const std::string& text) {

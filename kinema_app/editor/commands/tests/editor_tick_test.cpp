@@ -44,6 +44,16 @@ struct Tick : EditorFixture {
     std::uint32_t rate() { return comp_in_view().rate.num; }
     std::uint64_t frame() { return std::uint64_t(session().playhead * rate() + 0.5); }
 
+    // A render result of `frame` of the composition in view, with nothing in it yet.
+    render::RenderResult result_at(std::uint64_t frame) {
+        render::RenderResult r;
+        r.session = session().session_number;
+        r.revision = session().content_revision;
+        r.composition = session().comp_in_view;
+        r.frame = frame;
+        r.quality = 1;
+        return r;
+    }
     document::PreviewFrameKey key_at(std::uint64_t frame) {
         document::PreviewFrameKey key = *viewer_key(editor, host);
         key.frame = frame;
@@ -222,12 +232,7 @@ TEST_F(Tick, ResultsFillTheCacheAndTheViewerShowsTheFrameAtThePlayhead) {
     editor.preview_cache.budget = 1 << 20;
     playhead_at(3);
     const auto result_for = [&](std::uint64_t frame, bool preliminary) {
-        render::RenderResult r;
-        r.session = session().session_number;
-        r.revision = session().content_revision;
-        r.composition = session().comp_in_view;
-        r.frame = frame;
-        r.quality = 1;
+        render::RenderResult r = result_at(frame);
         r.outlines = {render::LayerOutline{.width = double(frame), .layer = 1}};
         r.failures = {render::ExpressionFailure{1, "position", "oops"}};
         r.preliminary = preliminary;
@@ -278,12 +283,7 @@ TEST_F(Tick, AFrameShownFromTheCacheBringsBackItsOutlinesAndFailures) {
         editor.loop_playback = true;
         // The layer moves from frame to frame, as under a wiggle.
         const auto drawn = [&](std::uint64_t frame) {
-            render::RenderResult r;
-            r.session = session().session_number;
-            r.revision = session().content_revision;
-            r.composition = session().comp_in_view;
-            r.frame = frame;
-            r.quality = 1;
+            render::RenderResult r = result_at(frame);
             r.outlines = {box_of(1, 1, 1, 10.0 * double(frame))};
             r.failures = {render::ExpressionFailure{1, "rotation", "failed at frame " + std::to_string(frame)}};
             r.pixels = std::make_shared<const std::vector<std::uint8_t>>(4, std::uint8_t(frame));
@@ -496,11 +496,7 @@ TEST_F(Tick, OnlyPixelsForTheWholeFrameAreCached) {
         SCOPED_TRACE(c.what);
         document::frame_cache_clear(editor.preview_cache);
         editor.viewer_frame->clear();
-        render::RenderResult r;
-        r.session = session().session_number;
-        r.revision = session().content_revision;
-        r.composition = session().comp_in_view;
-        r.quality = 1;
+        render::RenderResult r = result_at(0);
         r.pixels = std::make_shared<const std::vector<std::uint8_t>>(c.bytes);
         r.width = c.width;
         r.height = c.height;

@@ -103,8 +103,8 @@ TEST_F(AiConnectProgram, AnAssistantReadsTheProjectAndAddsALayerTheUserAllows) {
     std::this_thread::sleep_for(500ms);  // the dialog drawn whole
     shown_window(kProjectTitle, "ai_approval");
     // From the dialog's own focus, Shift+Tab reaches its last button, "Allow Once".
-    ASSERT_TRUE(shell::testing::press_x_key("Tab", {"Shift_L"}));
-    ASSERT_TRUE(shell::testing::press_x_key("space"));
+    startup::testing::press_key("Tab", {"Shift_L"});
+    startup::testing::press_key("space");
     const auto added = change.get();
     EXPECT_EQ(added.status, 0) << added.output << "\neditor:\n" << log();
     shown_window(kProjectTitle, "ai_layer_added");

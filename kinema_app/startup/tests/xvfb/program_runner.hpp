@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -132,6 +133,65 @@ struct Point {
 inline void click_at(const char* title, Point at) {
     ASSERT_TRUE(shell::testing::click_x_window(title, at.x, at.y)) << title << " " << at.x << ", " << at.y;
     std::this_thread::sleep_for(500ms);
+}
+
+// A drag with the left button from `from` to `to` of the window named `title`, then a moment.
+inline void drag_at(const char* title, Point from, Point to) {
+    ASSERT_TRUE(shell::testing::drag_x_window(title, from.x, from.y, to.x, to.y)) << title;
+    std::this_thread::sleep_for(500ms);
+}
+
+// The mouse wheel turned `notches` steps down at `at` of the window named `title`.
+inline void scroll_at(const char* title, Point at, int notches) {
+    ASSERT_TRUE(shell::testing::scroll_x_window(title, at.x, at.y, notches)) << title;
+    std::this_thread::sleep_for(500ms);
+}
+
+// A press of the key named `name` while `held` are down, then a moment for what it does.
+inline void press_key(const std::string& name, const std::vector<std::string>& held = {}) {
+    ASSERT_TRUE(shell::testing::press_x_key(name, held)) << name;
+    std::this_thread::sleep_for(300ms);
+}
+
+// The window named `title` once it shows something, within `limit`.
+inline bool window_ready(const char* title, std::chrono::milliseconds limit = 20s) {
+    return eventually(
+        [&] {
+            const auto shown = shell::testing::grab_x_window(title);
+            return shown && !shown->blank();
+        },
+        limit);
+}
+
+// Whether the window named `title` went away within `limit`.
+inline bool window_gone(const char* title, std::chrono::milliseconds limit = 20s) {
+    return eventually([&] { return !shell::testing::grab_x_window(title).has_value(); }, limit);
+}
+
+// The window named `title` once what the last input changed is drawn: two pictures of it in
+// a row, `pause` apart, the same outside `restless` (a band of rows that may change on its
+// own). After `limit`, the last picture.
+inline std::optional<shell::testing::XPicture> settled_window(const char* title, std::pair<int, int> restless,
+                                                              std::chrono::milliseconds pause = 300ms,
+                                                              std::chrono::milliseconds limit = 10s) {
+    const auto same = [&](const shell::testing::XPicture& a, const shell::testing::XPicture& b) {
+        if (a.width != b.width || a.height != b.height) return false;
+        for (int y = 0; y < a.height; ++y) {
+            if (y >= restless.first && y < restless.second) continue;
+            const auto row = a.pixels.begin() + std::ptrdiff_t(y) * a.width;
+            if (!std::equal(row, row + a.width, b.pixels.begin() + std::ptrdiff_t(y) * b.width)) return false;
+        }
+        return true;
+    };
+    std::optional<shell::testing::XPicture> last = shell::testing::grab_x_window(title);
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    while (std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(pause);
+        auto next = shell::testing::grab_x_window(title);
+        if (last && next && same(*last, *next)) return next;
+        last = std::move(next);
+    }
+    return last;
 }
 
 }  // namespace startup::testing

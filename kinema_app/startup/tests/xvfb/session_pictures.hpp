@@ -9,6 +9,7 @@
 #include <string>
 
 #include "file_contents.hpp"
+#include "shell_command.hpp"
 #include "x_grab.hpp"
 
 namespace startup::testing {
@@ -21,8 +22,10 @@ struct Area {
     int height() const { return bottom - top; }
 };
 
-// The pixels of `area` of a window's picture, alone.
+// The pixels of `area` of a window's picture, alone; nothing when the picture does not hold
+// the area.
 inline XPicture part_of(const XPicture& window, Area area) {
+    if (area.left < 0 || area.top < 0 || area.right > window.width || area.bottom > window.height) return {};
     XPicture part{area.width(), area.height(), {}};
     part.pixels.reserve(std::size_t(area.width()) * area.height());
     for (int y = area.top; y < area.bottom; ++y) {
@@ -36,9 +39,10 @@ inline XPicture part_of(const XPicture& window, Area area) {
 // 0xRRGGBB pixels; none when ffmpeg cannot give it.
 inline std::optional<XPicture> movie_frame(const std::filesystem::path& movie, double seconds, int width, int height,
                                            const std::filesystem::path& raw) {
-    const std::string command = "ffmpeg -v error -y -ss " + std::to_string(seconds) + " -i '" + movie.native() +
-                                "' -frames:v 1 -vf scale=" + std::to_string(width) + ":" + std::to_string(height) +
-                                " -f rawvideo -pix_fmt rgb24 '" + raw.native() + "'";
+    const std::string command = "ffmpeg -nostdin -v error -y -ss " + std::to_string(seconds) + " -i " +
+                                platform::testing::shell_quoted(movie) +
+                                " -frames:v 1 -vf scale=" + std::to_string(width) + ":" + std::to_string(height) +
+                                " -f rawvideo -pix_fmt rgb24 " + platform::testing::shell_quoted(raw);
     if (std::system(command.c_str()) != 0) return std::nullopt;
     const std::string bytes = platform::testing::text_of(raw);
     if (bytes.size() != std::size_t(width) * height * 3) return std::nullopt;
@@ -59,6 +63,28 @@ inline double mean_difference(const XPicture& a, const XPicture& b) {
             sum += std::abs(int((a.pixels[i] >> shift) & 0xFF) - int((b.pixels[i] >> shift) & 0xFF));
     }
     return sum / double(a.pixels.size() * 3);
+}
+
+// The largest mean difference of the two pictures' channels over one of the `block` x
+// `block` squares they divide into, 0 to 255: small where only a codec's loss and scaling part
+// them, large where a thing is missing from one of them.
+inline double largest_block_difference(const XPicture& a, const XPicture& b, int block) {
+    if (a.width != b.width || a.height != b.height || a.pixels.empty() || block < 1) return 255;
+    double largest = 0;
+    for (int top = 0; top + block <= a.height; top += block) {
+        for (int left = 0; left + block <= a.width; left += block) {
+            double sum = 0;
+            for (int y = top; y < top + block; ++y) {
+                for (int x = left; x < left + block; ++x) {
+                    const std::uint32_t p = a.pixels[std::size_t(y) * a.width + x];
+                    const std::uint32_t q = b.pixels[std::size_t(y) * b.width + x];
+                    for (int shift : {0, 8, 16}) sum += int((p >> shift) & 0xFF) - int((q >> shift) & 0xFF);
+                }
+            }
+            largest = std::max(largest, std::abs(sum) / double(block * block * 3));
+        }
+    }
+    return largest;
 }
 
 // The share of pixels of `area` in which the two pictures differ by more than `tolerance`

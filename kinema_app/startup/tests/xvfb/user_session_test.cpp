@@ -35,11 +35,14 @@ using shell::testing::XPicture;
 using startup::testing::Area;
 using startup::testing::click_at;
 using startup::testing::differing;
+using startup::testing::drag_at;
 using startup::testing::eventually;
 using startup::testing::mean_difference;
 using startup::testing::part_of;
 using startup::testing::Point;
-using startup::testing::shown_window;
+using startup::testing::press_key;
+using startup::testing::scroll_at;
+using startup::testing::window_ready;
 
 constexpr const char* kStartTitle = "Kinema Works";
 constexpr const char* kNewTitle = "Untitled.bkinema";
@@ -69,7 +72,8 @@ constexpr Point kKeyframesMode{169, 581};
 constexpr Point kCurvesMode{254, 581};
 constexpr Point kPlay{386, 533};
 constexpr Point kRulerOneSecond{413, 617};
-constexpr Point kRulerTwoSeconds{539, 617};
+constexpr Point kRulerTwoSeconds{525, 617};
+constexpr Point kRulerAfterTwoSeconds{539, 617};  // 2 s and 4 frames: a wiggle of 2 Hz is 0 at 2 s
 // The inspector of a layer, scrolled to its top.
 constexpr Point kAnimatePosition{1393, 203};
 constexpr Point kAnimateOpacity{1393, 531};
@@ -103,6 +107,8 @@ constexpr Point kFirstEaseHandle{379, 661};
 // (whose bar of prepared frames grows as it likes) and above where notices show.
 constexpr Area kCanvas{383, 116, 1034, 482};
 constexpr Area kTimeline{0, 640, 1440, 760};
+constexpr std::pair<int, int> kRulerBand{600, 640};
+constexpr Area kGraph{300, 640, 1440, 900};
 
 class UserSession : public startup::testing::ProgramUser {
 protected:
@@ -111,45 +117,49 @@ protected:
     const fs::path project_ = home_ / kSavedTitle;
     int step_ = 0;
 
-    // The window once it shows something, saved as session_<step>_<name>.png.
-    XPicture shot(const char* title, const std::string& name) {
-        std::this_thread::sleep_for(700ms);  // what the last input changed is drawn
-        auto picture = shown_window(title, "session_" + std::to_string(++step_) + "_" + name);
-        EXPECT_TRUE(picture && !picture->blank()) << title << ": " << name << "\n" << log();
+    // The window once what the last input changed is drawn (or, `settle` false, after a
+    // moment), saved as session_<step>_<name>.png.
+    XPicture shot(const char* title, const std::string& name, bool settle = true) {
+        std::optional<XPicture> picture;
+        if (settle) {
+            picture = startup::testing::settled_window(title, kRulerBand);
+        } else {
+            std::this_thread::sleep_for(700ms);
+            picture = shell::testing::grab_x_window(title);
+        }
+        const std::string file =
+            startup::testing::screenshot_dir() + "/session_" + std::to_string(++step_) + "_" + name + ".png";
+        EXPECT_TRUE(picture && !picture->blank() && shell::testing::save_x_picture(*picture, file))
+            << title << ": " << name << "\n"
+            << log();
         return picture ? std::move(*picture) : XPicture{};
     }
-    void key(const std::string& name, const std::vector<std::string>& held = {}) {
-        ASSERT_TRUE(shell::testing::press_x_key(name, held)) << name;
-        std::this_thread::sleep_for(300ms);
+    // The same, once `area` shows something else than it does in `before` (within 10 s).
+    XPicture shot_changed(const char* title, const std::string& name, const XPicture& before, Area area) {
+        eventually(
+            [&] {
+                const auto now = shell::testing::grab_x_window(title);
+                return now && differing(before, *now, area) > 0;
+            },
+            10s);
+        return shot(title, name);
     }
-    void drag(const char* title, Point from, Point to) {
-        ASSERT_TRUE(shell::testing::drag_x_window(title, from.x, from.y, to.x, to.y));
-        std::this_thread::sleep_for(500ms);
-    }
-    void scroll(const char* title, Point at, int notches) {
-        ASSERT_TRUE(shell::testing::scroll_x_window(title, at.x, at.y, notches));
-        std::this_thread::sleep_for(500ms);
-    }
-    bool window_shown(const char* title, std::chrono::milliseconds limit = 20s) {
-        return eventually([&] { return shell::testing::grab_x_window(title).has_value(); }, limit);
+    // A file dialog answered with `path`, once it is drawn.
+    void choose_file(const char* dialog, const fs::path& path) {
+        ASSERT_TRUE(startup::testing::window_ready(dialog)) << dialog << "\n" << log();
+        ASSERT_TRUE(shell::testing::type_x_text(path.native()));
+        press_key("Return");
+        ASSERT_TRUE(startup::testing::window_gone(dialog)) << dialog;
     }
     // The file at `path` opened from the Layer menu's Import.
     void import_file(const char* title, const fs::path& path) {
         click_at(title, kLayerButton);
         click_at(title, kImportItem);
-        ASSERT_TRUE(window_shown("Open")) << log();
-        ASSERT_TRUE(shell::testing::type_x_text(path.native()));
-        key("Return");
-        std::this_thread::sleep_for(1s);
+        choose_file("Open", path);
+        std::this_thread::sleep_for(1s);  // the file read and listed
     }
-    // A file dialog answered with `path`.
-    void choose_file(const char* dialog, const fs::path& path) {
-        ASSERT_TRUE(window_shown(dialog)) << log();
-        ASSERT_TRUE(shell::testing::type_x_text(path.native()));
-        key("Return");
-    }
-    void make(const std::string& command) {
-        ASSERT_EQ(std::system(("ffmpeg -v error -y " + command).c_str()), 0) << command;
+    void ffmpeg(const std::string& arguments) {
+        ASSERT_EQ(std::system(("ffmpeg -nostdin -v error -y " + arguments).c_str()), 0) << arguments;
     }
     // Whether an autosave journal of an open document holds a state.
     bool journal_written() {
@@ -175,7 +185,10 @@ protected:
         const auto frame =
             startup::testing::movie_frame(movie, seconds, kCanvas.width(), kCanvas.height(), home_ / "frame.rgb");
         ASSERT_TRUE(frame) << seconds;
-        EXPECT_LT(mean_difference(*frame, part_of(window, kCanvas)), 8.0) << "the movie at " << seconds << " s";
+        const XPicture canvas = part_of(window, kCanvas);
+        EXPECT_LT(mean_difference(*frame, canvas), 8.0) << "the movie at " << seconds << " s";
+        EXPECT_LT(startup::testing::largest_block_difference(*frame, canvas, 16), 24.0)
+            << "nothing is missing from the movie at " << seconds << " s";
     }
 };
 
@@ -186,17 +199,22 @@ const model::Layer* layer_named(const model::Composition& comp, const std::strin
     return nullptr;
 }
 
-// What the session made, as the saved project holds it.
-void expect_saved_work(const fs::path& path) {
+// What the session made, as the saved project at `path` holds it, in a composition of
+// `layers` layers.
+void expect_saved_work(const fs::path& path, std::size_t layers) {
     const auto opened = document::read_project(path);
     ASSERT_TRUE(opened) << path;
     const model::Project& project = opened->loaded.project;
     ASSERT_EQ(project.comps.size(), 1u);
     const model::Composition& comp = project.comps[0];
+    EXPECT_EQ(comp.layers.size(), layers);
     const model::Layer* text = layer_named(comp, "Hello Kinema");
     const model::Layer* shape = layer_named(comp, "Path");
-    ASSERT_TRUE(text && shape && layer_named(comp, "Solid colour") && layer_named(comp, "picture"));
+    const model::Layer* solid = layer_named(comp, "Solid colour");
+    ASSERT_TRUE(text && shape && solid && layer_named(comp, "picture"));
     EXPECT_EQ(text->parent, shape->id) << "the text follows the shape";
+    EXPECT_FALSE(solid->transform.opacity.value.track() || solid->transform.scale.value.track())
+        << "the solid's two animations stay undone";
 
     const model::Transform3& move = shape->transform;
     const auto* position = move.position.value.track();
@@ -205,6 +223,7 @@ void expect_saved_work(const fs::path& path) {
     EXPECT_EQ(position->keys().size(), 2u);
     ASSERT_EQ(opacity->keys().size(), 2u);
     EXPECT_DOUBLE_EQ(opacity->keys()[1].value, 0.4);
+    EXPECT_NEAR(opacity->keys()[1].time, 2.0, 0.05);
     EXPECT_GT(opacity->keys()[0].ease_out.influence, 0.5) << "the ease was drawn out in the graph";
     ASSERT_TRUE(move.rotation.expr);
     EXPECT_EQ(move.rotation.expr->source, "wiggle(2, 30)");
@@ -218,50 +237,53 @@ TEST_F(UserSession, MakesAnimatesSavesReopensExportsAndRecoversAProject) {
     start();
     shot(kStartTitle, "start_screen");
     click_at(kStartTitle, kHdVideoCard);
-    ASSERT_TRUE(window_shown(kNewTitle)) << log();
-    shot(kNewTitle, "new_composition");
+    ASSERT_TRUE(window_ready(kNewTitle)) << log();
+    const XPicture empty = shot(kNewTitle, "new_composition");
 
     // Five steps: a text, its words typed on the canvas, a solid, two animations.
     click_at(kNewTitle, kNewTextHint);
     ASSERT_TRUE(shell::testing::double_click_x_window(kNewTitle, kTextOnCanvas.x, kTextOnCanvas.y));
     std::this_thread::sleep_for(500ms);
-    key("a", {"Control_L"});
+    press_key("a", {"Control_L"});
     ASSERT_TRUE(shell::testing::type_x_text("Hello Kinema"));
-    key("Escape");
+    press_key("Escape");
     const XPicture typed = shot(kNewTitle, "text_typed");
     click_at(kNewTitle, kLayerButton);
     click_at(kNewTitle, kNewSolidItem);
     click_at(kNewTitle, kFadeInCard);
-    const XPicture faded = shot(kNewTitle, "solid_faded_in");
+    const XPicture faded = shot_changed(kNewTitle, "solid_faded_in", typed, kTimeline);
     click_at(kNewTitle, kPopCard);
     const XPicture all = shot(kNewTitle, "five_steps");
     EXPECT_GT(differing(typed, faded, kTimeline), 0.001) << "the solid is in the timeline";
 
     // Undo five steps: back to the empty composition; redo three: the text, its words and
     // the solid, without their animations.
-    for (int i = 0; i < 5; ++i) key("z", {"Control_L"});
-    const XPicture undone = shot(kNewTitle, "undone_five");
-    for (int i = 0; i < 3; ++i) key("z", {"Control_L", "Shift_L"});
+    for (int i = 0; i < 5; ++i) press_key("z", {"Control_L"});
+    const XPicture undone = shot_changed(kNewTitle, "undone_five", all, kTimeline);
+    EXPECT_LT(differing(empty, undone, kCanvas), 0.001) << "five undone steps give the empty composition back";
+    EXPECT_LT(differing(empty, undone, kTimeline), 0.001);
+    for (int i = 0; i < 3; ++i) press_key("z", {"Control_L", "Shift_L"});
     click_at(kNewTitle, kEmptyTimeline);
-    const XPicture redone = shot(kNewTitle, "redone_three");
+    const XPicture redone = shot_changed(kNewTitle, "redone_three", undone, kTimeline);
     EXPECT_GT(differing(undone, redone, kTimeline), 0.001);
     EXPECT_GT(differing(all, redone, kCanvas), 0.0) << "the animations stay undone";
+    ASSERT_FALSE(HasFatalFailure()) << "a step of the first layers failed";
 
     // The advanced mode: the solid sent to the back, then a shape drawn with the pen, which
     // the text follows, and a picture.
     click_at(kNewTitle, kAdvanced);
     click_at(kNewTitle, layer_row(1));  // the solid
-    key("bracketleft", {"Control_L", "Shift_L"});
+    press_key("bracketleft", {"Control_L", "Shift_L"});
     click_at(kNewTitle, kEmptyTimeline);  // with nothing selected the pen draws a new shape
     click_at(kNewTitle, kPenTool);
     for (const Point corner : {Point{450, 150}, Point{560, 140}, Point{600, 260}, Point{470, 280}, Point{450, 150}})
         click_at(kNewTitle, corner);
     click_at(kNewTitle, kSelectTool);
-    drag(kNewTitle, parent_whip(2), layer_row(1));  // the text onto the shape
-    const XPicture drawn = shot(kNewTitle, "shape_drawn_text_follows");
+    drag_at(kNewTitle, parent_whip(2), layer_row(1));  // the text onto the shape
+    const XPicture drawn = shot_changed(kNewTitle, "shape_drawn_text_follows", redone, kCanvas);
     EXPECT_GT(differing(redone, drawn, kCanvas), 0.01) << "the shape and the text show";
     const fs::path picture = home_ / "picture.png";
-    make("-f lavfi -i smptebars=size=320x240 -frames:v 1 '" + picture.native() + "'");
+    ffmpeg("-f lavfi -i smptebars=size=320x240 -frames:v 1 " + platform::testing::shell_quoted(picture));
     import_file(kNewTitle, picture);
     click_at(kNewTitle, kProjectTab);
     click_at(kNewTitle, kPlaceFirstFile);
@@ -271,12 +293,12 @@ TEST_F(UserSession, MakesAnimatesSavesReopensExportsAndRecoversAProject) {
     click_at(kNewTitle, kAnimatePosition);
     click_at(kNewTitle, kAnimateOpacity);
     click_at(kNewTitle, kRulerTwoSeconds);
-    drag(kNewTitle, {520, 210}, {620, 330});
+    drag_at(kNewTitle, {520, 210}, {620, 330});
     click_at(kNewTitle, kOpacityValue);
-    key("a", {"Control_L"});
+    press_key("a", {"Control_L"});
     ASSERT_TRUE(shell::testing::type_x_text("40"));
-    key("Return");
-    const XPicture keyed = shot(kNewTitle, "shape_keyed");
+    press_key("Return");
+    const XPicture keyed = shot_changed(kNewTitle, "shape_keyed", drawn, kCanvas);
     EXPECT_GT(differing(drawn, keyed, kCanvas), 0.01) << "the shape and the text moved";
 
     // The opacity's first key eased in the graph: its handle drawn out.
@@ -284,19 +306,21 @@ TEST_F(UserSession, MakesAnimatesSavesReopensExportsAndRecoversAProject) {
     click_at(kNewTitle, fold_button(2));
     click_at(kNewTitle, kSecondLayerOpacity);
     const XPicture graph = shot(kNewTitle, "opacity_graph");
-    drag(kNewTitle, kFirstEaseHandle, {kFirstEaseHandle.x + 90, kFirstEaseHandle.y});
-    const XPicture eased = shot(kNewTitle, "opacity_eased");
-    EXPECT_GT(differing(graph, eased, {300, 620, 1440, 900}), 0.001) << "the curve changed";
+    drag_at(kNewTitle, kFirstEaseHandle, {kFirstEaseHandle.x + 90, kFirstEaseHandle.y});
+    const XPicture eased = shot_changed(kNewTitle, "opacity_eased", graph, kGraph);
+    EXPECT_GT(differing(graph, eased, kGraph), 0.001) << "the curve changed";
 
     // A wiggle on the rotation, written as an expression, and a mask.
-    scroll(kNewTitle, {1230, 400}, 20);
+    scroll_at(kNewTitle, {1230, 400}, 20);
     click_at(kNewTitle, kRotationChannel);
     click_at(kNewTitle, kExpressionText);
     ASSERT_TRUE(shell::testing::type_x_text("wiggle(2, 30)"));
-    std::this_thread::sleep_for(1s);
+    click_at(kNewTitle, kRulerAfterTwoSeconds);
+    const XPicture wiggled = shot_changed(kNewTitle, "wiggle", eased, kCanvas);
+    EXPECT_GT(differing(eased, wiggled, kCanvas), 0.01) << "the shape and the text turned";
     click_at(kNewTitle, kNewMask);
-    const XPicture wiggled = shot(kNewTitle, "wiggle_and_mask");
-    EXPECT_GT(differing(eased, wiggled, kCanvas), 0.01) << "the shape turned and lost its edges";
+    const XPicture masked = shot_changed(kNewTitle, "mask", wiggled, kCanvas);
+    EXPECT_GT(differing(wiggled, masked, kCanvas), 0.001) << "the shape lost its edges";
 
     // A blur and a glow from the effects panel, the second found by its name.
     click_at(kNewTitle, kEffectsTab);
@@ -305,13 +329,16 @@ TEST_F(UserSession, MakesAnimatesSavesReopensExportsAndRecoversAProject) {
     ASSERT_TRUE(shell::testing::type_x_text("Glow"));
     std::this_thread::sleep_for(500ms);
     click_at(kNewTitle, kFirstEffect);
-    const XPicture effects = shot(kNewTitle, "blur_and_glow");
-    EXPECT_GT(differing(wiggled, effects, kCanvas), 0.01) << "the shape is blurred";
+    const XPicture effects = shot_changed(kNewTitle, "blur_and_glow", masked, kCanvas);
+    EXPECT_GT(differing(masked, effects, kCanvas), 0.01) << "the shape is blurred";
+    ASSERT_FALSE(HasFatalFailure()) << "a step of the animation failed";
 
-    // The preview plays: its frames change as it goes.
+    // The preview plays: its frames change as it goes, with nothing selected whose outline
+    // could move instead.
+    click_at(kNewTitle, kEmptyTimeline);
     click_at(kNewTitle, kPlay);
-    const XPicture playing = shot(kNewTitle, "playing");
-    const XPicture later = shot(kNewTitle, "playing_later");
+    const XPicture playing = shot(kNewTitle, "playing", false);
+    const XPicture later = shot(kNewTitle, "playing_later", false);
     click_at(kNewTitle, kPlay);
     EXPECT_GT(differing(playing, later, kCanvas), 0.001) << "the preview stood still";
 
@@ -321,45 +348,47 @@ TEST_F(UserSession, MakesAnimatesSavesReopensExportsAndRecoversAProject) {
     click_at(kNewTitle, kKeyframesMode);
     click_at(kNewTitle, fold_button(2));
     click_at(kNewTitle, kEmptyTimeline);
-    key("Home");
-    key("s", {"Control_L"});
+    press_key("Home");
+    press_key("s", {"Control_L"});
     choose_file("Save As", project_);
     ASSERT_TRUE(eventually([&] { return fs::exists(project_); }, 10s)) << log();
-    ASSERT_TRUE(window_shown(kSavedTitle)) << log();
+    ASSERT_TRUE(window_ready(kSavedTitle)) << log();
     const XPicture saved = shot(kSavedTitle, "saved");
-    expect_saved_work(project_);
-    key("q", {"Control_L"});
+    expect_saved_work(project_, 4);
+    press_key("q", {"Control_L"});
     ASSERT_EQ(startup::testing::exit_status_within(editor_, 20s), 0) << log();
     editor_ = -1;
+    EXPECT_FALSE(journal_written()) << "a saved project leaves nothing to recover";
 
     start();
     shot(kStartTitle, "start_again");
     click_at(kStartTitle, kFirstRecent);
-    ASSERT_TRUE(window_shown(kSavedTitle)) << log();
+    ASSERT_TRUE(window_ready(kSavedTitle)) << log();
     const XPicture reopened = shot(kSavedTitle, "reopened");
     EXPECT_LT(differing(saved, reopened, kCanvas), 0.001) << "the canvas shows what was saved";
     EXPECT_LT(differing(saved, reopened, kTimeline), 0.001) << "the timeline shows what was saved";
+    ASSERT_FALSE(HasFatalFailure()) << "saving or reopening failed";
 
     // A sound and a movie placed, the movie just above the solid.
     const fs::path tone = home_ / "tone.wav";
     const fs::path clip = home_ / "clip.mp4";
-    make("-f lavfi -i sine=frequency=440:duration=3 '" + tone.native() + "'");
-    make("-f lavfi -i testsrc=size=640x360:rate=30:duration=2 -c:v libx264 -pix_fmt yuv420p '" + clip.native() + "'");
+    ffmpeg("-f lavfi -i sine=frequency=440:duration=3 " + platform::testing::shell_quoted(tone));
+    ffmpeg("-f lavfi -i testsrc=size=640x360:rate=30:duration=2 -c:v libx264 -pix_fmt yuv420p '" + clip.native() + "'");
     import_file(kSavedTitle, tone);
     import_file(kSavedTitle, clip);
     click_at(kSavedTitle, kProjectTab);
     click_at(kSavedTitle, kPlaceSecondFile);
     click_at(kSavedTitle, kPlaceThirdFile);
     click_at(kSavedTitle, layer_row(1));
-    key("bracketleft", {"Control_L", "Shift_L"});
-    key("bracketright", {"Control_L"});
+    press_key("bracketleft", {"Control_L", "Shift_L"});
+    press_key("bracketright", {"Control_L"});
     click_at(kSavedTitle, kEmptyTimeline);
-    key("Home");
-    const XPicture placed = shot(kSavedTitle, "sound_and_movie_placed");
+    press_key("Home");
+    const XPicture placed = shot_changed(kSavedTitle, "sound_and_movie_placed", reopened, kCanvas);
     click_at(kSavedTitle, kRulerOneSecond);
     click_at(kSavedTitle, kEmptyTimeline);
-    const XPicture one_second = shot(kSavedTitle, "at_one_second");
-    key("Home");
+    const XPicture one_second = shot_changed(kSavedTitle, "at_one_second", placed, kCanvas);
+    press_key("Home");
 
     // The composition exported to H.264 with its sound at a quarter of its size: the file
     // reads back whole, its frames are what the canvas showed, and it sounds for the 3 s the
@@ -370,8 +399,8 @@ TEST_F(UserSession, MakesAnimatesSavesReopensExportsAndRecoversAProject) {
     shot(kSavedTitle, "export");
     click_at(kSavedTitle, kChooseWhere);
     choose_file("Save As", movie);
-    const std::string probe = "ffprobe -v error -show_entries stream=codec_name,width,height,nb_frames -of csv=p=0 '" +
-                              movie.native() + "' 2>/dev/null";
+    const std::string probe = "ffprobe -v error -show_entries stream=codec_name,width,height,nb_frames -of csv=p=0 " +
+                              platform::testing::shell_quoted(movie) + " 2>/dev/null";
     std::string streams;
     const bool exported = eventually(
         [&] {
@@ -381,8 +410,10 @@ TEST_F(UserSession, MakesAnimatesSavesReopensExportsAndRecoversAProject) {
         120s);
     ASSERT_TRUE(exported) << streams << "\n" << log();
     EXPECT_NE(streams.find("aac"), std::string::npos) << streams;
-    EXPECT_GT(loudest(movie, 0.5, 2), -30) << "the tone sounds";
-    EXPECT_LT(loudest(movie, 4, 5), -60) << "and ends after 3 s";
+    const std::optional<double> tone_level = loudest(movie, 0.5, 2), after_tone = loudest(movie, 4, 5);
+    ASSERT_TRUE(tone_level && after_tone) << "the sound could not be measured";
+    EXPECT_GT(*tone_level, -30) << "the tone sounds";
+    EXPECT_LT(*after_tone, -60) << "and ends after 3 s";
     expect_frame_matches(movie, 0, placed);
     expect_frame_matches(movie, 1, one_second);
 
@@ -412,7 +443,7 @@ TEST_F(UserSession, MakesAnimatesSavesReopensExportsAndRecoversAProject) {
 
     // An edit left unsaved, the program killed once its autosave was written; the next start
     // brings the edit back.
-    key("y", {"Control_L"});  // a new solid
+    press_key("y", {"Control_L"});  // a new solid
     click_at(kSavedTitle, kEmptyTimeline);
     const XPicture edited = shot(kSavedTitle, "edited_unsaved");
     ASSERT_TRUE(eventually([&] { return journal_written(); }, 60s)) << "no autosave journal\n" << log();
@@ -423,12 +454,12 @@ TEST_F(UserSession, MakesAnimatesSavesReopensExportsAndRecoversAProject) {
 
     // The start offers what was kept; its first answer, the one Return gives, opens it.
     start();
-    ASSERT_TRUE(window_shown(kStartTitle)) << log();
+    ASSERT_TRUE(window_ready(kStartTitle)) << log();
     std::this_thread::sleep_for(2s);
     shot(kStartTitle, "recover_question");  // the question stands in front of the window
     ASSERT_TRUE(shell::testing::hover_x_window(kStartTitle, kQuestion.x, kQuestion.y));
-    key("Return");
-    if (!window_shown(kRecoveredTitle)) {
+    press_key("Return");
+    if (!window_ready(kRecoveredTitle)) {
         shot(kStartTitle, "not_recovered");
         FAIL() << "the project did not come back\n" << log();
     }
@@ -436,6 +467,13 @@ TEST_F(UserSession, MakesAnimatesSavesReopensExportsAndRecoversAProject) {
     const XPicture recovered = shot(kRecoveredTitle, "recovered");
     EXPECT_LT(differing(edited, recovered, kCanvas), 0.001) << "the canvas shows the unsaved edit";
     EXPECT_LT(differing(edited, recovered, kTimeline), 0.001) << "the timeline shows the unsaved edit";
+
+    // Saved, the recovered project goes back to its file, with the sound, the movie and the
+    // new solid beside the work.
+    press_key("s", {"Control_L"});
+    ASSERT_TRUE(window_ready(kSavedTitle)) << log();
+    shot(kSavedTitle, "recovered_saved");
+    expect_saved_work(project_, 7);
 }
 
 }  // namespace
