@@ -161,11 +161,13 @@ protected:
     void ffmpeg(const std::string& arguments) {
         ASSERT_EQ(std::system(("ffmpeg -nostdin -v error -y " + arguments).c_str()), 0) << arguments;
     }
-    // Whether an autosave journal of an open document holds a state.
-    bool journal_written() {
+    // Whether an autosave journal of an open document holds a state written at `since` or
+    // later.
+    bool journal_written(fs::file_time_type since = fs::file_time_type::min()) {
         std::error_code error;
         for (const auto& entry : fs::recursive_directory_iterator(data_ / KINEMA_APP_ID / "recovery", error)) {
-            if (entry.path().filename() == "state.json" && entry.path().parent_path().extension() == ".journal")
+            if (entry.path().filename() == "state.json" && entry.path().parent_path().extension() == ".journal" &&
+                fs::last_write_time(entry.path(), error) >= since && !error)
                 return true;
         }
         return false;
@@ -443,10 +445,11 @@ TEST_F(UserSession, MakesAnimatesSavesReopensExportsAndRecoversAProject) {
 
     // An edit left unsaved, the program killed once its autosave was written; the next start
     // brings the edit back.
+    const fs::file_time_type edited_at = fs::file_time_type::clock::now();
     press_key("y", {"Control_L"});  // a new solid
     click_at(kSavedTitle, kEmptyTimeline);
     const XPicture edited = shot(kSavedTitle, "edited_unsaved");
-    ASSERT_TRUE(eventually([&] { return journal_written(); }, 60s)) << "no autosave journal\n" << log();
+    ASSERT_TRUE(eventually([&] { return journal_written(edited_at); }, 90s)) << "no autosave journal\n" << log();
     std::this_thread::sleep_for(2s);  // its recovery note beside it
     ::kill(editor_, SIGKILL);
     ::waitpid(editor_, nullptr, 0);
