@@ -224,8 +224,12 @@ std::vector<LayerOutline> layer_outlines(const EvaluatedFrame& frame, double t) 
     for (const compositor::EvaluatedLayer& layer : frame.layers) {
         if (layer.id.value >= kBound || !model::scene::takes_part_at(layer, t)) continue;
         const ContentSize size = content_size(layer.source);
-        const model::vector::Affine m = model::scene::layer_placement(frame, layer, t);
-        out.push_back({0, 0, size.w, size.h, m.a, m.b, m.c, m.d, m.e, m.f, layer.id.value});
+        // The placement takes the content's corner to the composition; the layer's own
+        // units have that corner at the content origin.
+        const model::Vec2 origin = layer.content_origin;
+        const model::vector::Affine m = model::vector::compose(model::scene::layer_placement(frame, layer, t),
+                                                               model::vector::Affine::translate(-origin.x, -origin.y));
+        out.push_back({origin.x, origin.y, size.w, size.h, m.a, m.b, m.c, m.d, m.e, m.f, layer.id.value});
     }
     return out;
 }

@@ -28,6 +28,19 @@ model::Layer layer_of(std::uint64_t id, C content) {
     return l;
 }
 
+// A shape layer filling the upright rectangle from `from` to `to` of its own units, drawn
+// as a path.
+inline model::Layer filled_path_layer(std::uint64_t id, model::Vec2 from, model::Vec2 to) {
+    animation::Path path;
+    path.closed = true;
+    for (const model::Vec2 p : {from, model::Vec2{to.x, from.y}, to, model::Vec2{from.x, to.y}})
+        path.vertices.push_back({p, {}, {}});
+    model::Group group;
+    group.items = {model::ShapeItem{model::shape::Path{model::AnimPath(path)}},
+                   model::ShapeItem{model::FillItem{model::SolidPaint{model::Color{1, 1, 1, 1}}}}};
+    return layer_of(id, model::content::Shape{{model::ShapeItem{std::move(group)}}});
+}
+
 inline model::Composition comp(std::uint64_t id = 1, std::uint32_t w = 1920, std::uint32_t h = 1080) {
     model::Composition c;
     c.id = id;

@@ -8,7 +8,9 @@
 #include <thread>
 
 #include "eval_fixtures.hpp"
+#include "expected_matchers.hpp"
 #include "model/edit_access.hpp"
+#include "render/context.hpp"
 #include "render/preview_renderer.hpp"
 
 namespace {
@@ -268,6 +270,38 @@ TEST(LayerOutlines, ShownLayersWithTheirParents) {
     const std::vector<LayerOutline> outlines = layer_outlines(frame, 1);
     ASSERT_EQ(outlines.size(), 2u) << "not yet shown, and echo copies, have no outline";
     EXPECT_EQ(outlines[1], (LayerOutline{0, 0, 8, 4, 2, 0, 0, 2, 15, 25, 2}));
+}
+
+// The shape is drawn from the corner of what it paints; its outline still speaks of the
+// layer's own units, so that masks, handles and hit tests placed by it land on the shape.
+TEST(LayerOutlines, AShapeOutlineLiesOnItsPathInTheLayersOwnUnits) {
+    model::Project project;
+    model::Composition comp = render::testing::comp(1);
+    model::Layer shape = render::testing::filled_path_layer(4, {200, 100}, {600, 400});
+    shape.transform.position.value = model::Vec3{50, 30, 0};
+    shape.transform.scale.value = model::Vec3{2, 2, 1};
+    comp.layers = {shape};
+    project.comps = {comp};
+    RenderContext context = render::testing::context();
+    const auto frame = evaluate_frame(context, project, 1, 0);
+    ASSERT_THAT(frame, platform::testing::Succeeded());
+    const std::vector<LayerOutline> outlines = layer_outlines(*frame, 0);
+    ASSERT_EQ(outlines.size(), 1u);
+    const LayerOutline& o = outlines[0];
+
+    // The layer's own placement: scaled by 2 and moved by (50, 30).
+    const double placement[] = {o.a, o.b, o.c, o.d, o.e, o.f};
+    const double expected[] = {2, 0, 0, 2, 50, 30};
+    for (int i = 0; i < 6; ++i) EXPECT_NEAR(placement[i], expected[i], 1e-9) << i;
+    // The box holds the path, give or take the edge the painter keeps around it.
+    EXPECT_LE(o.x, 200);
+    EXPECT_LE(o.y, 100);
+    EXPECT_GE(o.x + o.width, 600);
+    EXPECT_GE(o.y + o.height, 400);
+    EXPECT_GT(o.x, 197);
+    EXPECT_GT(o.y, 97);
+    EXPECT_LT(o.x + o.width, 603);
+    EXPECT_LT(o.y + o.height, 403);
 }
 
 }  // namespace

@@ -11,10 +11,25 @@ std::pair<double, double> comp_frame_size(const Editor& editor) {
     return {1920.0, 1080.0};
 }
 
-std::pair<double, double> layer_box_size(const Editor& editor, std::uint64_t layer) {
+namespace {
+
+// The layer's drawn box when it has an area; a flat line gives the composition's size.
+const render::LayerOutline* sized_outline(const Editor& editor, std::uint64_t layer) {
     const render::LayerOutline* drawn = drawn_outline(editor, layer);
-    if (drawn && drawn->height > 0) return {drawn->width, drawn->height};
+    return drawn && drawn->height > 0 ? drawn : nullptr;
+}
+
+}  // namespace
+
+std::pair<double, double> layer_box_size(const Editor& editor, std::uint64_t layer) {
+    if (const render::LayerOutline* drawn = sized_outline(editor, layer)) return {drawn->width, drawn->height};
     return comp_frame_size(editor);
+}
+
+document::LayerBox layer_box(const Editor& editor, std::uint64_t layer) {
+    if (const render::LayerOutline* drawn = sized_outline(editor, layer)) return content_box(*drawn);
+    const auto [w, h] = comp_frame_size(editor);
+    return {{0, 0}, {w, h}};
 }
 
 }  // namespace editor::commands

@@ -13,12 +13,15 @@ namespace editor::commands {
 
 namespace {
 
-// A closed rectangle through the four corners, with straight sides.
-model::Mask inset_mask(double w, double h) {
+// A closed rectangle with straight sides, a tenth of the box inside each of its edges.
+model::Mask inset_mask(const document::LayerBox& box) {
+    const double w = box.b.x - box.a.x, h = box.b.y - box.a.y;
+    const double x0 = box.a.x + 0.1 * w, x1 = box.a.x + 0.9 * w;
+    const double y0 = box.a.y + 0.1 * h, y1 = box.a.y + 0.9 * h;
     animation::Path path;
     path.closed = true;
-    for (const animation::Vec2 corner : {animation::Vec2{0.1 * w, 0.1 * h}, animation::Vec2{0.9 * w, 0.1 * h},
-                                         animation::Vec2{0.9 * w, 0.9 * h}, animation::Vec2{0.1 * w, 0.9 * h}})
+    for (const animation::Vec2 corner :
+         {animation::Vec2{x0, y0}, animation::Vec2{x1, y0}, animation::Vec2{x1, y1}, animation::Vec2{x0, y1}})
         path.vertices.push_back(animation::Vertex{corner, {}, {}});
     model::Mask mask;
     mask.path = std::move(path);
@@ -34,8 +37,7 @@ void new_mask(Editor& editor, EditorHost& host) {
         return;
     }
     const std::uint64_t layer = live->selection.layers.front();
-    const auto [w, h] = layer_box_size(editor, layer);
-    model::Mask mask = inset_mask(w, h);
+    model::Mask mask = inset_mask(layer_box(editor, layer));
     (void)run_edit(editor, host, ui_text(model::UiRow::StepNewMask),
                    [&](model::Project& copy, const document::DocumentSession& session) -> Change {
                        return append_focused_mask(copy, session, layer, std::move(mask));

@@ -7,7 +7,9 @@
 
 namespace render {
 
-// Content rectangle (0, 0, width, height) placed in the composition by the affine.
+// A drawn layer in its own units: the content's rectangle, its corner (x, y) at the layer
+// point where the content starts, and the affine from layer to composition units. Masks,
+// pivots and paths of the layer are placed by the same affine.
 struct LayerOutline {
     double x = 0, y = 0, width = 0, height = 0;
     double a = 1, b = 0, c = 0, d = 1, e = 0, f = 0;

@@ -98,7 +98,8 @@ private:
 // for PreviewRenderer.
 void render_worker_loop(RenderQueue& queue, const RenderServices& services, compositor::GpuDeviceSource gpu = {});
 
-// The layers' outlines at composition time t, parents applied; layers shown at t only.
+// The layers' outlines at composition time t, in each layer's own units, parents applied;
+// layers shown at t only.
 std::vector<LayerOutline> layer_outlines(const EvaluatedFrame& frame, double t);
 
 }  // namespace render

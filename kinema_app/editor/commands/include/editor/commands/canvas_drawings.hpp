@@ -17,8 +17,8 @@ namespace editor::commands {
 // Every layer but sound, shape, helper, camera and light layers can carry masks.
 bool takes_masks(const model::Layer& layer);
 
-// The composition points in the outline's own units; none when the drawn placement cannot
-// be undone or a point lands out of range.
+// The composition points in the outline's layer's own units; none when the drawn placement
+// cannot be undone or a point lands out of range.
 std::optional<std::vector<animation::Vec2>> points_in_layer(std::span<const CompPoint> points,
                                                             const render::LayerOutline& outline);
 

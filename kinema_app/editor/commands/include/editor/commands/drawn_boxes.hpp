@@ -18,7 +18,7 @@ bool usable_outline(const render::LayerOutline& outline);
 // another view.
 const render::LayerOutline* drawn_outline(const Editor& editor, std::uint64_t layer);
 
-// Where the outline's layer content lies in the composition: content to composition units.
+// Where the outline's layer lies in the composition: its own units to composition units.
 document::Affine2 placement(const render::LayerOutline& outline);
 
 // The content box in the layer's own coordinates: minimum corner, maximum corner.
