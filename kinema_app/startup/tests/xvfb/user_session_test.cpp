@@ -229,7 +229,14 @@ void expect_saved_work(const fs::path& path, std::size_t layers) {
     EXPECT_GT(opacity->keys()[0].ease_out.influence, 0.5) << "the ease was drawn out in the graph";
     ASSERT_TRUE(move.rotation.expr);
     EXPECT_EQ(move.rotation.expr->source, "wiggle(2, 30)");
-    EXPECT_EQ(shape->masks.size(), 1u);
+    ASSERT_EQ(shape->masks.size(), 1u);
+    const animation::Path* mask = shape->masks[0].path.constant();
+    ASSERT_TRUE(mask && mask->vertices.size() == 4);
+    for (const animation::Vertex& corner : mask->vertices) {
+        // Inside what the pen drew: about (198, 71) to (640, 484) in the layer's units.
+        EXPECT_TRUE(corner.point.x > 198 && corner.point.x < 640 && corner.point.y > 71 && corner.point.y < 484)
+            << "a corner of the mask at " << corner.point.x << ", " << corner.point.y << " lies off the shape";
+    }
     ASSERT_EQ(shape->effects.size(), 2u);
     EXPECT_EQ(model::effect_kind_id(shape->effects[0].effect), "blur");
     EXPECT_EQ(model::effect_kind_id(shape->effects[1].effect), "glow");
