@@ -109,6 +109,7 @@ constexpr Area kCanvas{383, 116, 1034, 482};
 constexpr Area kTimeline{0, 640, 1440, 760};
 constexpr std::pair<int, int> kRulerBand{600, 640};
 constexpr Area kGraph{300, 640, 1440, 900};
+constexpr Area kDocumentState{110, 8, 420, 38};  // the title bar's name and "Edited", "Saved", ...
 
 class UserSession : public startup::testing::ProgramUser {
 protected:
@@ -136,12 +137,13 @@ protected:
     }
     // The same, once `area` shows something else than it does in `before` (within 10 s).
     XPicture shot_changed(const char* title, const std::string& name, const XPicture& before, Area area) {
-        eventually(
+        const bool changed = eventually(
             [&] {
                 const auto now = shell::testing::grab_x_window(title);
                 return now && differing(before, *now, area) > 0;
             },
             10s);
+        EXPECT_TRUE(changed) << name << ": nothing changed";
         return shot(title, name);
     }
     // A file dialog answered with `path`, once it is drawn.
@@ -161,25 +163,32 @@ protected:
     void ffmpeg(const std::string& arguments) {
         ASSERT_EQ(std::system(("ffmpeg -nostdin -v error -y " + arguments).c_str()), 0) << arguments;
     }
-    // Whether an autosave journal of an open document holds a state written at `since` or
-    // later.
+    // Whether an autosave journal of an open document holds a state, and the note beside it
+    // names it, both written at `since` or later.
     bool journal_written(fs::file_time_type since = fs::file_time_type::min()) {
         std::error_code error;
+        const auto newer = [&](const fs::path& file) {
+            std::error_code missing;
+            const fs::file_time_type at = fs::last_write_time(file, missing);
+            return !missing && at >= since;
+        };
         for (const auto& entry : fs::recursive_directory_iterator(data_ / KINEMA_APP_ID / "recovery", error)) {
-            if (entry.path().filename() == "state.json" && entry.path().parent_path().extension() == ".journal" &&
-                fs::last_write_time(entry.path(), error) >= since && !error)
+            const fs::path& journal = entry.path().parent_path();
+            if (entry.path().filename() == "state.json" && journal.extension() == ".journal" && newer(entry.path()) &&
+                newer(fs::path(journal).replace_extension(".json")))
                 return true;
         }
         return false;
     }
-    // The loudest sample of the movie's sound from `from` for `seconds`, in decibels.
-    double loudest(const fs::path& movie, double from, double seconds) {
-        const std::string out = platform::testing::run_command("ffmpeg -v info -ss " + std::to_string(from) + " -t " +
-                                                               std::to_string(seconds) + " -i '" + movie.native() +
-                                                               "' -vn -af volumedetect -f null - 2>&1")
-                                    .output;
-        const auto at = out.find("max_volume: ");
-        return at == std::string::npos ? -1000 : std::atof(out.c_str() + at + 12);
+    // The loudest sample of the movie's sound from `from` for `seconds`, in decibels; none
+    // when ffmpeg measured nothing.
+    std::optional<double> loudest(const fs::path& movie, double from, double seconds) {
+        const platform::testing::CommandResult measured = platform::testing::run_command(
+            "ffmpeg -nostdin -v info -ss " + std::to_string(from) + " -t " + std::to_string(seconds) + " -i " +
+            platform::testing::shell_quoted(movie) + " -vn -af volumedetect -f null - 2>&1");
+        const auto at = measured.output.find("max_volume: ");
+        if (measured.status != 0 || at == std::string::npos) return std::nullopt;
+        return std::atof(measured.output.c_str() + at + 12);
     }
     // The exported movie's frame at `seconds` matches the canvas of `window` within the
     // codec's loss.
@@ -262,6 +271,7 @@ TEST_F(UserSession, MakesAnimatesSavesReopensExportsAndRecoversAProject) {
     click_at(kNewTitle, kFadeInCard);
     const XPicture faded = shot_changed(kNewTitle, "solid_faded_in", typed, kTimeline);
     click_at(kNewTitle, kPopCard);
+    click_at(kNewTitle, kEmptyTimeline);  // nothing selected, so that only the layers show
     const XPicture all = shot(kNewTitle, "five_steps");
     EXPECT_GT(differing(typed, faded, kTimeline), 0.001) << "the solid is in the timeline";
 
@@ -382,7 +392,8 @@ TEST_F(UserSession, MakesAnimatesSavesReopensExportsAndRecoversAProject) {
     const fs::path tone = home_ / "tone.wav";
     const fs::path clip = home_ / "clip.mp4";
     ffmpeg("-f lavfi -i sine=frequency=440:duration=3 " + platform::testing::shell_quoted(tone));
-    ffmpeg("-f lavfi -i testsrc=size=640x360:rate=30:duration=2 -c:v libx264 -pix_fmt yuv420p '" + clip.native() + "'");
+    ffmpeg("-f lavfi -i testsrc=size=640x360:rate=30:duration=2 -c:v libx264 -pix_fmt yuv420p " +
+           platform::testing::shell_quoted(clip));
     import_file(kSavedTitle, tone);
     import_file(kSavedTitle, clip);
     click_at(kSavedTitle, kProjectTab);
@@ -450,14 +461,21 @@ TEST_F(UserSession, MakesAnimatesSavesReopensExportsAndRecoversAProject) {
     EXPECT_EQ(first.substr(1, 3), "PNG");
     EXPECT_EQ(first.substr(16, 8), std::string("\0\0\x01\xe0\0\0\x01\x0e", 8)) << "480 x 270";
 
-    // An edit left unsaved, the program killed once its autosave was written; the next start
-    // brings the edit back.
-    const fs::file_time_type edited_at = fs::file_time_type::clock::now();
+    // An edit left unsaved, the program killed once its autosave kept it (the title bar then
+    // says so, and the journal and its note are newer than the edit); the next start brings
+    // the edit back.
     press_key("y", {"Control_L"});  // a new solid
     click_at(kSavedTitle, kEmptyTimeline);
     const XPicture edited = shot(kSavedTitle, "edited_unsaved");
-    ASSERT_TRUE(eventually([&] { return journal_written(edited_at); }, 90s)) << "no autosave journal\n" << log();
-    std::this_thread::sleep_for(2s);  // its recovery note beside it
+    const fs::file_time_type edited_at = fs::file_time_type::clock::now();
+    const bool kept = eventually(
+        [&] {
+            const auto now = shell::testing::grab_x_window(kSavedTitle);
+            return now && differing(edited, *now, kDocumentState) > 0 && journal_written(edited_at);
+        },
+        90s);
+    ASSERT_TRUE(kept) << "the edit was not kept safe\n" << log();
+    shot(kSavedTitle, "edit_kept_safe");
     ::kill(editor_, SIGKILL);
     ::waitpid(editor_, nullptr, 0);
     editor_ = -1;
