@@ -23,10 +23,11 @@ using document::LayerBox;
 
 namespace {
 
+// The drawn content box, a flat line's too (its centre is a pivot; filling with it refuses),
+// where `layer_box` would take the composition's frame instead.
 LayerBox box_for_edit(const Editor& editor, std::uint64_t layer) {
     if (const render::LayerOutline* drawn = drawn_outline(editor, layer)) return content_box(*drawn);
-    const auto [w, h] = comp_frame_size(editor);
-    return {{0, 0}, {w, h}};
+    return comp_frame_box(editor);
 }
 
 struct AlignedBox {

@@ -8,6 +8,7 @@
 
 #include "document/editable_layer.hpp"
 #include "document/shape_item_edits.hpp"
+#include "editor/commands/effect_defaults.hpp"
 #include "model/catalogue.hpp"
 #include "model/limits.hpp"
 #include "model/text.hpp"
@@ -38,13 +39,13 @@ Refusal set_mask_inverted(model::Comps& comps, std::uint64_t comp_id, std::uint6
 }
 
 Refusal reset_effect(model::Comps& comps, std::uint64_t comp_id, std::uint64_t layer_id, std::size_t effect,
-                     double width, double height) {
+                     const document::LayerBox& box) {
     return edit_layer(comps, comp_id, layer_id, [&](model::Layer& layer) {
         if (effect >= layer.effects.size()) return Refusal::Nothing;
         model::Effect& current = layer.effects[effect].effect;
         const model::EffectEntry* entry = model::find_effect_entry(current);
         if (!entry) return Refusal::Nothing;
-        current = entry->make_default(width, height);
+        current = effect_defaults(*entry, box);
         return Refusal::Done;
     });
 }

@@ -9,6 +9,7 @@
 #include "document/sessions/session_view.hpp"
 #include "editor/commands/card_edits.hpp"
 #include "editor/commands/edit_frame.hpp"
+#include "editor/commands/effect_defaults.hpp"
 #include "editor/commands/layer_box_size.hpp"
 #include "editor/commands/panel_tabs.hpp"
 #include "model/edit_access.hpp"
@@ -42,19 +43,19 @@ void add_effect_in(Editor& editor, EditorHost& host, const model::EffectEntry& e
                    const std::vector<std::uint64_t>& layers, std::uint32_t session_number, std::uint64_t comp_id) {
     const document::DocumentSession* live = current_session(editor);
     const bool on_screen = live && live->session_number == session_number && live->comp_in_view == comp_id;
-    std::vector<std::pair<double, double>> boxes;
+    std::vector<document::LayerBox> boxes;
     if (on_screen)
-        for (const std::uint64_t id : layers) boxes.push_back(layer_box_size(editor, id));
+        for (const std::uint64_t id : layers) boxes.push_back(layer_box(editor, id));
     const EditOutcome outcome = run_edit_in(
         editor, host, session_number, entry.name(),
         [&](model::Project& copy, const document::DocumentSession& s) -> Change {
             const std::size_t c = model::position_of(copy.comps, comp_id);
             if (c == copy.comps.size()) return refuse(Refusal::NoComp);
-            const std::pair<double, double> comp_size{static_cast<double>(copy.comps[c].width),
-                                                      static_cast<double>(copy.comps[c].height)};
+            const document::LayerBox comp_frame{
+                {0, 0}, {static_cast<double>(copy.comps[c].width), static_cast<double>(copy.comps[c].height)}};
             for (std::size_t i = 0; i < layers.size(); ++i) {
-                const auto [w, h] = on_screen ? boxes[i] : comp_size;
-                const Refusal added = document::add_effect(copy.comps, comp_id, layers[i], entry.make_default(w, h));
+                const document::LayerBox& box = on_screen ? boxes[i] : comp_frame;
+                const Refusal added = document::add_effect(copy.comps, comp_id, layers[i], effect_defaults(entry, box));
                 if (added != Refusal::Done) return refuse(added);
             }
             return document::clone_selection(s.selection);
@@ -129,10 +130,10 @@ void change_effect(Editor& editor, EditorHost& host, const EffectOption& option)
                         {document::EffectStackOp::Code::SetFlag, option.name, option.value});
 }
 
-void reset_effect(Editor& editor, EditorHost& host, const LayerControl& layer, std::size_t index, double width,
-                  double height) {
+void reset_effect(Editor& editor, EditorHost& host, const LayerControl& layer, std::size_t index,
+                  const document::LayerBox& box) {
     (void)change_control_comps(editor, host, ui_text(UiRow::StepChangeEffect), layer, [&](model::Comps& comps) {
-        return cards::reset_effect(comps, layer.comp, layer.layer, index, width, height);
+        return cards::reset_effect(comps, layer.comp, layer.layer, index, box);
     });
 }
 

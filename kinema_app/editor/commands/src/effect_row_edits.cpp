@@ -110,9 +110,9 @@ void edit_drawn_effect(Editor& editor, EditorHost& host, const EffectControl& ef
     });
 }
 
-void reset_drawn_effect(Editor& editor, EditorHost& host, const EffectControl& effect, double width, double height) {
+void reset_drawn_effect(Editor& editor, EditorHost& host, const EffectControl& effect, const document::LayerBox& box) {
     change_drawn_effect(editor, host, effect, [&](model::Comps& comps, std::size_t at) {
-        return cards::reset_effect(comps, effect.layer.comp, effect.layer.layer, at, width, height);
+        return cards::reset_effect(comps, effect.layer.comp, effect.layer.layer, at, box);
     });
 }
 

@@ -11,6 +11,11 @@ std::pair<double, double> comp_frame_size(const Editor& editor) {
     return {1920.0, 1080.0};
 }
 
+document::LayerBox comp_frame_box(const Editor& editor) {
+    const auto [w, h] = comp_frame_size(editor);
+    return {{0, 0}, {w, h}};
+}
+
 namespace {
 
 // The layer's drawn box when it has an area; a flat line gives the composition's size.
@@ -28,8 +33,7 @@ std::pair<double, double> layer_box_size(const Editor& editor, std::uint64_t lay
 
 document::LayerBox layer_box(const Editor& editor, std::uint64_t layer) {
     if (const render::LayerOutline* drawn = sized_outline(editor, layer)) return content_box(*drawn);
-    const auto [w, h] = comp_frame_size(editor);
-    return {{0, 0}, {w, h}};
+    return comp_frame_box(editor);
 }
 
 }  // namespace editor::commands

@@ -102,6 +102,10 @@ std::string sizes(const Items& items) {
 
 using CardEdit = std::function<Refusal(model::Comps&, std::uint64_t comp, std::uint64_t layer)>;
 
+// Layer boxes at (0, 0), as a solid's.
+const document::LayerBox kBox10{{0, 0}, {10, 10}};
+const document::LayerBox kBox300By200{{0, 0}, {300, 200}};
+
 struct AnyEdit {
     const char* name;
     CardEdit edit;
@@ -113,7 +117,7 @@ struct AnyEdit {
 const AnyEdit kEveryEdit[] = {
     {"invert", [](auto& c, auto comp, auto l) { return cards::set_mask_inverted(c, comp, l, 0, false); }, kSolid, 0,
      Refusal::Done},
-    {"reset effect", [](auto& c, auto comp, auto l) { return cards::reset_effect(c, comp, l, 0, 10, 10); }, kSolid, 0,
+    {"reset effect", [](auto& c, auto comp, auto l) { return cards::reset_effect(c, comp, l, 0, kBox10); }, kSolid, 0,
      Refusal::Done},
     {"duplicate animator", [](auto& c, auto comp, auto l) { return cards::duplicate_text_animator(c, comp, l, 0); },
      kText, kSolid, Refusal::NotText},
@@ -163,7 +167,7 @@ TEST(CardEditsTest, AStaleCardIsRefusedInCheckOrderAndChangesNothing) {
 TEST(CardEditsTest, IndexEditsRefuseAnIndexPastTheirList) {
     const std::function<Refusal(model::Comps&)> past_the_end[] = {
         [](auto& c) { return cards::set_mask_inverted(c, kComp, kSolid, 2, false); },
-        [](auto& c) { return cards::reset_effect(c, kComp, kSolid, 2, 10, 10); },
+        [](auto& c) { return cards::reset_effect(c, kComp, kSolid, 2, kBox10); },
         [](auto& c) { return cards::duplicate_text_animator(c, kComp, kText, 2); },
         [](auto& c) { return cards::set_animator_random_order(c, kComp, kText, 2, false); },
         [](auto& c) { return cards::delete_text_animator(c, kComp, kText, 2); },
@@ -193,10 +197,10 @@ TEST(CardEditsTest, FlagsBecomeTheOppositeOfWhatTheMenuShowed) {
 
 TEST(CardEditsTest, ResetEffectBuildsTheDefaultsForTheCapturedBox) {
     model::Project project = cards_project();
-    EXPECT_EQ(cards::reset_effect(project.comps, kComp, kSolid, 0, 300, 200), Refusal::Done);
+    EXPECT_EQ(cards::reset_effect(project.comps, kComp, kSolid, 0, kBox300By200), Refusal::Done);
     EXPECT_EQ(layer_in(project, kSolid).effects[0].effect, entry("radial-blur").make_default(300, 200));
     const model::Project before = model::clone_project(project);
-    EXPECT_EQ(cards::reset_effect(project.comps, kComp, kSolid, 1, 300, 200), Refusal::Nothing);  // no entry
+    EXPECT_EQ(cards::reset_effect(project.comps, kComp, kSolid, 1, kBox300By200), Refusal::Nothing);  // no entry
     EXPECT_TRUE(model::projects_equal(project, before));
 }
 

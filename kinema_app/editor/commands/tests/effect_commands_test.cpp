@@ -1,17 +1,20 @@
 // Effects added from the list, the effect rows' buttons and the cut-out's wait for its model.
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "animation/kind_functions.hpp"
 #include "command_feedback.hpp"
 #include "control_in_view.hpp"
 #include "document/history/commit.hpp"
 #include "document/sessions/session_list.hpp"
 #include "editor/commands/effect_commands.hpp"
+#include "editor/commands/layer_box_size.hpp"
 #include "editor/commands/testing/editor_fixture.hpp"
 #include "model/catalogue.hpp"
 #include "model/copy.hpp"
@@ -62,6 +65,8 @@ model::Project with_movie(std::vector<model::Layer> layers) {
     return project;
 }
 
+const document::LayerBox kBox300By200{{0, 0}, {300, 200}};
+
 struct EffectCommandsTest : EditorFixture {};
 
 TEST_F(EffectCommandsTest, AddsTheEffectToEverySelectedLayerAndShowsTheEffectsTab) {
@@ -87,6 +92,66 @@ TEST_F(EffectCommandsTest, BuildsTheEffectForEachLayersDrawnBox) {
     apply_effect_to_selection(editor, host, entry("radial-blur"), {1, 2});
     EXPECT_EQ(layer(1).effects.at(0).effect, entry("radial-blur").make_default(1920, 1080));
     EXPECT_EQ(layer(2).effects.at(0).effect, entry("radial-blur").make_default(200, 100));
+}
+
+// Added from the list or reset from the card, the defaults' places (a centre, the corners)
+// lie on the content wherever it starts; a shift and a size do not move; a box at (0, 0)
+// gives the catalogue's numbers.
+TEST_F(EffectCommandsTest, DefaultPlacesLieOnTheLayersContent) {
+    using V = animation::Vec2;
+    using namespace model::effects;
+    struct Case {
+        const char* name;
+        render::LayerOutline box;
+        V centre;
+        V top_left, bottom_right;
+    };
+    const Case cases[] = {
+        {"content from (200, 100)",
+         testing::content_box_at(1, 200, 100, 400, 300, 50, 60),
+         {400, 250},
+         {200, 100},
+         {600, 400}},
+        {"content from (0, 0)", testing::box_at(1, 50, 60, 400, 300), {200, 150}, {0, 0}, {400, 300}},
+    };
+    const std::vector<std::string_view> ids{"twirl", "corner-pin", "offset", "blur-area"};
+    const std::function<void(EffectCommandsTest&)> ways[] = {
+        [&](EffectCommandsTest& t) {
+            for (const std::string_view id : ids) apply_effect_to_selection(t.editor, t.host, entry(id), {1});
+        },
+        [&](EffectCommandsTest& t) {
+            for (std::size_t i = 0; i < ids.size(); ++i)
+                reset_effect(t.editor, t.host, testing::control_in_view(t.editor, 1), i, layer_box(t.editor, 1));
+        },
+    };
+    const auto at = [](const model::AnimVec2& v) { return animation::animated_value_at_vec2(v, 0); };
+    for (const Case& c : cases) {
+        for (std::size_t way = 0; way < 2; ++way) {
+            SCOPED_TRACE(::testing::Message() << c.name << (way == 0 ? ", added" : ", reset"));
+            editor = Editor{};
+            open(project_with({way == 0 ? solid_layer(1) : with_effects(solid_layer(1), ids)}));
+            add_drawn_box(c.box);
+            ways[way](*this);
+            const std::vector<model::EffectNode>& effects = layer(1).effects;
+            ASSERT_EQ(kinds(layer(1)), ids);
+            const auto& twirl = std::get<Twirl>(effects[0].effect);
+            EXPECT_EQ(at(twirl.center), c.centre);
+            EXPECT_EQ(animation::animated_value_at_number(twirl.radius, 0), 150);
+            const auto& pin = std::get<CornerPin>(effects[1].effect);
+            EXPECT_EQ(at(pin.top_left), c.top_left);
+            EXPECT_EQ(at(pin.top_right), (V{c.bottom_right.x, c.top_left.y}));
+            EXPECT_EQ(at(pin.bottom_left), (V{c.top_left.x, c.bottom_right.y}));
+            EXPECT_EQ(at(pin.bottom_right), c.bottom_right);
+            EXPECT_EQ(at(std::get<Offset>(effects[2].effect).shift), (V{200, 150}));
+            const auto& area = std::get<BlurArea>(effects[3].effect);
+            EXPECT_EQ(at(area.center), c.centre);
+            EXPECT_EQ(at(area.size), (V{400.0 / 3, 100}));
+            if (c.top_left == V{0, 0}) {
+                for (std::size_t i = 0; i < ids.size(); ++i)
+                    EXPECT_EQ(effects[i].effect, entry(ids[i]).make_default(400, 300)) << ids[i];
+            }
+        }
+    }
 }
 
 struct AddRefusal {
@@ -299,12 +364,12 @@ TEST_F(EffectCommandsTest, ResetPutsBackTheDefaultsForTheBoxAndKeepsTheSwitch) {
     l.effects[0].enabled = false;
     std::get<model::effects::RadialBlur>(l.effects[0].effect).amount = 0.9;
     open(project_with({l}));
-    reset_effect(editor, host, testing::control_in_view(editor, 1), 0, 300, 200);
+    reset_effect(editor, host, testing::control_in_view(editor, 1), 0, kBox300By200);
     EXPECT_EQ(layer(1).effects[0].effect, entry("radial-blur").make_default(300, 200));
     EXPECT_FALSE(layer(1).effects[0].enabled);
     EXPECT_EQ(last_label(), "Change effect");
 
-    reset_effect(editor, host, testing::control_in_view(editor, 1), 1, 300, 200);
+    reset_effect(editor, host, testing::control_in_view(editor, 1), 1, kBox300By200);
     EXPECT_EQ(toasts(), std::vector<std::string>{"There is nothing to do here."});
     EXPECT_EQ(steps(), 1u);
 }
@@ -323,7 +388,7 @@ TEST_F(EffectCommandsTest, ResetEditsTheControlsDocumentAndCompositionNotTheOneO
     session().comp_in_view = 2;
     const model::Effect changed = layer(1).effects[0].effect;
 
-    reset_effect(editor, host, first, 0, 300, 200);
+    reset_effect(editor, host, first, 0, kBox300By200);
     EXPECT_EQ(layer(1).effects[0].effect, changed);
     editor.documents.current = 0;
     EXPECT_EQ(layer(1).effects[0].effect, changed);

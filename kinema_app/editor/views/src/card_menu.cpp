@@ -104,8 +104,7 @@ Items mask_items(const CardLayer& card, const controller::WeakEditor& weak, std:
 void reset_effect_in_view(Editor& editor, EditorHost& host, const LayerControl& control, std::size_t effect) {
     const document::DocumentSession* live = current_session(editor);
     if (!live || !commands::in_view(*live, control)) return;
-    const std::pair<double, double> box = commands::layer_box_size(editor, control.layer);
-    commands::reset_effect(editor, host, control, effect, box.first, box.second);
+    commands::reset_effect(editor, host, control, effect, commands::layer_box(editor, control.layer));
 }
 
 Items effect_items(const CardLayer& card, const controller::WeakEditor& weak, std::size_t effect) {

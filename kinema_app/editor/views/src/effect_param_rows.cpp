@@ -11,6 +11,7 @@
 #include "animation/animated_ops.hpp"
 #include "document/stored_property.hpp"
 #include "editor/commands/colour_fields.hpp"
+#include "editor/commands/effect_defaults.hpp"
 #include "editor/commands/effect_row_edits.hpp"
 #include "editor/commands/value_rows.hpp"
 #include "editor/controller/window_callbacks.hpp"
@@ -77,9 +78,14 @@ void add_param_rows(std::vector<gui::AnyElement>& rows, const LayerInspectorFram
             rows.push_back(param_slider(frame, spec, effect, id, label, spec.min * scale, spec.max * scale, 0));
             return;
         case model::ParamKind::Vec2: {
-            const auto [w, h] = box;
-            rows.push_back(param_slider(frame, spec, effect, id + "-x", label + " X", -w, 2 * w, 0));
-            rows.push_back(param_slider(frame, spec, effect, id + "-y", label + " Y", -h, 2 * h, 1));
+            // A place spans the box and as much again on each side; a shift or a size
+            // spans the same from 0.
+            const double w = box.b.x - box.a.x;
+            const double h = box.b.y - box.a.y;
+            const animation::Vec2 from =
+                commands::is_point_param(effect->drawn.effect, spec.key) ? box.a : animation::Vec2{0, 0};
+            rows.push_back(param_slider(frame, spec, effect, id + "-x", label + " X", from.x - w, from.x + 2 * w, 0));
+            rows.push_back(param_slider(frame, spec, effect, id + "-y", label + " Y", from.y - h, from.y + 2 * h, 1));
             return;
         }
         case model::ParamKind::Color: rows.push_back(colour_row(frame, spec, effect)); return;

@@ -5,9 +5,9 @@
 // keep pointing at the effect as they leave it.
 
 #include <memory>
-#include <utility>
 #include <vector>
 
+#include "document/layer_property_edits.hpp"
 #include "editor/commands/effect_inspector_edits.hpp"
 #include "gui/element/element.hpp"
 #include "layer_inspector_frame.hpp"
@@ -17,8 +17,8 @@ namespace editor::views {
 
 using SharedEffectControl = std::shared_ptr<commands::EffectControl>;
 
-// The layer box the point rows span, width and height.
-using LayerBox = std::pair<double, double>;
+// The layer box the point rows span, in the layer's units.
+using LayerBox = document::LayerBox;
 
 // The rows of `node`, the effect at `effect->index` of the frame's layer; none for a kind the
 // catalogue lacks.

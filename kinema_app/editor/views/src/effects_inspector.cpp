@@ -72,7 +72,7 @@ void add_header_controls(ui::components::section::Section& section, const LayerI
         const std::string id = fmt::format("{}-{}", button.word, i);
         EditorStep step = [effect, code = button.code, box](Editor& e, EditorHost& host) {
             if (code) return commands::edit_drawn_effect(e, host, *effect, {*code, {}, false});
-            commands::reset_drawn_effect(e, host, *effect, box.first, box.second);
+            commands::reset_drawn_effect(e, host, *effect, box);
         };
         section.header_item(bar_button(
             {id.c_str(), button.icon, {button.tip}, nullptr, controller::run_on_editor(frame.weak, std::move(step))}));
@@ -111,7 +111,7 @@ gui::AnyElement render_effects_inspector(const Editor& editor, const model::Laye
     const std::optional<LayerInspectorFrame> frame = layer_inspector_frame(editor, layer, weak, window, app);
     if (!frame) return gui::div();
     if (layer.effects.empty()) return no_effects();
-    const LayerBox box = commands::layer_box_size(editor, layer.id);
+    const LayerBox box = commands::layer_box(editor, layer.id);
     gui::Div column = gui::div().flex().flex_col();
     for (std::size_t i = 0; i < layer.effects.size(); ++i) column.child(effect_block(*frame, i, box));
     return column;

@@ -196,6 +196,46 @@ TEST_F(EffectsInspectorTest, EveryCatalogueEffectDrawsItsHeaderAndRows) {
     }
 }
 
+// A shape's or a text's content starts away from the layer's (0, 0): here at (200, 100),
+// 400 by 300.
+TEST_F(EffectsInspectorTest, PlacesSpanTheContentAndResetPutsThemOnIt) {
+    using V = animation::Vec2;
+    open_effects({node(model::effects::RadialBlur::defaults(10, 10)), node(model::effects::Offset::defaults(10, 10))});
+    change([](Editor& e, EditorHost&) {
+        e.layer_boxes = {editor::testing::content_box_at(1, 200, 100, 400, 300, 50, 60)};
+        e.layer_boxes_of = current_view(e).value_or(CompView{});
+    });
+    gui::Window& w = show();
+    const auto centre = [&] {
+        return animation::animated_value_at_vec2(effect_at<model::effects::RadialBlur>(0).center, 0);
+    };
+    const auto shift = [&] { return animation::animated_value_at_vec2(effect_at<model::effects::Offset>(1).shift, 0); };
+    struct Case {
+        const char* row;
+        float at;  // along the track
+        std::function<double()> value;
+        double want;
+    };
+    const Case cases[] = {
+        {"fxp-0-center-x", 0, [&] { return centre().x; }, -200},
+        {"fxp-0-center-y", 0, [&] { return centre().y; }, -200},
+        {"fxp-0-center-y", 0.999f, [&] { return centre().y; }, 700},
+        {"fxp-1-shift-x", 0, [&] { return shift().x; }, -400},
+        {"fxp-1-shift-y", 0.999f, [&] { return shift().y; }, 600},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.row << " at " << c.at);
+        const gui::Bounds track = bounds_of(w, std::string(c.row) + "/track");
+        const gui::Point at{track.left() + track.size.width * c.at, track.center().y};
+        drive::mouse_down(w, at);
+        drive::mouse_up(w, at);
+        redraw(w);
+        EXPECT_NEAR(c.value(), c.want, 2);
+    }
+    click(w, "fx-reset-0");
+    EXPECT_EQ(centre(), (V{400, 250}));
+}
+
 TEST_F(EffectsInspectorTest, AColourLookHasATitleButNoRowsAndNoReset) {
     open_effects({node(model::effects::Lut{})});
     gui::Window& w = show();

@@ -14,6 +14,7 @@
 
 #include "animation/refusal.hpp"
 #include "document/editable_layer.hpp"
+#include "document/layer_property_edits.hpp"
 #include "model/project.hpp"
 #include "model/text.hpp"
 
@@ -25,10 +26,10 @@ namespace editor::commands::cards {
 animation::Refusal set_mask_inverted(model::Comps& comps, std::uint64_t comp_id, std::uint64_t layer_id,
                                      std::size_t mask, bool inverted_when_shown);
 
-// The effect replaced by its kind's defaults for a layer box of `width` by `height`;
+// The effect replaced by its kind's defaults for the layer box `box` (`effect_defaults`);
 // Nothing for a kind the effect catalogue lacks.
 animation::Refusal reset_effect(model::Comps& comps, std::uint64_t comp_id, std::uint64_t layer_id, std::size_t effect,
-                                double width, double height);
+                                const document::LayerBox& box);
 
 // `change(animators)` on the text layer's animators once the layer may be changed and
 // `index` names one of them; the checks above up to Nothing otherwise.

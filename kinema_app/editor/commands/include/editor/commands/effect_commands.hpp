@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "document/layer_property_edits.hpp"
 #include "document/ops/effect_stack_op.hpp"
 #include "editor/commands/layer_control.hpp"
 #include "editor/editor.hpp"
@@ -31,10 +32,10 @@ void toggle_effect(Editor& editor, EditorHost& host, std::uint64_t layer, std::s
 // The effect row's move, duplicate and remove buttons.
 void edit_effect_list(Editor& editor, EditorHost& host, std::uint64_t layer, std::size_t index,
                       document::EffectStackOp change);
-// Puts back the effect's default settings for a layer box of `width` by `height` on the
-// control's document and composition; the switch stays as it is.
-void reset_effect(Editor& editor, EditorHost& host, const LayerControl& layer, std::size_t index, double width,
-                  double height);
+// Puts back the effect's default settings for the layer box `box` (in the layer's units) on
+// the control's document and composition; the switch stays as it is.
+void reset_effect(Editor& editor, EditorHost& host, const LayerControl& layer, std::size_t index,
+                  const document::LayerBox& box);
 
 // One boolean option of one effect of composition `comp` of the document numbered
 // `session_number`, which need not be the one on screen.

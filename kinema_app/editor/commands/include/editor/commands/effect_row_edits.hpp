@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "animation/values.hpp"
+#include "document/layer_property_edits.hpp"
 #include "document/ops/effect_stack_op.hpp"
 #include "document/property_rows.hpp"
 #include "editor/commands/effect_inspector_edits.hpp"
@@ -23,9 +24,9 @@ std::string effect_param_path(std::size_t index, std::string_view key);
 void edit_drawn_effect(Editor& editor, EditorHost& host, const EffectControl& effect,
                        const document::EffectStackOp& change);
 
-// "Change effect": the effect's defaults for a layer box of `width` by `height`; its switch
-// stays as it is. Nothing for a kind the catalogue lacks.
-void reset_drawn_effect(Editor& editor, EditorHost& host, const EffectControl& effect, double width, double height);
+// "Change effect": the effect's defaults for the layer box `box` (in the layer's units); its
+// switch stays as it is. Nothing for a kind the catalogue lacks.
+void reset_drawn_effect(Editor& editor, EditorHost& host, const EffectControl& effect, const document::LayerBox& box);
 
 // The option switch: as `edit_drawn_effect` with the option set, except that switching the
 // cut-out's "subject" on waits for the subject model while the model manager runs and the

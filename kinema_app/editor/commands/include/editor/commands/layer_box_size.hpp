@@ -13,6 +13,9 @@ namespace editor::commands {
 // Width and height of the composition in view; else 1920 by 1080.
 std::pair<double, double> comp_frame_size(const Editor& editor);
 
+// The composition frame as a box, (0, 0) to comp_frame_size: the box of a layer not drawn.
+document::LayerBox comp_frame_box(const Editor& editor);
+
 // Width and height of the layer's drawn box (drawn_outline); else comp_frame_size.
 std::pair<double, double> layer_box_size(const Editor& editor, std::uint64_t layer);
 

@@ -96,6 +96,13 @@ inline render::LayerOutline box_at(std::uint64_t layer, double x, double y, doub
     return {0, 0, w, h, s, 0, 0, s, x, y, layer};
 }
 
+// A drawn box of `layer` whose content lies from (x0, y0), `w` x `h` in its own units, as a
+// shape's or a text's does, moved to (x, y) and scaled by `s`.
+inline render::LayerOutline content_box_at(std::uint64_t layer, double x0, double y0, double w, double h, double x = 0,
+                                           double y = 0, double s = 1) {
+    return {x0, y0, w, h, s, 0, 0, s, x, y, layer};
+}
+
 // Names a parameterised case by its table row's `name`.
 template <class Row>
 std::string case_name(const ::testing::TestParamInfo<Row>& row) {
