@@ -23,18 +23,18 @@ namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 using startup::testing::click_at;
 using startup::testing::eventually;
+using startup::testing::kHdVideoCard;
+using startup::testing::kStartTitle;
 using startup::testing::Point;
 using startup::testing::run_mcp_client;
 using startup::testing::shown_window;
 
-constexpr const char* kStartTitle = "Kinema Works";
-constexpr const char* kProjectTitle = "Untitled.bkinema";
+constexpr const char* kProjectTitle = startup::testing::kNewProjectTitle;
 
 // Where the start screen shows them in its 1440 x 900 window.
 constexpr Point kViewMenu{477, 24};
 constexpr Point kAiConnectItem{524, 432};
 constexpr Point kTurnOnItem{797, 432};
-constexpr Point kHdVideoCard{435, 604};
 
 class AiConnectProgram : public startup::testing::ProgramUser {
 protected:

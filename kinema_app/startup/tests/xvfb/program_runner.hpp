@@ -129,6 +129,12 @@ struct Point {
     int x, y;
 };
 
+// The titles of the start screen and of a new project's window.
+inline constexpr const char* kStartTitle = "Kinema Works";
+inline constexpr const char* kNewProjectTitle = "Untitled.bkinema";
+// The start screen's "HD video" card, in its 1440 x 900 window.
+inline constexpr Point kHdVideoCard{435, 604};
+
 // A click at `at` of the window named `title`, then a moment for what it opens to show.
 inline void click_at(const char* title, Point at) {
     ASSERT_TRUE(shell::testing::click_x_window(title, at.x, at.y)) << title << " " << at.x << ", " << at.y;

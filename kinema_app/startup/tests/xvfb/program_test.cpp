@@ -28,7 +28,7 @@ using startup::testing::exit_status_within;
 using startup::testing::shown_window;
 using startup::testing::start_program;
 
-constexpr const char* kTitle = "Kinema Works";
+using startup::testing::kStartTitle;
 
 TEST(Program, ShowsItsWindowTakesALaterStartsFileAndEndsOnTheWindowManagersClose) {
     const platform::PrivateFolder home = platform::PrivateFolder::create("brisa-kinema-home").value();
@@ -41,7 +41,7 @@ TEST(Program, ShowsItsWindowTakesALaterStartsFileAndEndsOnTheWindowManagersClose
 
     const pid_t first = start_program({}, first_errors);
     ASSERT_GT(first, 0);
-    const auto shown = shown_window(kTitle, "brisa-kinema");
+    const auto shown = shown_window(kStartTitle, "brisa-kinema");
     ASSERT_TRUE(shown && !shown->blank())
         << (shown ? "the window shows one colour only" : "no window appeared") << "; the program said:\n"
         << platform::testing::text_of(first_errors);
@@ -57,7 +57,7 @@ TEST(Program, ShowsItsWindowTakesALaterStartsFileAndEndsOnTheWindowManagersClose
         eventually([&] { return platform::testing::text_of(first_errors).find(expected) != std::string::npos; }, 10s))
         << platform::testing::text_of(first_errors);
 
-    ASSERT_TRUE(shell::testing::send_wm_close(kTitle));
+    ASSERT_TRUE(shell::testing::send_wm_close(kStartTitle));
     EXPECT_EQ(exit_status_within(first, 20s), 0) << platform::testing::text_of(first_errors);
     EXPECT_FALSE(fs::exists(home / KINEMA_APP_ID / "instance.sock")) << "the socket went with the program";
 }
@@ -73,8 +73,8 @@ std::optional<shell::testing::XPicture> first_window_in(const std::string& code)
     const fs::path errors = home / "errors.log";
     const pid_t program = start_program({}, errors);
     if (program <= 0) return std::nullopt;
-    auto shown = shown_window(kTitle, "brisa-kinema-" + code);
-    EXPECT_TRUE(shell::testing::send_wm_close(kTitle)) << code;
+    auto shown = shown_window(kStartTitle, "brisa-kinema-" + code);
+    EXPECT_TRUE(shell::testing::send_wm_close(kStartTitle)) << code;
     EXPECT_EQ(exit_status_within(program, 20s), 0) << code << ": " << platform::testing::text_of(errors);
     return shown;
 }

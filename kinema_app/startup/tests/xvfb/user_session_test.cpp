@@ -44,13 +44,13 @@ using startup::testing::press_key;
 using startup::testing::scroll_at;
 using startup::testing::window_ready;
 
-constexpr const char* kStartTitle = "Kinema Works";
-constexpr const char* kNewTitle = "Untitled.bkinema";
+using startup::testing::kHdVideoCard;
+using startup::testing::kStartTitle;
+constexpr const char* kNewTitle = startup::testing::kNewProjectTitle;
 constexpr const char* kSavedTitle = "session.bkinema";
 constexpr const char* kRecoveredTitle = "session.bkinema (recovered)";
 
 // Where the 1440 x 900 window shows them.
-constexpr Point kHdVideoCard{435, 604};
 constexpr Point kFirstRecent{462, 845};
 constexpr Point kNewTextHint{808, 469};
 constexpr Point kTextOnCanvas{705, 300};
